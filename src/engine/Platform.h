@@ -1,0 +1,117 @@
+#pragma once
+// The one door between the engine and the machine. The SDL backend (engine/sdl)
+// and the headless test backend (engine/headless) implement it; nothing else in
+// the engine or the game touches windows, files of the OS clock, audio devices or
+// the renderer directly.
+//
+// Conventions at this boundary:
+//  - screen positions are pixels of the drawable area, origin at the LOWER-left
+//    corner, y up (the backend flips its native coordinates);
+//  - rotation angles are degrees, counter-clockwise positive (about the axis that
+//    points out of the screen), applied about the quad's centre;
+//  - colours are engine::Color (0..1 channels, with opacity).
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Math.h"
+
+namespace engine {
+
+enum class PointerPhase { Down, Move, Up, Cancel };
+
+struct PlatformEvent {
+    enum class Kind {
+        Pointer,          // a finger (or the mouse acting as one finger)
+        Back,             // the system back key (Escape)
+        Quit,             // the user closed the window
+        Suspend,          // minimised or hidden: game time stands still
+        Resume,           // shown again
+        Resize,           // drawable size changed; read ScreenSize()
+    };
+    Kind kind = Kind::Pointer;
+    PointerPhase phase = PointerPhase::Down;
+    int64_t fingerId = 0;
+    Vec2 position;  // screen pixels, lower-left origin
+};
+
+// What an image is made from: an asset file (SVG or PNG, path relative to the
+// assets folder, e.g. "sprites/pause.svg") or SVG text made by the game itself
+// (for example the board picture drawn from the board's own cells).
+struct ImageSource {
+    std::string path;     // used when not empty
+    std::string svgText;  // used when path is empty
+};
+
+using TextureId = uint32_t;  // 0 means no texture
+
+struct TextureInfo {
+    TextureId id = 0;
+    int width = 0;   // pixels
+    int height = 0;  // pixels
+    bool Valid() const { return id != 0; }
+};
+
+// One textured quad, in screen pixels.
+struct DrawCommand {
+    TextureId texture = 0;
+    Rect source{0, 0, 1, 1};  // part of the texture, normalised (0..1, lower-left origin)
+    Vec2 center;              // pixels, lower-left origin
+    Vec2 size;                // pixels
+    float angle = 0;          // degrees, counter-clockwise, about center
+    Color tint = Color::White();
+    bool clip = false;        // when true, drawing is limited to clipRect
+    RectI clipRect;           // pixels, lower-left origin
+};
+
+class Platform {
+public:
+    virtual ~Platform() = default;
+
+    // --- frame pacing and time
+    // Appends the events that arrived since the last call, in arrival order.
+    virtual void PollEvents(std::vector<PlatformEvent>& out) = 0;
+    // Monotonic seconds. The headless backend and --fixed-step advance it by
+    // exactly one frame per WaitForNextFrame().
+    virtual double Now() = 0;
+    // Called once at the end of every frame: sleeps until the next frame is due
+    // at the target rate (no sleep in fixed-step or headless mode).
+    virtual void WaitForNextFrame() = 0;
+    // targetFps <= 0 means as fast as vertical sync (or the machine) allows.
+    virtual void SetFrameRate(int targetFps, bool vsync) = 0;
+
+    // --- screen
+    virtual Vec2i ScreenSize() const = 0;  // drawable pixels
+    // The rendering resolution the game asks for (camera fit); the backend may
+    // keep drawing at its output size for crispness, but reports it back.
+    virtual void SetResolution(int width, int height, bool fullscreen) = 0;
+    virtual void SetFullscreen(bool fullscreen) = 0;
+
+    // --- drawing
+    // Rasterises an image at exactly width x height pixels (SVG is drawn at that
+    // size, PNG is scaled once); width/height 0 means the file's natural size.
+    // An invalid TextureInfo means the file is missing or unreadable.
+    virtual TextureInfo LoadImage(const ImageSource& source, int width, int height) = 0;
+    // White text on a transparent background, to be tinted by DrawCommand::tint.
+    virtual TextureInfo RenderText(const std::string& utf8, int pixelSize, bool bold) = 0;
+    // Size in pixels that RenderText would produce.
+    virtual Vec2i MeasureText(const std::string& utf8, int pixelSize, bool bold) = 0;
+    virtual void ReleaseTexture(TextureId id) = 0;
+    virtual void BeginFrame(Color clear) = 0;
+    virtual void Draw(const DrawCommand& command) = 0;
+    virtual void EndFrame() = 0;  // present
+    // Writes the last finished frame as PNG; false on failure.
+    virtual bool SaveScreenshot(const std::string& path) = 0;
+
+    // --- sound
+    // -1 when the file is missing or unreadable (reported once by the backend).
+    virtual int LoadSound(const std::string& path) = 0;
+    virtual void PlaySound(int soundId, float volume) = 0;
+
+    // --- files
+    virtual std::string AssetsDir() const = 0;  // folder holding boards/, sprites/, ...
+    virtual std::string DataDir() const = 0;    // user data: preferences, cloud store
+};
+
+}  // namespace engine
