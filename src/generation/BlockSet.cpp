@@ -1,0 +1,160 @@
+#include "generation/BlockSet.h"
+
+#include <utility>
+
+namespace tessera::generation {
+
+BlockSet::BlockSet(HraciePole hraciePole_, Blocks kocky_) : hraciePole(std::move(hraciePole_)), kocky(std::move(kocky_)) {
+    for (const Block& block : kocky.ZoznamKociek) {
+        if (!IsValidBlockId(block.IndexVystupny)) continue;
+        for (std::size_t angle = 0; angle < block.popisKocky.size() && angle < ANGLE_COUNT; ++angle)
+            footprints[static_cast<std::size_t>(block.IndexVystupny)][angle] =
+                hraciePole.MakeFootprint(*block.popisKocky[angle]);
+    }
+    maxIndexByOrdinal.resize(kocky.ZoznamKociek.size());
+    for (int i = 0; i < kocky.Count(); ++i) maxIndexByOrdinal[static_cast<std::size_t>(i)] = kocky.MaxIndexKocky(i);
+    // A move covers at least four cells, and one untried move may wait on top.
+    const std::size_t capacity = static_cast<std::size_t>(hraciePole.ActiveCount() / 4 + 2);
+    TahyList.zoznamTahov.reserve(capacity);
+    hasAlternative.reserve(capacity);
+}
+
+void BlockSet::SetTahyList(ZoznamTahov tahy) {
+    ClearTahy();
+    for (const Tah& tah : tahy.zoznamTahov) PushTah(tah);
+}
+
+bool BlockSet::HasAlternative(const Tah& tah) const {
+    const PCBlockIndexUhla& current = tah.PcKockyIndexUhla;
+    const int n = kocky.Count();
+    if (n == 0 || current.PCKocky < 0 || current.PCKocky >= n) return false;
+    if ((current.PCKocky + 1) % n != tah.indexPrvejKocky) return true;
+    const int a = maxIndexByOrdinal[static_cast<std::size_t>(current.PCKocky)];
+    return a > 0 && (current.IndexUhla + 1) % (a + 1) != tah.indexUhlaPrvejKocky;
+}
+
+void BlockSet::PushTah(const Tah& tah) {
+    TahyList.zoznamTahov.push_back(tah);
+    hasAlternative.push_back(0);
+    RefreshAlternative(TahyList.zoznamTahov.size() - 1);
+}
+
+void BlockSet::RefreshAlternative(std::size_t moveIndex) {
+    const char now = HasAlternative(TahyList.zoznamTahov[moveIndex]) ? 1 : 0;
+    movesWithAlternative += now - hasAlternative[moveIndex];
+    hasAlternative[moveIndex] = now;
+}
+
+void BlockSet::ZmazPoslednyTah() {
+    if (TahyList.zoznamTahov.empty()) return;
+    movesWithAlternative -= hasAlternative.back();
+    hasAlternative.pop_back();
+    TahyList.zoznamTahov.pop_back();
+}
+
+void BlockSet::ClearTahy() {
+    TahyList.zoznamTahov.clear();
+    hasAlternative.clear();
+    movesWithAlternative = 0;
+}
+
+bool BlockSet::IsVolneMiestoPreKocku() const {
+    if (TahyList.zoznamTahov.empty() || !aktBod) return false;
+    const Tah& last = TahyList.zoznamTahov.back();
+    const Block& block = kocky.ZoznamKociek[static_cast<std::size_t>(last.PcKockyIndexUhla.PCKocky)];
+    return hraciePole.isVolneMiestoPreKocku(*aktBod, block, last.PcKockyIndexUhla);
+}
+
+void BlockSet::PolozKockuNaVolneMiesto() {
+    if (TahyList.zoznamTahov.empty() || !aktBod) return;
+    const Tah& last = TahyList.zoznamTahov.back();
+    const Block& block = kocky.ZoznamKociek[static_cast<std::size_t>(last.PcKockyIndexUhla.PCKocky)];
+    hraciePole.polozKockuNaVolneMiesto(*aktBod, block, last.PcKockyIndexUhla,
+                                       static_cast<int>(TahyList.zoznamTahov.size()));
+}
+
+void BlockSet::VyradPoslednuKocku(Suradnice2D bod) {
+    if (TahyList.zoznamTahov.empty()) return;
+    hraciePole.Write(hraciePole.IndexOf(bod), FootprintOf(TahyList.zoznamTahov.back().PcKockyIndexUhla), 0);
+}
+
+bool BlockSet::DalsiTah(RandomSource& random) {
+    const int n = kocky.Count();
+    auto& moves = TahyList.zoznamTahov;
+    while (!moves.empty()) {
+        Tah& m = moves.back();
+        PCBlockIndexUhla& current = m.PcKockyIndexUhla;
+        const int a = maxIndexByOrdinal[static_cast<std::size_t>(current.PCKocky)];
+        if (a > 0 && (current.IndexUhla + 1) % (a + 1) != m.indexUhlaPrvejKocky) {
+            current.IndexUhla = (current.IndexUhla + 1) % (a + 1);
+            RefreshAlternative(moves.size() - 1);
+            return true;
+        }
+        if ((current.PCKocky + 1) % n != m.indexPrvejKocky) {
+            current.PCKocky = (current.PCKocky + 1) % n;
+            current.IdKocky = kocky.ZoznamKociek[static_cast<std::size_t>(current.PCKocky)].IndexVystupny;
+            current.IndexUhla = random.Range(0, 1000) % (maxIndexByOrdinal[static_cast<std::size_t>(current.PCKocky)] + 1);
+            m.indexUhlaPrvejKocky = current.IndexUhla;
+            RefreshAlternative(moves.size() - 1);
+            return true;
+        }
+        // Exhausted. It was never placed; the move below it was, so that one
+        // comes off the board before it is advanced.
+        ZmazPoslednyTah();
+        if (!moves.empty()) VyradPoslednuKocku(moves.back().bod);
+    }
+    return false;
+}
+
+void BlockSet::Shuffle(RandomSource& random) {
+    auto& list = kocky.ZoznamKociek;
+    const int n = static_cast<int>(list.size());
+    for (int i = 0; i + 1 < n; ++i) std::swap(list[static_cast<std::size_t>(i)], list[static_cast<std::size_t>(random.Range(i, n))]);
+    for (int i = 0; i < n; ++i) maxIndexByOrdinal[static_cast<std::size_t>(i)] = kocky.MaxIndexKocky(i);
+}
+
+bool BlockSet::RunAttempt(RandomSource& random) {
+    ClearTahy();
+    hraciePole.Vynuluj();
+    Shuffle(random);
+    stepCount = 0;
+    aktBod = hraciePole.NajdiPrveVolneMiestoVHracomPlane();
+    // A board without cells has nothing to tile; report failure, not a tiling.
+    if (!aktBod || kocky.Count() == 0) return false;
+    PushTah(Tah(*aktBod, kocky, -1));
+
+    auto& moves = TahyList.zoznamTahov;
+    while (IsDalsiTah()) {
+        if (stepCount > MAX_POCET_KROKOV) {
+            ClearTahy();
+            return false;
+        }
+        // The first free cell is always the last move's anchor: a move is
+        // pushed on it, and erasing the move below frees that move's anchor.
+        const Tah& last = moves.back();
+        aktBod = last.bod;
+        ++stepCount;
+        const int anchor = hraciePole.IndexOf(last.bod);
+        const HraciePole::Footprint& footprint = FootprintOf(last.PcKockyIndexUhla);
+        if (hraciePole.IsFree(anchor, footprint)) {
+            hraciePole.Write(anchor, footprint, static_cast<int>(moves.size()));
+            const int placedOrdinal = last.PcKockyIndexUhla.PCKocky;
+            // Every cell before the anchor was covered already.
+            const int next = hraciePole.NextFreeIndex(anchor + 1);
+            if (next < 0) {
+                aktBod.reset();
+                return true;
+            }
+            aktBod = hraciePole.BodOf(next);
+            PushTah(Tah(*aktBod, kocky, placedOrdinal));
+        } else if (!DalsiTah(random)) {
+            return false;
+        }
+    }
+    // Every move stands on the last alternative of both its cycles, and the
+    // last move's alternative was never tested: that is no tiling.
+    ClearTahy();
+    return false;
+}
+
+}  // namespace tessera::generation

@@ -1,0 +1,77 @@
+#include "generation/HraciePole.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace tessera::generation {
+
+HraciePole::HraciePole(int numberRow, int numberCol, std::span<const int> cells)
+    : numberRow(numberRow), numberCol(numberCol), stride(numberCol + 2 * PAD) {
+    if (numberRow <= 0 || numberCol <= 0) throw std::invalid_argument("HraciePole: empty grid");
+    if (cells.size() != static_cast<std::size_t>(numberRow) * static_cast<std::size_t>(numberCol))
+        throw std::invalid_argument("HraciePole: cell count does not match the grid size");
+    lastIndex = IndexOf({numberRow - 1, numberCol - 1}) + 1;
+    hodnota.assign(static_cast<std::size_t>((numberRow + PAD) * stride), BLOCKED);
+    for (int r = 0; r < numberRow; ++r)
+        for (int c = 0; c < numberCol; ++c)
+            if (cells[static_cast<std::size_t>(r * numberCol + c)] > 0) {
+                hodnota[static_cast<std::size_t>(IndexOf({r, c}))] = FREE;
+                ++activeCount;
+            }
+}
+
+BunkaHraciehoPola HraciePole::Bunka(int row, int col) const {
+    if (!InGrid(row, col)) return {false, 0};
+    const int value = hodnota[static_cast<std::size_t>(IndexOf({row, col}))];
+    if (value == BLOCKED) return {false, 0};
+    return {true, value};
+}
+
+std::optional<Suradnice2D> HraciePole::NajdiPrveVolneMiestoVHracomPlane() const {
+    const int index = NextFreeIndex(0);
+    if (index < 0) return std::nullopt;
+    return BodOf(index);
+}
+
+bool HraciePole::IsVsetkyObsadene() const { return NextFreeIndex(0) < 0; }
+
+void HraciePole::Vynuluj() {
+    std::replace_if(hodnota.begin(), hodnota.end(), [](int value) { return value > 0; }, FREE);
+}
+
+bool HraciePole::isVolneMiestoPreKocku(Suradnice2D bod, const Block& _kocka,
+                                        const PCBlockIndexUhla& pcKockyIndexUhla) const {
+    const ShapeGrid& grid = *_kocka.popisKocky.at(static_cast<std::size_t>(pcKockyIndexUhla.IndexUhla));
+    const int originCol = bod.Col - grid.FirstFilledIndex();
+    if (bod.Row < 0 || bod.Row + grid.rows > numberRow || originCol < 0 || originCol + grid.cols > numberCol)
+        return false;
+    for (int r = 0; r < grid.rows; ++r)
+        for (int c = 0; c < grid.cols; ++c)
+            if (grid.At(r, c) != 0 && hodnota[static_cast<std::size_t>(IndexOf({bod.Row + r, originCol + c}))] != FREE)
+                return false;
+    return true;
+}
+
+void HraciePole::polozKockuNaVolneMiesto(Suradnice2D bod, const Block& _kocka,
+                                          const PCBlockIndexUhla& pcKockyIndexUhla, int pcKocky) {
+    const ShapeGrid& grid = *_kocka.popisKocky.at(static_cast<std::size_t>(pcKockyIndexUhla.IndexUhla));
+    const int originCol = bod.Col - grid.FirstFilledIndex();
+    for (int r = 0; r < grid.rows; ++r)
+        for (int c = 0; c < grid.cols; ++c) {
+            if (grid.At(r, c) == 0 || !InGrid(bod.Row + r, originCol + c)) continue;
+            int& cell = hodnota[static_cast<std::size_t>(IndexOf({bod.Row + r, originCol + c}))];
+            if (cell != BLOCKED) cell = pcKocky;
+        }
+}
+
+HraciePole::Footprint HraciePole::MakeFootprint(const ShapeGrid& grid) const {
+    Footprint footprint;
+    const int anchorCol = grid.FirstFilledIndex();
+    for (int r = 0; r < grid.rows; ++r)
+        for (int c = 0; c < grid.cols; ++c)
+            if (grid.At(r, c) != 0 && footprint.count < static_cast<int>(footprint.offsets.size()))
+                footprint.offsets[static_cast<std::size_t>(footprint.count++)] = (r * stride) + (c - anchorCol);
+    return footprint;
+}
+
+}  // namespace tessera::generation

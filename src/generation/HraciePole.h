@@ -1,0 +1,92 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "generation/Block.h"
+#include "generation/SolverRecords.h"
+
+namespace tessera::generation {
+
+struct BunkaHraciehoPola {
+    bool IsActiv = true;  // the board has a slot here
+    int Hodnota = 0;      // 0 free, k > 0 covered by move k (1-based)
+};
+
+// The solver's board. Cells live in one flat array with a frame of blocked
+// cells around the grid (left, right and above: shapes never reach below
+// their anchor row), so the solver's placement test needs no bound checks
+// and reads at most five integers.
+class HraciePole {
+public:
+    // Precomputed cells of one orientation, as offsets from the anchor cell
+    // in the flat array.
+    struct Footprint {
+        std::array<int, 5> offsets{};
+        int count = 0;
+    };
+
+    // cells: numberRow x numberCol values, row 0 first; a cell is active
+    // where its value is greater than 0. Throws std::invalid_argument when the
+    // sizes disagree or a dimension is not positive.
+    HraciePole(int numberRow, int numberCol, std::span<const int> cells);
+
+    int NumberRow() const { return numberRow; }
+    int NumberCol() const { return numberCol; }
+
+    // The cell at (row, col); inactive and empty outside the grid.
+    BunkaHraciehoPola Bunka(int row, int col) const;
+
+    // First active free cell, rows from 0 upward, columns left to right.
+    std::optional<Suradnice2D> NajdiPrveVolneMiestoVHracomPlane() const;
+    bool IsVsetkyObsadene() const;
+    void Vynuluj();
+    int ActiveCount() const { return activeCount; }
+
+    // Whether orientation pcKockyIndexUhla.IndexUhla of _kocka fits with its
+    // first filled cell on bod: inside the grid, on active free cells only.
+    bool isVolneMiestoPreKocku(Suradnice2D bod, const Block& _kocka, const PCBlockIndexUhla& pcKockyIndexUhla) const;
+    // Writes pcKocky under every square of the shape; 0 erases it. Squares
+    // outside the grid are skipped.
+    void polozKockuNaVolneMiesto(Suradnice2D bod, const Block& _kocka, const PCBlockIndexUhla& pcKockyIndexUhla,
+                                 int pcKocky);
+
+    // The solver's allocation-free path. Indices address the flat array.
+    int IndexOf(Suradnice2D bod) const { return (bod.Row * stride) + bod.Col + PAD; }
+    Suradnice2D BodOf(int index) const { return {index / stride, (index % stride) - PAD}; }
+    Footprint MakeFootprint(const ShapeGrid& grid) const;
+    // First free cell at or after index, -1 when every later cell is covered.
+    int NextFreeIndex(int index) const {
+        for (; index < lastIndex; ++index)
+            if (hodnota[static_cast<std::size_t>(index)] == FREE) return index;
+        return -1;
+    }
+    bool IsFree(int anchorIndex, const Footprint& footprint) const {
+        for (int i = 0; i < footprint.count; ++i)
+            if (hodnota[static_cast<std::size_t>(anchorIndex + footprint.offsets[static_cast<std::size_t>(i)])] != FREE)
+                return false;
+        return true;
+    }
+    void Write(int anchorIndex, const Footprint& footprint, int value) {
+        for (int i = 0; i < footprint.count; ++i)
+            hodnota[static_cast<std::size_t>(anchorIndex + footprint.offsets[static_cast<std::size_t>(i)])] = value;
+    }
+
+private:
+    static constexpr int PAD = 4;  // widest reach of a shape beside or above its anchor
+    static constexpr int FREE = 0;
+    static constexpr int BLOCKED = -1;
+
+    bool InGrid(int row, int col) const { return row >= 0 && row < numberRow && col >= 0 && col < numberCol; }
+
+    int numberRow;
+    int numberCol;
+    int stride;
+    int lastIndex;  // one past the last cell of the grid
+    int activeCount = 0;
+    std::vector<int> hodnota;  // BLOCKED outside the picture, else the move number
+};
+
+}  // namespace tessera::generation
