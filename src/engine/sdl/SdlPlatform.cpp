@@ -1,0 +1,448 @@
+#include "engine/sdl/SdlPlatform.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
+#include <thread>
+
+#include "engine/sdl/FontFinder.h"
+#include "engine/sdl/SdlSound.h"
+#include "engine/sdl/SdlText.h"
+#include "engine/sdl/SvgSizing.h"
+
+namespace engine::sdl {
+namespace {
+
+// The mouse (through SDL's mouse-to-touch hint) is finger 0; real fingers are
+// shifted past it so a mouse and a touch screen used together never share an id.
+int64_t FingerId(SDL_TouchID touch, SDL_FingerID finger) {
+    return touch == SDL_MOUSE_TOUCHID ? 0 : static_cast<int64_t>(finger) + 1;
+}
+
+bool EndsWithSvg(const std::string& path) {
+    std::string ext = std::filesystem::path(path).extension().string();
+    std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return std::tolower(c); });
+    return ext == ".svg";
+}
+
+bool ReadFile(const std::string& path, std::string& out) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    out.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return true;
+}
+
+Uint8 ToByte(float channel) { return static_cast<Uint8>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255.0f)); }
+
+// Scales a bitmap once, at load, so frames copy it 1:1.
+SDL_Surface* ScaledCopy(SDL_Surface* source, int width, int height) {
+    SDL_Surface* argb = SDL_ConvertSurfaceFormat(source, SDL_PIXELFORMAT_ARGB8888, 0);
+    if (!argb) return nullptr;
+    SDL_Surface* scaled = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (scaled && SDL_SoftStretchLinear(argb, nullptr, scaled, nullptr) != 0) {
+        SDL_FreeSurface(scaled);
+        scaled = nullptr;
+    }
+    SDL_FreeSurface(argb);
+    return scaled;
+}
+
+SDL_Surface* RasteriseSvg(const std::string& svgText, int width, int height) {
+    // Both sides given: draw exactly that box. One side: keep the aspect.
+    const std::string sized = width > 0 && height > 0 ? SizeSvgRoot(svgText, width, height) : svgText;
+    SDL_RWops* rw = SDL_RWFromConstMem(sized.data(), static_cast<int>(sized.size()));
+    if (!rw) return nullptr;
+    SDL_Surface* surface = IMG_LoadSizedSVG_RW(rw, width, height);
+    SDL_RWclose(rw);
+    return surface;
+}
+
+}  // namespace
+
+SdlPlatform::SdlPlatform(SdlOptions opts) : options(std::move(opts)), clock(options.fixedStep || options.offscreen) {
+    if (options.offscreen) {
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+        SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+        SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+    }
+    // The mouse acts as one finger; a real touch must not also move the mouse,
+    // or every tap would arrive twice.
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "1");
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0)
+        throw std::runtime_error(std::string("cannot start SDL video: ") + SDL_GetError());
+
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (options.fullscreen && !options.offscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    fullscreen = options.fullscreen && !options.offscreen;
+    window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
+                              options.height, flags);
+    if (!window) {
+        const std::string error = SDL_GetError();
+        SDL_Quit();
+        throw std::runtime_error("cannot open a window: " + error);
+    }
+    SDL_SetWindowMinimumSize(window, 320, 180);
+
+    if (!options.offscreen) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
+    if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    if (!renderer) {
+        const std::string error = SDL_GetError();
+        SDL_DestroyWindow(window);
+        SDL_Quit();
+        throw std::runtime_error("cannot create a renderer: " + error);
+    }
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    IMG_Init(IMG_INIT_PNG);
+
+    if (options.dataDir.empty()) options.dataDir = DefaultDataDir();
+    if (!options.dataDir.empty()) {
+        std::error_code error;
+        std::filesystem::create_directories(options.dataDir, error);
+    }
+
+    text = std::make_unique<SdlText>(FontFinder::Default().Find());
+    sound = std::make_unique<SdlSound>();
+    counterStart = SDL_GetPerformanceCounter();
+    UpdateOutputSize();
+    requestedResolution = outputSize;
+}
+
+SdlPlatform::~SdlPlatform() {
+    sound.reset();
+    text.reset();
+    for (auto& [id, texture] : textures) SDL_DestroyTexture(texture.texture);
+    if (lastFrame) SDL_FreeSurface(lastFrame);
+    IMG_Quit();
+    SDL_DestroyRenderer(renderer);
+    SDL_DestroyWindow(window);
+    SDL_Quit();
+}
+
+std::string SdlPlatform::DefaultDataDir() {
+    char* path = SDL_GetPrefPath("Tessera", "Tessera");
+    if (!path) return {};
+    std::string result = path;
+    SDL_free(path);
+    return result;
+}
+
+void SdlPlatform::UpdateOutputSize() {
+    int w = 0, h = 0;
+    // The renderer's output is in real pixels, which on a high-DPI screen is
+    // more than the window's size in screen units: draw at that, not less.
+    if (SDL_GetRendererOutputSize(renderer, &w, &h) != 0) SDL_GetWindowSize(window, &w, &h);
+    outputSize = {w, h};
+}
+
+Vec2 SdlPlatform::FingerToScreen(float x, float y) const {
+    // Finger positions are 0..1 over the window, top-left origin.
+    return {x * static_cast<float>(outputSize.x), (1.0f - y) * static_cast<float>(outputSize.y)};
+}
+
+void SdlPlatform::CancelFingers(std::vector<PlatformEvent>& out) {
+    for (int64_t finger : fingersDown) {
+        PlatformEvent event;
+        event.kind = PlatformEvent::Kind::Pointer;
+        event.phase = PointerPhase::Cancel;
+        event.fingerId = finger;
+        out.push_back(event);
+    }
+    fingersDown.clear();
+}
+
+void SdlPlatform::PollEvents(std::vector<PlatformEvent>& out) {
+    SDL_Event e;
+    auto simple = [&out](PlatformEvent::Kind kind) {
+        PlatformEvent event;
+        event.kind = kind;
+        out.push_back(event);
+    };
+    auto suspend = [&] {
+        if (suspended) return;
+        suspended = true;
+        CancelFingers(out);
+        simple(PlatformEvent::Kind::Suspend);
+    };
+    auto resume = [&] {
+        if (!suspended) return;
+        suspended = false;
+        simple(PlatformEvent::Kind::Resume);
+    };
+    while (SDL_PollEvent(&e)) {
+        switch (e.type) {
+            case SDL_QUIT:
+                simple(PlatformEvent::Kind::Quit);
+                break;
+            case SDL_KEYDOWN:
+                if (e.key.repeat) break;
+                if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.scancode == SDL_SCANCODE_AC_BACK)
+                    simple(PlatformEvent::Kind::Back);
+                else if (e.key.keysym.sym == SDLK_F11)
+                    SetFullscreen(!fullscreen);
+                break;
+            case SDL_FINGERDOWN:
+            case SDL_FINGERMOTION:
+            case SDL_FINGERUP: {
+                PlatformEvent event;
+                event.kind = PlatformEvent::Kind::Pointer;
+                event.fingerId = FingerId(e.tfinger.touchId, e.tfinger.fingerId);
+                event.position = FingerToScreen(e.tfinger.x, e.tfinger.y);
+                if (e.type == SDL_FINGERDOWN) {
+                    event.phase = PointerPhase::Down;
+                    fingersDown.insert(event.fingerId);
+                } else if (e.type == SDL_FINGERMOTION) {
+                    // A finger we never saw go down (it landed while we were away).
+                    if (!fingersDown.count(event.fingerId)) break;
+                    event.phase = PointerPhase::Move;
+                } else {
+                    if (!fingersDown.erase(event.fingerId)) break;
+                    event.phase = PointerPhase::Up;
+                }
+                out.push_back(event);
+                break;
+            }
+            case SDL_WINDOWEVENT:
+                switch (e.window.event) {
+                    case SDL_WINDOWEVENT_MINIMIZED:
+                    case SDL_WINDOWEVENT_HIDDEN:
+                        suspend();
+                        break;
+                    case SDL_WINDOWEVENT_RESTORED:
+                    case SDL_WINDOWEVENT_SHOWN:
+                    case SDL_WINDOWEVENT_MAXIMIZED:
+                        resume();
+                        break;
+                    case SDL_WINDOWEVENT_FOCUS_LOST:
+                        CancelFingers(out);
+                        break;
+                    case SDL_WINDOWEVENT_SIZE_CHANGED: {
+                        const Vec2i before = outputSize;
+                        UpdateOutputSize();
+                        if (!(before == outputSize)) simple(PlatformEvent::Kind::Resize);
+                        break;
+                    }
+                    default:
+                        break;
+                }
+                break;
+            case SDL_APP_WILLENTERBACKGROUND:
+                suspend();
+                break;
+            case SDL_APP_DIDENTERFOREGROUND:
+                resume();
+                break;
+            default:
+                break;
+        }
+    }
+}
+
+double SdlPlatform::Now() {
+    const double real =
+        static_cast<double>(SDL_GetPerformanceCounter() - counterStart) / static_cast<double>(SDL_GetPerformanceFrequency());
+    return clock.Now(real);
+}
+
+void SdlPlatform::WaitForNextFrame() {
+    // A hidden window has no vertical sync to wait on: pace it ourselves.
+    const int target = clock.TargetFps();
+    if (suspended && target <= 0) clock.SetTargetFps(30);
+    const double real =
+        static_cast<double>(SDL_GetPerformanceCounter() - counterStart) / static_cast<double>(SDL_GetPerformanceFrequency());
+    const double sleep = clock.EndFrame(real);
+    clock.SetTargetFps(target);
+    if (sleep > 0) std::this_thread::sleep_for(std::chrono::duration<double>(sleep));
+}
+
+void SdlPlatform::SetFrameRate(int targetFps, bool wantVsync) {
+    clock.SetTargetFps(targetFps);
+    if (options.offscreen || wantVsync == vsync) return;
+    if (SDL_RenderSetVSync(renderer, wantVsync ? 1 : 0) == 0) vsync = wantVsync;
+}
+
+void SdlPlatform::SetResolution(int width, int height, bool) {
+    requestedResolution = {width, height};
+}
+
+void SdlPlatform::SetFullscreen(bool wanted) {
+    if (options.offscreen || wanted == fullscreen) return;
+    if (SDL_SetWindowFullscreen(window, wanted ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0) fullscreen = wanted;
+}
+
+void SdlPlatform::ReportOnce(const std::string& what) {
+    if (reported.insert(what).second) std::fprintf(stderr, "tessera: %s\n", what.c_str());
+}
+
+TextureInfo SdlPlatform::AddTexture(SDL_Surface* surface) {
+    if (!surface) return {};
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, surface);
+    const int w = surface->w, h = surface->h;
+    SDL_FreeSurface(surface);
+    if (!texture) return {};
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    const TextureId id = nextTexture++;
+    textures[id] = {texture, w, h};
+    return {id, w, h};
+}
+
+TextureInfo SdlPlatform::LoadImage(const ImageSource& source, int width, int height) {
+    SDL_Surface* surface = nullptr;
+    const std::string name = source.path.empty() ? "generated picture" : source.path;
+    if (source.path.empty()) {
+        surface = RasteriseSvg(source.svgText, width, height);
+    } else {
+        const std::string fullPath = (std::filesystem::path(options.assetsDir) / source.path).string();
+        std::string bytes;
+        if (!ReadFile(fullPath, bytes)) {
+            ReportOnce("missing image " + fullPath);
+            return {};
+        }
+        if (EndsWithSvg(source.path)) {
+            surface = RasteriseSvg(bytes, width, height);
+        } else {
+            SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+            surface = rw ? IMG_Load_RW(rw, 1) : nullptr;
+            if (surface && (width > 0 || height > 0)) {
+                // One side given: the other follows the picture's aspect.
+                const int w = width > 0 ? width : std::max(1, surface->w * height / std::max(surface->h, 1));
+                const int h = height > 0 ? height : std::max(1, surface->h * width / std::max(surface->w, 1));
+                if (w != surface->w || h != surface->h) {
+                    SDL_Surface* scaled = ScaledCopy(surface, w, h);
+                    SDL_FreeSurface(surface);
+                    surface = scaled;
+                }
+            }
+        }
+    }
+    if (!surface) {
+        ReportOnce("cannot read image " + name + ": " + IMG_GetError());
+        return {};
+    }
+    return AddTexture(surface);
+}
+
+TextureInfo SdlPlatform::RenderText(const std::string& utf8, int pixelSize, bool bold) {
+    return AddTexture(text->Render(utf8, pixelSize, bold));
+}
+
+Vec2i SdlPlatform::MeasureText(const std::string& utf8, int pixelSize, bool bold) {
+    return text->Measure(utf8, pixelSize, bold);
+}
+
+void SdlPlatform::ReleaseTexture(TextureId id) {
+    auto it = textures.find(id);
+    if (it == textures.end()) return;
+    SDL_DestroyTexture(it->second.texture);
+    textures.erase(it);
+}
+
+void SdlPlatform::SetClip(bool clip, const RectI& rect) {
+    if (clip == clipOn && (!clip || rect == clipRect)) return;
+    clipOn = clip;
+    clipRect = rect;
+    if (!clip) {
+        SDL_RenderSetClipRect(renderer, nullptr);
+        return;
+    }
+    // Our rectangles stand on the lower-left corner, SDL's hang from the top.
+    const SDL_Rect sdlRect{rect.x, outputSize.y - (rect.y + rect.height), rect.width, rect.height};
+    SDL_RenderSetClipRect(renderer, &sdlRect);
+}
+
+void SdlPlatform::BeginFrame(Color clear) {
+    SetClip(false, {});
+    SDL_SetRenderDrawColor(renderer, ToByte(clear.r), ToByte(clear.g), ToByte(clear.b), 255);
+    SDL_RenderClear(renderer);
+}
+
+void SdlPlatform::Draw(const DrawCommand& command) {
+    auto it = textures.find(command.texture);
+    if (it == textures.end() || command.tint.a <= 0 || command.size.x <= 0 || command.size.y <= 0) return;
+    const Texture& tex = it->second;
+    SetClip(command.clip, command.clipRect);
+    SDL_SetTextureColorMod(tex.texture, ToByte(command.tint.r), ToByte(command.tint.g), ToByte(command.tint.b));
+    SDL_SetTextureAlphaMod(tex.texture, ToByte(command.tint.a));
+
+    // Source: normalised, lower-left origin -> texel rectangle from the top.
+    const Rect& s = command.source;
+    SDL_Rect src;
+    src.x = static_cast<int>(std::lround(s.x * tex.width));
+    src.y = static_cast<int>(std::lround((1.0f - s.y - s.height) * tex.height));
+    src.w = std::max(1, static_cast<int>(std::lround(s.width * tex.width)));
+    src.h = std::max(1, static_cast<int>(std::lround(s.height * tex.height)));
+
+    const float left = command.center.x - command.size.x * 0.5f;
+    const float top = static_cast<float>(outputSize.y) - (command.center.y + command.size.y * 0.5f);
+    if (command.angle == 0) {
+        // Whole-pixel edges: a sprite rasterised at its drawn size is copied
+        // texel for texel, the fast path and the crisp one.
+        const int x0 = static_cast<int>(std::lround(left));
+        const int y0 = static_cast<int>(std::lround(top));
+        const SDL_Rect dst{x0, y0, static_cast<int>(std::lround(left + command.size.x)) - x0,
+                           static_cast<int>(std::lround(top + command.size.y)) - y0};
+        SDL_RenderCopy(renderer, tex.texture, &src, &dst);
+    } else {
+        const SDL_FRect dst{left, top, command.size.x, command.size.y};
+        // Our angles turn counter-clockwise with y up; SDL's turn clockwise.
+        SDL_RenderCopyExF(renderer, tex.texture, &src, &dst, -command.angle, nullptr, SDL_FLIP_NONE);
+    }
+}
+
+SDL_Surface* SdlPlatform::ReadFrame() const {
+    SDL_Surface* frame = SDL_CreateRGBSurfaceWithFormat(0, outputSize.x, outputSize.y, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!frame) return nullptr;
+    if (SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, frame->pixels, frame->pitch) != 0) {
+        SDL_FreeSurface(frame);
+        return nullptr;
+    }
+    // The back buffer's alpha means nothing; a screenshot is opaque.
+    for (int y = 0; y < frame->h; ++y) {
+        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(frame->pixels) + y * frame->pitch);
+        for (int x = 0; x < frame->w; ++x) row[x] |= 0xFF000000u;
+    }
+    return frame;
+}
+
+void SdlPlatform::EndFrame() {
+    // Read back before presenting: after the swap the buffer's content is gone.
+    if (options.keepFrames) {
+        if (SDL_Surface* frame = ReadFrame()) {
+            if (lastFrame) SDL_FreeSurface(lastFrame);
+            lastFrame = frame;
+        }
+    }
+    SDL_RenderPresent(renderer);
+}
+
+bool SdlPlatform::SaveScreenshot(const std::string& path) {
+    // Without kept frames, read what is there: the software renderer (and so
+    // the offscreen mode) still holds the last presented frame.
+    SDL_Surface* frame = lastFrame ? lastFrame : ReadFrame();
+    if (!frame) return false;
+    const bool ok = IMG_SavePNG(frame, path.c_str()) == 0;
+    if (frame != lastFrame) SDL_FreeSurface(frame);
+    if (!ok) std::fprintf(stderr, "tessera: cannot write %s: %s\n", path.c_str(), IMG_GetError());
+    return ok;
+}
+
+int SdlPlatform::LoadSound(const std::string& path) {
+    const std::string fullPath = (std::filesystem::path(options.assetsDir) / path).string();
+    return sound->Load(fullPath);
+}
+
+void SdlPlatform::PlaySound(int soundId, float volume) { sound->Play(soundId, volume); }
+
+}  // namespace engine::sdl
