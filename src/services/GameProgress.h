@@ -1,0 +1,72 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+
+#include "services/CallbackList.h"
+#include "services/GameData.h"
+#include "services/GameServices.h"
+
+namespace tessera::services {
+
+// The player's progress and coins and their saved form in the cloud
+// variables: everything GameDataManager does, without the engine around it.
+class GameProgress {
+public:
+    explicit GameProgress(IGameServices& cloud);
+
+    // Built when the progress is created, and after every accepted load.
+    CallbackList<> OnGameDataLoaded;
+    // The amount added, or minus the amount removed.
+    CallbackList<SafeInt> OnMinceDataChanged;
+
+    // The records keep their address for the whole run; a load replaces their content.
+    GameData& GetGameData() { return gameData; }
+    const GameData& GetGameData() const { return gameData; }
+    const MinceData& GetMinceData() const { return minceData; }
+
+    // None for a mode outside the four or a board outside 0..47.
+    Uroven* GetUroven(int boardIndex, LevelMode mode);
+    Urovne* GetUrovne(LevelMode mode);
+
+    bool JeUzamknutaUroven(int boardIndex, LevelMode mode) const;
+    bool JePrejdenaUroven(int boardIndex, LevelMode mode) const;
+    void PrejdiUroven(int boardIndex, LevelMode mode);
+    void OdomkniUroven(int boardIndex, LevelMode mode);
+    // Passes the finished board and unlocks the one after it (47 is followed by 0).
+    void OdomkniNasledujucuUroven(LevelMode mode, int currentBoardIndex);
+
+    // Sums of the real values above 0.
+    int GetPocetHviezdiciek(LevelMode mode) const;
+    int GetSkore(LevelMode mode) const;
+    int GetTotalPocetHviezdiciek() const;
+    int GetTotalSkore() const;
+
+    void PridatMince(SafeInt amount);
+    // False, and nothing changes, when the balance would go below 0.
+    bool OdobratMince(SafeInt amount);
+
+    void SaveGameData();
+    void SaveMinceData();
+
+    // Rebuilds both records from the cloud variables. False when a progress
+    // text is refused: the records held before stay and nothing is raised.
+    bool LoadCloudData(bool success);
+
+    // Whether saves reach the cloud variables: only once stored values have
+    // been read, so that defaults or refused data never overwrite a save.
+    bool IsInStepWithStorage() const { return inStepWithStorage; }
+
+    static Urovne DefaultUrovne();
+
+private:
+    // Empty text means a player who never saved this mode.
+    static std::optional<Urovne> GetUrovne(std::string_view storedText);
+
+    IGameServices& cloud;
+    GameData gameData;
+    MinceData minceData;
+    bool inStepWithStorage = false;
+};
+
+}  // namespace tessera::services

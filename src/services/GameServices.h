@@ -1,0 +1,57 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "services/CallbackList.h"
+
+namespace tessera::services {
+
+// One line of a leaderboard as the game sees it.
+struct ScoreEntry {
+    std::string userId;
+    int64_t value = 0;
+    int rank = 0;  // 1 is the best; equal values share a rank
+    std::chrono::system_clock::time_point date;
+};
+
+// The cloud game-services platform: only what the game calls. Completion
+// handlers and events arrive on the main thread, never from inside the call
+// that caused them.
+class IGameServices {
+public:
+    virtual ~IGameServices() = default;
+
+    CallbackList<> OnInitializeComplete;        // the platform has started
+    CallbackList<bool> OnSignedInChanged;       // new state, after every sign-in and sign-out
+    CallbackList<bool> OnLoadComplete;          // stored variables loaded (success flag)
+
+    // onComplete is called once with the outcome; on success with
+    // autoCloudLoad the variables are loaded and OnLoadComplete follows.
+    virtual void SignIn(bool autoCloudLoad, std::function<void(bool success)> onComplete) = 0;
+    virtual void SignOut() = 0;
+    virtual bool IsSignedIn() const = 0;
+    virtual std::string GetPlayerId() const = 0;           // empty when signed out
+    virtual std::string GetPlayerDisplayName() const = 0;  // empty when signed out
+
+    // Cloud variables. A write is read back at once; SaveStorage keeps it.
+    virtual std::string GetText(std::string_view name) const = 0;
+    virtual void SetText(std::string_view name, std::string_view value) = 0;
+    virtual uint32_t GetUnsigned(std::string_view name) const = 0;
+    virtual void SetUnsigned(std::string_view name, uint32_t value) = 0;
+    virtual int64_t GetCurrency(std::string_view name) const = 0;
+    virtual void SetCurrency(std::string_view name, int64_t value) = 0;  // negative values are refused
+    virtual void SaveStorage() = 0;
+
+    // Leaderboards, by configured identifier.
+    virtual void SubmitScore(std::string_view leaderboardId, int64_t score) = 0;
+    virtual void ShowLeaderboard(std::string_view leaderboardId) = 0;
+    virtual void LoadScores(std::string_view leaderboardId,
+                            std::function<void(std::vector<ScoreEntry>)> onLoaded) = 0;
+};
+
+}  // namespace tessera::services

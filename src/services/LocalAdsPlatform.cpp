@@ -1,0 +1,170 @@
+#include "services/LocalAdsPlatform.h"
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+
+namespace tessera::services {
+
+// State the platform shares with its advertisements and their threads.
+struct LocalAdsPlatform::Shared {
+    mutable std::mutex mutex;
+    AdsSettings settings;
+    bool failLoads = false;
+    std::optional<RequestConfiguration> configuration;
+    std::optional<AdRequest> lastRequest;
+    CardPresenter presenter;
+    std::vector<std::function<void()>> mainThreadActions;
+};
+
+namespace {
+
+constexpr int ERROR_NO_FILL = 3;
+constexpr int ERROR_NOT_READY = 4;
+
+void SleepUnlessStopped(std::stop_token stop, double seconds) {
+    std::mutex mutex;
+    std::condition_variable_any wake;
+    std::unique_lock lock(mutex);
+    wake.wait_for(lock, stop, std::chrono::duration<double>(seconds), [] { return false; });
+}
+
+}  // namespace
+
+class LocalRewardedAd final : public IRewardedAd {
+public:
+    LocalRewardedAd(std::shared_ptr<LocalAdsPlatform::Shared> shared) : shared(std::move(shared)) {}
+    // The loader thread is stopped and joined before the events go away.
+    ~LocalRewardedAd() override { loader = std::jthread(); }
+
+    void Subscribe(Events newEvents) override { events = std::move(newEvents); }
+
+    void Load(const AdRequest& request) override {
+        bool allowed = false;
+        double seconds = 0;
+        {
+            std::lock_guard lock(shared->mutex);
+            shared->lastRequest = request;
+            allowed = !shared->failLoads && IsAllowed(*shared, request);
+            seconds = shared->settings.loadSeconds;
+        }
+        loader = std::jthread([this, allowed, seconds](std::stop_token stop) {
+            SleepUnlessStopped(stop, seconds);
+            if (stop.stop_requested()) return;
+            if (allowed) {
+                loaded = true;
+                if (events.onLoaded) events.onLoaded();
+            } else if (events.onFailedToLoad) {
+                events.onFailedToLoad(AdError{ERROR_NO_FILL, "no advertisement for this request"});
+            }
+        });
+    }
+
+    bool IsLoaded() const override { return loaded; }
+
+    void Show() override {
+        LocalAdsPlatform::CardPresenter presenter;
+        LocalAdsPlatform::Card card;
+        {
+            std::lock_guard lock(shared->mutex);
+            presenter = shared->presenter;
+            card.seconds = shared->settings.cardSeconds;
+        }
+        if (!loaded.exchange(false) || !presenter) {
+            if (events.onFailedToShow) events.onFailedToShow(AdError{ERROR_NOT_READY, "nothing to show"});
+            return;
+        }
+        const AdReward reward = GetRewardItem();
+        // The card may outlive this advertisement; it keeps its own copies.
+        auto onEarned = events.onUserEarnedReward;
+        card.onEarned = [onEarned, reward] {
+            if (onEarned) onEarned(reward);
+        };
+        card.onClosed = events.onClosed;
+        presenter(std::move(card));
+    }
+
+    AdReward GetRewardItem() const override {
+        std::lock_guard lock(shared->mutex);
+        return AdReward{shared->settings.rewardType, shared->settings.rewardAmount};
+    }
+
+    static bool IsAllowed(const LocalAdsPlatform::Shared& shared, const AdRequest& request) {
+        const auto npa = request.extras.find("npa");
+        return shared.configuration && shared.configuration->childDirected &&
+               shared.configuration->maxAdContentRating == MaxAdContentRating::G && npa != request.extras.end() &&
+               npa->second == "1";
+    }
+
+private:
+    std::shared_ptr<LocalAdsPlatform::Shared> shared;
+    Events events;
+    std::atomic<bool> loaded{false};
+    std::jthread loader;  // last member: stops first
+};
+
+LocalAdsPlatform::LocalAdsPlatform(AdsSettings settings) : shared(std::make_shared<Shared>()) {
+    shared->failLoads = settings.failLoads;
+    shared->settings = std::move(settings);
+}
+
+LocalAdsPlatform::~LocalAdsPlatform() = default;
+
+void LocalAdsPlatform::SetCardPresenter(CardPresenter presenter) {
+    std::lock_guard lock(shared->mutex);
+    shared->presenter = std::move(presenter);
+}
+
+void LocalAdsPlatform::SetFailLoads(bool fail) {
+    std::lock_guard lock(shared->mutex);
+    shared->failLoads = fail;
+}
+
+void LocalAdsPlatform::Update() {
+    std::vector<std::function<void()>> actions;
+    {
+        std::lock_guard lock(shared->mutex);
+        actions.swap(shared->mainThreadActions);
+    }
+    for (auto& action : actions) action();
+}
+
+std::optional<RequestConfiguration> LocalAdsPlatform::Configuration() const {
+    std::lock_guard lock(shared->mutex);
+    return shared->configuration;
+}
+
+std::optional<AdRequest> LocalAdsPlatform::LastRequest() const {
+    std::lock_guard lock(shared->mutex);
+    return shared->lastRequest;
+}
+
+void LocalAdsPlatform::SetRequestConfiguration(const RequestConfiguration& configuration) {
+    std::lock_guard lock(shared->mutex);
+    shared->configuration = configuration;
+}
+
+void LocalAdsPlatform::Initialize(std::function<void()> onComplete) {
+    // Answered from another thread, as a real platform does.
+    initializer = std::jthread([onComplete = std::move(onComplete)] {
+        if (onComplete) onComplete();
+    });
+}
+
+void LocalAdsPlatform::RunOnMainThread(std::function<void()> action) {
+    std::lock_guard lock(shared->mutex);
+    shared->mainThreadActions.push_back(std::move(action));
+}
+
+std::unique_ptr<IRewardedAd> LocalAdsPlatform::CreateRewardedAd(const std::string& adUnitId) {
+    std::lock_guard lock(shared->mutex);
+    if (adUnitId != shared->settings.rewardedAdUnitId) return nullptr;
+    return std::make_unique<LocalRewardedAd>(shared);
+}
+
+bool LocalAdsPlatform::IsRequestAllowed(const AdRequest& request) const {
+    std::lock_guard lock(shared->mutex);
+    return LocalRewardedAd::IsAllowed(*shared, request);
+}
+
+}  // namespace tessera::services

@@ -1,0 +1,212 @@
+#include "services/LocalGameServices.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+#include <limits>
+#include <random>
+
+#include "services/Utf8.h"
+
+namespace tessera::services {
+namespace {
+
+std::string NewPlayerId() {
+    std::random_device device;
+    char id[32];
+    std::snprintf(id, sizeof id, "local-%08x%08x", device(), device());
+    return id;
+}
+
+std::string Trimmed(std::string_view text) {
+    const auto isSpace = [](char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; };
+    while (!text.empty() && isSpace(text.front())) text.remove_prefix(1);
+    while (!text.empty() && isSpace(text.back())) text.remove_suffix(1);
+    return std::string(text);
+}
+
+bool SameName(std::string_view a, std::string_view b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+        return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+    });
+}
+
+}  // namespace
+
+LocalGameServices::LocalGameServices(const std::filesystem::path& dataDir, GameServicesSettings settings)
+    : store(CloudStore::Open(dataDir)), settings(std::move(settings)), self(std::make_shared<LocalGameServices*>(this)) {
+    ReloadValues();
+}
+
+LocalGameServices::~LocalGameServices() { *self = nullptr; }
+
+void LocalGameServices::Start() {
+    if (started) return;
+    started = true;
+    Post([this] { OnInitializeComplete.Raise(); });
+    Post([this] { OnLoadComplete.Raise(true); });
+}
+
+void LocalGameServices::Update() {
+    // What a handler posts now waits for the next frame.
+    std::deque<std::function<void()>> ready;
+    ready.swap(pending);
+    for (auto& action : ready) action();
+}
+
+void LocalGameServices::ReloadValues() {
+    values.clear();
+    for (const CloudVariableDeclaration& declaration : settings.cloudVariables) {
+        values[declaration.name] = declaration.defaultValue;
+    }
+    for (auto& [name, stored] : store.ReadVariables(GetPlayerId())) {
+        const auto declared = values.find(name);
+        if (declared != values.end() && declared->second.kind == stored.kind) declared->second = std::move(stored);
+    }
+}
+
+const CloudVariable* LocalGameServices::Find(std::string_view name, VariableKind kind) const {
+    const auto found = values.find(name);
+    return found != values.end() && found->second.kind == kind ? &found->second : nullptr;
+}
+
+CloudVariable* LocalGameServices::FindWritable(std::string_view name, VariableKind kind) {
+    const auto found = values.find(name);
+    return found != values.end() && found->second.kind == kind ? &found->second : nullptr;
+}
+
+std::string LocalGameServices::GetText(std::string_view name) const {
+    const CloudVariable* variable = Find(name, VariableKind::Text);
+    return variable ? variable->text : std::string();
+}
+
+void LocalGameServices::SetText(std::string_view name, std::string_view value) {
+    if (CloudVariable* variable = FindWritable(name, VariableKind::Text)) variable->text = value;
+}
+
+uint32_t LocalGameServices::GetUnsigned(std::string_view name) const {
+    const CloudVariable* variable = Find(name, VariableKind::Unsigned);
+    if (!variable) return 0;
+    return static_cast<uint32_t>(std::clamp<int64_t>(variable->number, 0, std::numeric_limits<uint32_t>::max()));
+}
+
+void LocalGameServices::SetUnsigned(std::string_view name, uint32_t value) {
+    if (CloudVariable* variable = FindWritable(name, VariableKind::Unsigned)) variable->number = value;
+}
+
+int64_t LocalGameServices::GetCurrency(std::string_view name) const {
+    const CloudVariable* variable = Find(name, VariableKind::Currency);
+    return variable ? std::max<int64_t>(0, variable->number) : 0;
+}
+
+void LocalGameServices::SetCurrency(std::string_view name, int64_t value) {
+    if (value < 0) return;
+    if (CloudVariable* variable = FindWritable(name, VariableKind::Currency)) variable->number = value;
+}
+
+void LocalGameServices::SaveStorage() {
+    std::map<std::string, CloudVariable> all(values.begin(), values.end());
+    store.WriteVariables(GetPlayerId(), all);
+}
+
+void LocalGameServices::SignIn(bool autoCloudLoad, std::function<void(bool success)> onComplete) {
+    const auto complete = [this, onComplete](bool success) {
+        if (onComplete) Post([onComplete, success] { onComplete(success); });
+    };
+    if (player) return complete(true);
+    if (signingIn) return complete(false);  // the name screen is already up
+
+    if (const std::optional<std::string> remembered = store.RememberedPlayer()) {
+        if (const std::optional<LocalPlayer> known = store.FindPlayer(*remembered)) {
+            return FinishSignIn(*known, autoCloudLoad, onComplete);
+        }
+    }
+    if (!namePrompt) return complete(false);
+
+    signingIn = true;
+    auto answered = std::make_shared<bool>(false);
+    std::weak_ptr<LocalGameServices*> weakSelf = self;
+    namePrompt(store.Players(), [weakSelf, answered, autoCloudLoad, onComplete](std::optional<std::string> name) {
+        const auto alive = weakSelf.lock();
+        if (!alive || !*alive || *answered) return;
+        *answered = true;
+        (*alive)->AnswerName(std::move(name), autoCloudLoad, onComplete);
+    });
+}
+
+void LocalGameServices::AnswerName(std::optional<std::string> name, bool autoCloudLoad,
+                                   const std::function<void(bool)>& onComplete) {
+    signingIn = false;
+    const std::string chosen = name ? Trimmed(*name) : std::string();
+    if (chosen.empty() || chosen.size() > MAX_NAME_BYTES || !IsValidUtf8(chosen)) {
+        if (onComplete) Post([onComplete] { onComplete(false); });
+        return;
+    }
+    for (const LocalPlayer& known : store.Players()) {
+        if (SameName(known.name, chosen)) return FinishSignIn(known, autoCloudLoad, onComplete);
+    }
+    const LocalPlayer created{NewPlayerId(), chosen};
+    if (!store.AddPlayer(created, NowMillis())) {
+        if (onComplete) Post([onComplete] { onComplete(false); });
+        return;
+    }
+    FinishSignIn(created, autoCloudLoad, onComplete);
+}
+
+void LocalGameServices::FinishSignIn(const LocalPlayer& signedIn, bool autoCloudLoad,
+                                     const std::function<void(bool)>& onComplete) {
+    player = signedIn;
+    store.SetRememberedPlayer(signedIn.id);
+    // Without the automatic load the values in use stay, and the next save
+    // stores them as this player's.
+    if (autoCloudLoad) ReloadValues();
+    Post([this] { OnSignedInChanged.Raise(true); });
+    if (onComplete) Post([onComplete] { onComplete(true); });
+    if (autoCloudLoad) Post([this] { OnLoadComplete.Raise(true); });
+}
+
+void LocalGameServices::SignOut() {
+    if (!player) return;
+    player.reset();
+    store.SetRememberedPlayer(std::nullopt);
+    // Back to the device's copy, and the game is told to read it.
+    ReloadValues();
+    Post([this] { OnSignedInChanged.Raise(false); });
+    Post([this] { OnLoadComplete.Raise(true); });
+}
+
+bool LocalGameServices::IsLeaderboard(std::string_view leaderboardId) const {
+    return std::any_of(settings.leaderboardIds.begin(), settings.leaderboardIds.end(),
+                       [&](const auto& entry) { return entry.second == leaderboardId; });
+}
+
+void LocalGameServices::SubmitScore(std::string_view leaderboardId, int64_t score) {
+    // Like an account platform: no player, no score.
+    if (!player || !IsLeaderboard(leaderboardId)) return;
+    store.SubmitScore(std::string(leaderboardId), player->id, score, NowMillis());
+}
+
+void LocalGameServices::ShowLeaderboard(std::string_view leaderboardId) {
+    if (!leaderboardScreen || !IsLeaderboard(leaderboardId)) return;
+    const std::string id(leaderboardId);
+    leaderboardScreen(id, store.Scores(id));
+}
+
+void LocalGameServices::LoadScores(std::string_view leaderboardId,
+                                   std::function<void(std::vector<ScoreEntry>)> onLoaded) {
+    if (!onLoaded) return;
+    std::vector<ScoreEntry> entries;
+    if (IsLeaderboard(leaderboardId)) {
+        for (const LeaderboardRow& row : store.Scores(std::string(leaderboardId))) {
+            entries.push_back({row.playerId, row.value, row.rank,
+                               std::chrono::system_clock::time_point(std::chrono::milliseconds(row.dateMillis))});
+        }
+    }
+    Post([onLoaded, entries = std::move(entries)]() mutable { onLoaded(std::move(entries)); });
+}
+
+int64_t LocalGameServices::NowMillis() const {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(now().time_since_epoch()).count();
+}
+
+}  // namespace tessera::services

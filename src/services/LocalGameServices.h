@@ -1,0 +1,93 @@
+#pragma once
+
+#include <chrono>
+#include <deque>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "services/CloudStore.h"
+#include "services/GameServices.h"
+#include "services/ServicesConfig.h"
+
+namespace tessera::services {
+
+// The game-services platform of this computer: local players instead of
+// accounts, variables and leaderboards in <data-dir>/cloud.sqlite. The device
+// keeps one copy of the variables for play without sign-in, and every player
+// keeps their own, so children sharing a computer each have their progress.
+class LocalGameServices final : public IGameServices {
+public:
+    // The platform's own name screen: called with the players already known;
+    // answers once with a name, or with none when the child cancels.
+    using NameAnswer = std::function<void(std::optional<std::string> name)>;
+    using NamePrompt = std::function<void(const std::vector<LocalPlayer>& knownPlayers, NameAnswer answer)>;
+    // The platform's own leaderboard screen: rank, name and score lines.
+    using LeaderboardScreen = std::function<void(const std::string& leaderboardId, std::vector<LeaderboardRow> rows)>;
+    using Clock = std::function<std::chrono::system_clock::time_point()>;
+
+    static constexpr size_t MAX_NAME_BYTES = 64;
+
+    LocalGameServices(const std::filesystem::path& dataDir, GameServicesSettings settings);
+    ~LocalGameServices() override;
+
+    // Reports the start and the load of the stored variables at the next Update().
+    void Start();
+    // Once per frame on the main thread: delivers completion handlers and events.
+    void Update();
+
+    void SetNamePrompt(NamePrompt prompt) { namePrompt = std::move(prompt); }
+    void SetLeaderboardScreen(LeaderboardScreen screen) { leaderboardScreen = std::move(screen); }
+    void SetClock(Clock clock) { now = std::move(clock); }
+
+    CloudStore& Store() { return store; }
+    std::vector<LeaderboardRow> LeaderboardRows(const std::string& leaderboardId) { return store.Scores(leaderboardId); }
+
+    void SignIn(bool autoCloudLoad, std::function<void(bool success)> onComplete) override;
+    void SignOut() override;
+    bool IsSignedIn() const override { return player.has_value(); }
+    std::string GetPlayerId() const override { return player ? player->id : std::string(); }
+    std::string GetPlayerDisplayName() const override { return player ? player->name : std::string(); }
+
+    std::string GetText(std::string_view name) const override;
+    void SetText(std::string_view name, std::string_view value) override;
+    uint32_t GetUnsigned(std::string_view name) const override;
+    void SetUnsigned(std::string_view name, uint32_t value) override;
+    int64_t GetCurrency(std::string_view name) const override;
+    void SetCurrency(std::string_view name, int64_t value) override;
+    void SaveStorage() override;
+
+    void SubmitScore(std::string_view leaderboardId, int64_t score) override;
+    void ShowLeaderboard(std::string_view leaderboardId) override;
+    void LoadScores(std::string_view leaderboardId, std::function<void(std::vector<ScoreEntry>)> onLoaded) override;
+
+private:
+    void Post(std::function<void()> action) { pending.push_back(std::move(action)); }
+    // The active copy's stored values over the declared defaults.
+    void ReloadValues();
+    const CloudVariable* Find(std::string_view name, VariableKind kind) const;
+    CloudVariable* FindWritable(std::string_view name, VariableKind kind);
+    bool IsLeaderboard(std::string_view leaderboardId) const;
+    void AnswerName(std::optional<std::string> name, bool autoCloudLoad, const std::function<void(bool)>& onComplete);
+    void FinishSignIn(const LocalPlayer& signedIn, bool autoCloudLoad, const std::function<void(bool)>& onComplete);
+    int64_t NowMillis() const;
+
+    CloudStore store;
+    GameServicesSettings settings;
+    std::optional<LocalPlayer> player;
+    std::map<std::string, CloudVariable, std::less<>> values;
+    std::deque<std::function<void()>> pending;
+    NamePrompt namePrompt;
+    LeaderboardScreen leaderboardScreen;
+    Clock now = [] { return std::chrono::system_clock::now(); };
+    bool started = false;
+    bool signingIn = false;
+    // An answer from a screen that outlives the platform must find it gone.
+    std::shared_ptr<LocalGameServices*> self;
+};
+
+}  // namespace tessera::services

@@ -1,0 +1,93 @@
+#include "services/ProgressCodec.h"
+
+#include <cstdint>
+#include <limits>
+#include <nlohmann/json.hpp>
+
+#include "services/Base64.h"
+#include "services/Utf8.h"
+
+namespace tessera::services {
+namespace {
+
+using OrderedJson = nlohmann::ordered_json;
+
+constexpr const char* MEMBER_NAMES[] = {"Odomknuta", "Prejdena", "HighSkore", "Hviezdicky"};
+
+SafeInt* Member(Uroven& uroven, size_t index) {
+    SafeInt* members[] = {&uroven.Odomknuta, &uroven.Prejdena, &uroven.HighSkore, &uroven.Hviezdicky};
+    return members[index];
+}
+
+OrderedJson ToJsonPair(const SafeInt& value) {
+    OrderedJson pair = OrderedJson::object();
+    pair["Offset"] = value.Offset;
+    pair["Value"] = value.Value;
+    return pair;
+}
+
+std::optional<int32_t> ReadInt32(const nlohmann::json& object, const char* name) {
+    const auto found = object.find(name);
+    if (found == object.end()) return 0;
+    if (!found->is_number_integer()) return std::nullopt;
+    if (found->is_number_unsigned()) {
+        const auto value = found->get<uint64_t>();
+        if (value > static_cast<uint64_t>(std::numeric_limits<int32_t>::max())) return std::nullopt;
+        return static_cast<int32_t>(value);
+    }
+    const auto value = found->get<int64_t>();
+    if (value < std::numeric_limits<int32_t>::min() || value > std::numeric_limits<int32_t>::max()) {
+        return std::nullopt;
+    }
+    return static_cast<int32_t>(value);
+}
+
+bool ReadRecord(const nlohmann::json& record, Uroven& uroven) {
+    if (!record.is_object()) return false;
+    for (size_t i = 0; i < std::size(MEMBER_NAMES); ++i) {
+        const auto found = record.find(MEMBER_NAMES[i]);
+        if (found == record.end()) continue;
+        if (!found->is_object()) return false;
+        const auto offset = ReadInt32(*found, "Offset");
+        const auto value = ReadInt32(*found, "Value");
+        if (!offset || !value) return false;
+        *Member(uroven, i) = SafeInt::FromStored(*offset, *value);
+    }
+    return true;
+}
+
+}  // namespace
+
+std::string ProgressCodec::ToJson(const Urovne& urovne) {
+    OrderedJson array = OrderedJson::array();
+    for (const Uroven& uroven : urovne) {
+        OrderedJson record = OrderedJson::object();
+        record["Odomknuta"] = ToJsonPair(uroven.Odomknuta);
+        record["Prejdena"] = ToJsonPair(uroven.Prejdena);
+        record["HighSkore"] = ToJsonPair(uroven.HighSkore);
+        record["Hviezdicky"] = ToJsonPair(uroven.Hviezdicky);
+        array.push_back(std::move(record));
+    }
+    return array.dump();
+}
+
+std::string ProgressCodec::Encode(const Urovne& urovne) { return Base64::Encode(ToJson(urovne)); }
+
+std::optional<Urovne> ProgressCodec::FromJson(std::string_view json) {
+    // No exceptions: a parse error comes back as a discarded value.
+    const nlohmann::json parsed = nlohmann::json::parse(json.begin(), json.end(), nullptr, false);
+    if (parsed.is_discarded() || !parsed.is_array() || parsed.size() != LEVEL_COUNT) return std::nullopt;
+    Urovne urovne{};
+    for (size_t i = 0; i < urovne.size(); ++i) {
+        if (!ReadRecord(parsed[i], urovne[i])) return std::nullopt;
+    }
+    return urovne;
+}
+
+std::optional<Urovne> ProgressCodec::Decode(std::string_view text) {
+    const std::optional<std::string> bytes = Base64::Decode(text);
+    if (!bytes || !IsValidUtf8(*bytes)) return std::nullopt;
+    return FromJson(*bytes);
+}
+
+}  // namespace tessera::services

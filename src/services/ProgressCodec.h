@@ -1,0 +1,27 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "services/GameData.h"
+
+namespace tessera::services {
+
+// The saved form of one mode's progress: Base64 of the UTF-8 of compact JSON,
+// an array of 48 records, each {"Odomknuta","Prejdena","HighSkore","Hviezdicky"}
+// of masked {"Offset","Value"} pairs, members in that order.
+class ProgressCodec {
+public:
+    static std::string ToJson(const Urovne& urovne);
+    static std::string Encode(const Urovne& urovne);
+
+    // None when the JSON is not an array of exactly 48 records. A missing member
+    // stays the all-zero value; a member of the wrong shape refuses the whole text.
+    static std::optional<Urovne> FromJson(std::string_view json);
+
+    // None unless the text is Base64 of UTF-8 of JSON that FromJson accepts.
+    static std::optional<Urovne> Decode(std::string_view text);
+};
+
+}  // namespace tessera::services
