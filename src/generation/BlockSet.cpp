@@ -24,13 +24,21 @@ void BlockSet::SetTahyList(ZoznamTahov tahy) {
     for (const Tah& tah : tahy.zoznamTahov) PushTah(tah);
 }
 
+namespace {
+
+// (value + 1) modulo count for 0 <= value < count, without a division: the
+// search wraps its cycles on every step.
+inline int NextInCycle(int value, int count) { return value + 1 == count ? 0 : value + 1; }
+
+}  // namespace
+
 bool BlockSet::HasAlternative(const Tah& tah) const {
     const PCBlockIndexUhla& current = tah.PcKockyIndexUhla;
     const int n = kocky.Count();
     if (n == 0 || current.PCKocky < 0 || current.PCKocky >= n) return false;
-    if ((current.PCKocky + 1) % n != tah.indexPrvejKocky) return true;
+    if (NextInCycle(current.PCKocky, n) != tah.indexPrvejKocky) return true;
     const int a = maxIndexByOrdinal[static_cast<std::size_t>(current.PCKocky)];
-    return a > 0 && (current.IndexUhla + 1) % (a + 1) != tah.indexUhlaPrvejKocky;
+    return a > 0 && NextInCycle(current.IndexUhla, a + 1) != tah.indexUhlaPrvejKocky;
 }
 
 void BlockSet::PushTah(const Tah& tah) {
@@ -39,7 +47,7 @@ void BlockSet::PushTah(const Tah& tah) {
     RefreshAlternative(TahyList.zoznamTahov.size() - 1);
 }
 
-void BlockSet::RefreshAlternative(std::size_t moveIndex) {
+inline void BlockSet::RefreshAlternative(std::size_t moveIndex) {
     const char now = HasAlternative(TahyList.zoznamTahov[moveIndex]) ? 1 : 0;
     movesWithAlternative += now - hasAlternative[moveIndex];
     hasAlternative[moveIndex] = now;
@@ -78,24 +86,32 @@ void BlockSet::VyradPoslednuKocku(Suradnice2D bod) {
     hraciePole.Write(hraciePole.IndexOf(bod), FootprintOf(TahyList.zoznamTahov.back().PcKockyIndexUhla), 0);
 }
 
-bool BlockSet::DalsiTah(RandomSource& random) {
+// Inlined into the attempt loop: it runs after most placement tests.
+[[gnu::always_inline]] inline bool BlockSet::Advance(RandomSource& random) {
     const int n = kocky.Count();
     auto& moves = TahyList.zoznamTahov;
     while (!moves.empty()) {
         Tah& m = moves.back();
         PCBlockIndexUhla& current = m.PcKockyIndexUhla;
         const int a = maxIndexByOrdinal[static_cast<std::size_t>(current.PCKocky)];
-        if (a > 0 && (current.IndexUhla + 1) % (a + 1) != m.indexUhlaPrvejKocky) {
-            current.IndexUhla = (current.IndexUhla + 1) % (a + 1);
-            RefreshAlternative(moves.size() - 1);
-            return true;
+        const int nextShape = NextInCycle(current.PCKocky, n);
+        // Until a move reaches the last shape of its cycle it always has an
+        // alternative left, so only then does the running count change.
+        const bool onLastShape = nextShape == m.indexPrvejKocky;
+        if (a > 0) {
+            const int nextAngle = NextInCycle(current.IndexUhla, a + 1);
+            if (nextAngle != m.indexUhlaPrvejKocky) {
+                current.IndexUhla = nextAngle;
+                if (onLastShape) RefreshAlternative(moves.size() - 1);
+                return true;
+            }
         }
-        if ((current.PCKocky + 1) % n != m.indexPrvejKocky) {
-            current.PCKocky = (current.PCKocky + 1) % n;
+        if (!onLastShape) {
+            current.PCKocky = nextShape;
             current.IdKocky = kocky.ZoznamKociek[static_cast<std::size_t>(current.PCKocky)].IndexVystupny;
             current.IndexUhla = random.Range(0, 1000) % (maxIndexByOrdinal[static_cast<std::size_t>(current.PCKocky)] + 1);
             m.indexUhlaPrvejKocky = current.IndexUhla;
-            RefreshAlternative(moves.size() - 1);
+            if (NextInCycle(nextShape, n) == m.indexPrvejKocky) RefreshAlternative(moves.size() - 1);
             return true;
         }
         // Exhausted. It was never placed; the move below it was, so that one
@@ -105,6 +121,8 @@ bool BlockSet::DalsiTah(RandomSource& random) {
     }
     return false;
 }
+
+bool BlockSet::DalsiTah(RandomSource& random) { return Advance(random); }
 
 void BlockSet::Shuffle(RandomSource& random) {
     auto& list = kocky.ZoznamKociek;
@@ -147,7 +165,7 @@ bool BlockSet::RunAttempt(RandomSource& random) {
             }
             aktBod = hraciePole.BodOf(next);
             PushTah(Tah(*aktBod, kocky, placedOrdinal));
-        } else if (!DalsiTah(random)) {
+        } else if (!Advance(random)) {
             return false;
         }
     }

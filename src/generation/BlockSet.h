@@ -56,6 +56,7 @@ private:
         return footprints[static_cast<std::size_t>(alternative.IdKocky)][static_cast<std::size_t>(alternative.IndexUhla)];
     }
     bool HasAlternative(const Tah& tah) const;
+    bool Advance(RandomSource& random);
     void ClearTahy();
     void Shuffle(RandomSource& random);
     void RefreshAlternative(std::size_t moveIndex);

@@ -65,12 +65,13 @@ void HraciePole::polozKockuNaVolneMiesto(Suradnice2D bod, const Block& _kocka,
 }
 
 HraciePole::Footprint HraciePole::MakeFootprint(const ShapeGrid& grid) const {
-    Footprint footprint;
+    Footprint footprint;  // all offsets 0 (the anchor) until filled
     const int anchorCol = grid.FirstFilledIndex();
+    std::size_t count = 0;
     for (int r = 0; r < grid.rows; ++r)
         for (int c = 0; c < grid.cols; ++c)
-            if (grid.At(r, c) != 0 && footprint.count < static_cast<int>(footprint.offsets.size()))
-                footprint.offsets[static_cast<std::size_t>(footprint.count++)] = (r * stride) + (c - anchorCol);
+            if (grid.At(r, c) != 0 && count < footprint.offsets.size())
+                footprint.offsets[count++] = (r * stride) + (c - anchorCol);
     return footprint;
 }
 

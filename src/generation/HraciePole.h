@@ -22,10 +22,12 @@ struct BunkaHraciehoPola {
 class HraciePole {
 public:
     // Precomputed cells of one orientation, as offsets from the anchor cell
-    // in the flat array.
+    // in the flat array. Four-cell shapes repeat the anchor, so every test
+    // reads five cells with no loop and a single branch: whether a shape fits
+    // is a coin toss the processor cannot predict, and every branch here used
+    // to be a misprediction.
     struct Footprint {
         std::array<int, 5> offsets{};
-        int count = 0;
     };
 
     // cells: numberRow x numberCol values, row 0 first; a cell is active
@@ -64,14 +66,13 @@ public:
         return -1;
     }
     bool IsFree(int anchorIndex, const Footprint& footprint) const {
-        for (int i = 0; i < footprint.count; ++i)
-            if (hodnota[static_cast<std::size_t>(anchorIndex + footprint.offsets[static_cast<std::size_t>(i)])] != FREE)
-                return false;
-        return true;
+        const int* at = hodnota.data() + anchorIndex;
+        const auto& o = footprint.offsets;
+        return (at[o[0]] | at[o[1]] | at[o[2]] | at[o[3]] | at[o[4]]) == FREE;
     }
     void Write(int anchorIndex, const Footprint& footprint, int value) {
-        for (int i = 0; i < footprint.count; ++i)
-            hodnota[static_cast<std::size_t>(anchorIndex + footprint.offsets[static_cast<std::size_t>(i)])] = value;
+        int* at = hodnota.data() + anchorIndex;
+        for (int offset : footprint.offsets) at[offset] = value;
     }
 
 private:

@@ -4,9 +4,8 @@
 
 namespace tessera::generation {
 
-StdRandomSource StdRandomSource::FromClock() {
-    const auto ticks = std::chrono::high_resolution_clock::now().time_since_epoch().count();
-    return StdRandomSource(static_cast<std::uint32_t>(ticks ^ (ticks >> 32)));
+std::uint64_t SplitMix::ClockSeed() {
+    return static_cast<std::uint64_t>(std::chrono::high_resolution_clock::now().time_since_epoch().count());
 }
 
 }  // namespace tessera::generation

@@ -123,7 +123,7 @@ TEST(TilingSolver, MakesTheSameMovesAsTheLiteralSearch) {
         BlockSet solver(BoardFromMask(mask), Blocks::SolverCatalogue());
         LiteralSearch literal(BoardFromMask(mask));
         for (std::uint32_t seed = 0; seed < 12; ++seed) {
-            StdRandomSource randomA(seed), randomB(seed);
+            SeededRandomSource randomA(seed), randomB(seed);
             Tah::SeedGenerator(seed + 100);
             const bool fast = solver.RunAttempt(randomA);
             Tah::SeedGenerator(seed + 100);
@@ -147,7 +147,7 @@ TEST(TilingSolver, TwoByTwoBoardIsOneSquareAtTheBottomLeft) {
     BlockSet solver(BoardFromMask({"XX", "XX"}), Blocks::SolverCatalogue());
     int successes = 0;
     for (std::uint32_t seed = 0; seed < 100; ++seed) {
-        StdRandomSource random(seed);
+        SeededRandomSource random(seed);
         const bool solved = solver.RunAttempt(random);
         EXPECT_LE(solver.StepCount(), 54) << "each alternative of the first move at most once";
         const auto& moves = solver.GetTahyList().zoznamTahov;
@@ -171,7 +171,7 @@ TEST(TilingSolver, UntileableBoardsAlwaysFailWithNoMoves) {
     for (const auto& mask : boards) {
         BlockSet solver(BoardFromMask(mask), Blocks::SolverCatalogue());
         for (std::uint32_t seed = 0; seed < 20; ++seed) {
-            StdRandomSource random(seed);
+            SeededRandomSource random(seed);
             EXPECT_FALSE(solver.RunAttempt(random));
             EXPECT_TRUE(solver.GetTahyList().zoznamTahov.empty());
             EXPECT_FALSE(solver.GetHraciePole().IsVsetkyObsadene());
@@ -181,7 +181,7 @@ TEST(TilingSolver, UntileableBoardsAlwaysFailWithNoMoves) {
 
 TEST(TilingSolver, StepLimitEndsAHopelessSearch) {
     BlockSet solver(BoardFromMask(ISLAND), Blocks::SolverCatalogue());
-    StdRandomSource random(7);
+    SeededRandomSource random(7);
     EXPECT_FALSE(solver.RunAttempt(random));
     EXPECT_EQ(solver.StepCount(), BlockSet::MAX_POCET_KROKOV + 1);
     EXPECT_TRUE(solver.GetTahyList().zoznamTahov.empty());
@@ -189,7 +189,7 @@ TEST(TilingSolver, StepLimitEndsAHopelessSearch) {
 
 TEST(TilingSolver, SolvedBoardIsNumberedByMoveAndAnchoredAtLowestLeftmostCell) {
     BlockSet solver(BoardFromMask(HEART), Blocks::SolverCatalogue());
-    StdRandomSource random(3);
+    SeededRandomSource random(3);
     int solved = 0;
     for (int attempt = 0; attempt < 200 && solved < 10; ++attempt) {
         if (!solver.RunAttempt(random)) continue;
