@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 
 namespace engine::sdl {
 
@@ -37,7 +38,10 @@ int SdlSound::Load(const std::string& fullPath) {
     if (auto it = byPath.find(fullPath); it != byPath.end()) return it->second;
     int id = -1;
     if (open) {
-        if (Mix_Chunk* chunk = Mix_LoadWAV(fullPath.c_str())) {
+        std::error_code error;
+        if (!std::filesystem::is_regular_file(fullPath, error)) {
+            std::fprintf(stderr, "tessera: missing sound %s\n", fullPath.c_str());
+        } else if (Mix_Chunk* chunk = Mix_LoadWAV(fullPath.c_str())) {
             id = static_cast<int>(chunks.size());
             chunks.push_back(chunk);
         } else {

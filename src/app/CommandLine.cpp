@@ -1,0 +1,141 @@
+#include "app/CommandLine.h"
+
+#include <charconv>
+#include <functional>
+#include <limits>
+
+namespace app {
+namespace {
+
+// Answers an error text, or empty when the value was taken.
+using Apply = std::function<std::string(AppOptions&, std::string_view value)>;
+
+struct Flag {
+    const char* name;
+    const char* valueName;  // nullptr: the flag takes no value
+    const char* help;
+    Apply apply;
+};
+
+template <class T>
+bool ParseWhole(std::string_view text, T& out) {
+    if (text.empty()) return false;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return error == std::errc() && end == text.data() + text.size();
+}
+
+const std::vector<Flag>& Flags() {
+    static const std::vector<Flag> flags = {
+        {"--offscreen", nullptr, "draw without a display (software renderer, no sound device); implies --fixed-step",
+         [](AppOptions& o, std::string_view) {
+             o.offscreen = true;
+             return std::string();
+         }},
+        {"--data-dir", "DIR", "keep all user data (preferences, progress) in DIR",
+         [](AppOptions& o, std::string_view v) {
+             if (v.empty()) return std::string("--data-dir needs a folder");
+             o.dataDir = std::string(v);
+             return std::string();
+         }},
+        {"--fixed-step", nullptr, "advance exactly 1/60 s per frame and run frames as fast as possible",
+         [](AppOptions& o, std::string_view) {
+             o.fixedStep = true;
+             return std::string();
+         }},
+        {"--frames", "N", "quit after N frames",
+         [](AppOptions& o, std::string_view v) {
+             int n = 0;
+             if (!ParseWhole(v, n) || n <= 0)
+                 return "--frames wants a positive whole number, not '" + std::string(v) + "'";
+             o.frames = n;
+             return std::string();
+         }},
+        {"--screenshot", "FILE", "write the last drawn frame to FILE (PNG) at exit",
+         [](AppOptions& o, std::string_view v) {
+             if (v.empty()) return std::string("--screenshot needs a file name");
+             o.screenshot = std::string(v);
+             return std::string();
+         }},
+        {"--seed", "N", "seed the random source (for tests)",
+         [](AppOptions& o, std::string_view v) {
+             uint32_t n = 0;
+             if (!ParseWhole(v, n))
+                 return "--seed wants a whole number from 0 to " + std::to_string(std::numeric_limits<uint32_t>::max()) +
+                        ", not '" + std::string(v) + "'";
+             o.seed = n;
+             return std::string();
+         }},
+        {"--fullscreen", nullptr, "start in full screen (F11 switches)",
+         [](AppOptions& o, std::string_view) {
+             o.fullscreen = true;
+             return std::string();
+         }},
+        {"--windowed", nullptr, "start in a window (the default)",
+         [](AppOptions& o, std::string_view) {
+             o.fullscreen = false;
+             return std::string();
+         }},
+        {"--help", nullptr, "show this help and exit",
+         [](AppOptions& o, std::string_view) {
+             o.help = true;
+             return std::string();
+         }},
+        {"--version", nullptr, "show the version and exit",
+         [](AppOptions& o, std::string_view) {
+             o.version = true;
+             return std::string();
+         }},
+    };
+    return flags;
+}
+
+}  // namespace
+
+ParseResult ParseCommandLine(const std::vector<std::string_view>& args) {
+    ParseResult result;
+    for (size_t i = 0; i < args.size(); ++i) {
+        std::string_view name = args[i];
+        std::optional<std::string_view> inlineValue;
+        if (const size_t eq = name.find('='); name.starts_with("--") && eq != std::string_view::npos) {
+            inlineValue = name.substr(eq + 1);
+            name = name.substr(0, eq);
+        }
+        const Flag* flag = nullptr;
+        for (const Flag& f : Flags())
+            if (name == f.name) flag = &f;
+        if (!flag) {
+            result.error = "unknown option '" + std::string(args[i]) + "'";
+            return result;
+        }
+        std::string_view value;
+        if (flag->valueName) {
+            if (inlineValue) {
+                value = *inlineValue;
+            } else if (i + 1 < args.size()) {
+                value = args[++i];
+            } else {
+                result.error = std::string(flag->name) + " needs a value (" + flag->valueName + ")";
+                return result;
+            }
+        } else if (inlineValue) {
+            result.error = std::string(flag->name) + " takes no value";
+            return result;
+        }
+        result.error = flag->apply(result.options, value);
+        if (!result.Ok()) return result;
+    }
+    if (result.options.offscreen) result.options.fixedStep = true;
+    return result;
+}
+
+std::string Usage() {
+    std::string text = "usage: tessera [options]\n\n";
+    for (const Flag& f : Flags()) {
+        std::string left = std::string("  ") + f.name + (f.valueName ? std::string(" ") + f.valueName : "");
+        if (left.size() < 22) left.resize(22, ' ');
+        text += left + " " + f.help + "\n";
+    }
+    return text;
+}
+
+}  // namespace app

@@ -1,0 +1,36 @@
+#pragma once
+// The tessera program's command line. Each flag is one row of a table in
+// CommandLine.cpp (name, value, help, what it sets), so a new flag is one new
+// row and the usage text follows by itself.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace app {
+
+struct AppOptions {
+    bool offscreen = false;
+    std::string dataDir;        // empty: the per-user folder
+    bool fixedStep = false;     // implied by offscreen
+    int frames = 0;             // quit after this many frames; 0: run until closed
+    std::string screenshot;     // PNG of the last drawn frame, written at exit
+    std::optional<uint32_t> seed;
+    std::optional<bool> fullscreen;  // unset: windowed
+    bool help = false;
+    bool version = false;
+};
+
+struct ParseResult {
+    AppOptions options;
+    std::string error;  // empty on success; one line otherwise
+    bool Ok() const { return error.empty(); }
+};
+
+// args excludes the program name. Flags take their value as the next
+// argument or after '=' ("--frames 240" or "--frames=240").
+ParseResult ParseCommandLine(const std::vector<std::string_view>& args);
+std::string Usage();
+
+}  // namespace app

@@ -1,0 +1,80 @@
+#include "app/CommandLine.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using app::ParseCommandLine;
+
+app::ParseResult Parse(std::initializer_list<std::string_view> args) { return ParseCommandLine(args); }
+
+TEST(CommandLine, NoArgumentsGiveAWindowedRealTimeRun) {
+    const auto r = Parse({});
+    ASSERT_TRUE(r.Ok());
+    EXPECT_FALSE(r.options.offscreen);
+    EXPECT_FALSE(r.options.fixedStep);
+    EXPECT_EQ(r.options.frames, 0);
+    EXPECT_FALSE(r.options.fullscreen.has_value());
+    EXPECT_FALSE(r.options.seed.has_value());
+}
+
+TEST(CommandLine, EveryFlagSetsItsOption) {
+    const auto r = Parse({"--offscreen", "--data-dir", "/tmp/d", "--frames", "240", "--screenshot=out.png",
+                          "--seed", "4294967295", "--fullscreen"});
+    ASSERT_TRUE(r.Ok()) << r.error;
+    EXPECT_TRUE(r.options.offscreen);
+    EXPECT_TRUE(r.options.fixedStep) << "offscreen runs step the clock exactly";
+    EXPECT_EQ(r.options.dataDir, "/tmp/d");
+    EXPECT_EQ(r.options.frames, 240);
+    EXPECT_EQ(r.options.screenshot, "out.png");
+    EXPECT_EQ(r.options.seed, 4294967295u);
+    EXPECT_EQ(r.options.fullscreen, true);
+}
+
+TEST(CommandLine, LastWindowChoiceWins) {
+    EXPECT_EQ(Parse({"--fullscreen", "--windowed"}).options.fullscreen, false);
+    EXPECT_EQ(Parse({"--windowed", "--fullscreen"}).options.fullscreen, true);
+}
+
+TEST(CommandLine, HelpAndVersionAreFlagsNotErrors) {
+    EXPECT_TRUE(Parse({"--help"}).options.help);
+    EXPECT_TRUE(Parse({"--version"}).options.version);
+}
+
+struct BadCase {
+    std::vector<std::string_view> args;
+    std::string mentions;  // the error names what was wrong
+};
+
+TEST(CommandLine, BadInputIsOneLineNamingTheProblem) {
+    const std::vector<BadCase> cases = {
+        {{"--bogus"}, "--bogus"},
+        {{"-f"}, "-f"},
+        {{"offscreen"}, "offscreen"},
+        {{"--frames"}, "--frames"},
+        {{"--frames", "0"}, "positive"},
+        {{"--frames", "-3"}, "-3"},
+        {{"--frames", "12x"}, "12x"},
+        {{"--frames="}, "--frames"},
+        {{"--seed", "-1"}, "-1"},
+        {{"--seed", "4294967296"}, "4294967296"},
+        {{"--data-dir", ""}, "--data-dir"},
+        {{"--screenshot"}, "--screenshot"},
+        {{"--offscreen=yes"}, "takes no value"},
+    };
+    for (const auto& c : cases) {
+        const auto r = ParseCommandLine(c.args);
+        EXPECT_FALSE(r.Ok()) << c.mentions;
+        EXPECT_NE(r.error.find(c.mentions), std::string::npos) << r.error;
+        EXPECT_EQ(r.error.find('\n'), std::string::npos) << r.error;
+    }
+}
+
+TEST(CommandLine, UsageListsEveryFlag) {
+    const std::string usage = app::Usage();
+    for (const char* flag : {"--offscreen", "--data-dir DIR", "--fixed-step", "--frames N", "--screenshot FILE",
+                             "--seed N", "--fullscreen", "--windowed", "--help", "--version"})
+        EXPECT_NE(usage.find(flag), std::string::npos) << flag;
+}
+
+}  // namespace

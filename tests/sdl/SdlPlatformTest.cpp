@@ -1,0 +1,244 @@
+// The SDL backend in its offscreen mode: real SDL, real drawing, no display.
+// Pixels are read back from screenshots.
+#include "engine/sdl/SdlPlatform.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace {
+
+using engine::Color;
+using engine::PlatformEvent;
+using engine::PointerPhase;
+using engine::sdl::SdlOptions;
+using engine::sdl::SdlPlatform;
+
+// Left half red, right half blue: shows which way a sprite faces.
+constexpr const char* HALVES_SVG =
+    R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 2 1">)"
+    R"(<rect x="0" y="0" width="1" height="1" fill="#ff0000"/><rect x="1" y="0" width="1" height="1" fill="#0000ff"/></svg>)";
+
+struct Rgb {
+    int r, g, b;
+};
+
+class SdlPlatformTest : public ::testing::Test {
+protected:
+    static constexpr int W = 320, H = 180;
+
+    void SetUp() override {
+        SdlOptions options;
+        options.offscreen = true;
+        options.width = W;
+        options.height = H;
+        options.keepFrames = true;
+        options.assetsDir = TESSERA_ASSETS_DIR;
+        dir = std::filesystem::temp_directory_path() /
+              ("tessera_sdl_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        std::filesystem::remove_all(dir);
+        options.dataDir = (dir / "data").string();
+        platform = std::make_unique<SdlPlatform>(options);
+    }
+    void TearDown() override {
+        platform.reset();
+        std::filesystem::remove_all(dir);
+    }
+
+    // Draws the commands on black and gives back the frame's pixels.
+    SDL_Surface* Frame(const std::vector<engine::DrawCommand>& commands) {
+        platform->BeginFrame(Color::Black());
+        for (const auto& c : commands) platform->Draw(c);
+        platform->EndFrame();
+        const std::string png = (dir / "frame.png").string();
+        EXPECT_TRUE(platform->SaveScreenshot(png));
+        SDL_Surface* loaded = IMG_Load(png.c_str());
+        EXPECT_NE(loaded, nullptr) << IMG_GetError();
+        SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+        SDL_FreeSurface(loaded);
+        return rgba;
+    }
+    // Pixel at x, y counted from the lower-left corner, as the engine counts.
+    static Rgb At(SDL_Surface* s, int x, int y) {
+        const auto* p = static_cast<const Uint8*>(s->pixels) + (s->h - 1 - y) * s->pitch + x * 4;
+        return {p[0], p[1], p[2]};
+    }
+    static bool IsRed(Rgb c) { return c.r > 200 && c.g < 40 && c.b < 40; }
+    static bool IsBlue(Rgb c) { return c.b > 200 && c.r < 40 && c.g < 40; }
+    static bool IsBlack(Rgb c) { return c.r < 10 && c.g < 10 && c.b < 10; }
+
+    engine::DrawCommand Quad(engine::TextureInfo t, engine::Vec2 center) {
+        engine::DrawCommand c;
+        c.texture = t.id;
+        c.center = center;
+        c.size = {static_cast<float>(t.width), static_cast<float>(t.height)};
+        return c;
+    }
+
+    std::filesystem::path dir;
+    std::unique_ptr<SdlPlatform> platform;
+};
+
+TEST_F(SdlPlatformTest, ScreenIsTheWindowSizeAndDataFolderIsMade) {
+    EXPECT_EQ(platform->ScreenSize(), (engine::Vec2i{W, H}));
+    EXPECT_TRUE(std::filesystem::is_directory(platform->DataDir()));
+    platform->SetResolution(960, 540, true);
+    EXPECT_EQ(platform->RequestedResolution(), (engine::Vec2i{960, 540}));
+    EXPECT_EQ(platform->ScreenSize(), (engine::Vec2i{W, H})) << "drawing stays at the output size";
+}
+
+TEST_F(SdlPlatformTest, SvgIsRasterisedAtExactlyTheAskedSize) {
+    // 2:1 art asked at other shapes and odd sizes: the box is what was asked.
+    for (auto [w, h] : {std::pair{40, 20}, std::pair{33, 7}, std::pair{10, 30}}) {
+        const auto t = platform->LoadImage({"", HALVES_SVG}, w, h);
+        ASSERT_TRUE(t.Valid());
+        EXPECT_EQ(t.width, w);
+        EXPECT_EQ(t.height, h);
+    }
+    const auto natural = platform->LoadImage({"", HALVES_SVG}, 0, 0);
+    EXPECT_TRUE(natural.Valid());
+    const auto byWidth = platform->LoadImage({"", HALVES_SVG}, 80, 0);
+    EXPECT_EQ(byWidth.height, 40) << "one side given: the other keeps the aspect";
+}
+
+TEST_F(SdlPlatformTest, DrawsWithTheOriginAtTheLowerLeft) {
+    const auto t = platform->LoadImage({"", HALVES_SVG}, 40, 20);
+    SDL_Surface* f = Frame({Quad(t, {30, 20})});  // covers x 10..49, y 10..29
+    EXPECT_TRUE(IsRed(At(f, 12, 12)));
+    EXPECT_TRUE(IsRed(At(f, 29, 28)));
+    EXPECT_TRUE(IsBlue(At(f, 31, 12)));
+    EXPECT_TRUE(IsBlue(At(f, 48, 28)));
+    EXPECT_TRUE(IsBlack(At(f, 9, 20)));
+    EXPECT_TRUE(IsBlack(At(f, 50, 20)));
+    EXPECT_TRUE(IsBlack(At(f, 30, 9)));
+    EXPECT_TRUE(IsBlack(At(f, 30, 30)));
+    EXPECT_TRUE(IsBlack(At(f, 30, H - 15))) << "nothing drawn near the top";
+    SDL_FreeSurface(f);
+}
+
+TEST_F(SdlPlatformTest, PositiveAnglesTurnCounterClockwise) {
+    const auto t = platform->LoadImage({"", HALVES_SVG}, 40, 20);
+    auto c = Quad(t, {100, 90});
+    c.angle = 90;  // the red left half swings down
+    SDL_Surface* f = Frame({c});
+    EXPECT_TRUE(IsRed(At(f, 100, 80)));
+    EXPECT_TRUE(IsBlue(At(f, 100, 100)));
+    EXPECT_TRUE(IsBlack(At(f, 85, 90))) << "turned, it is only 20 wide";
+    SDL_FreeSurface(f);
+}
+
+TEST_F(SdlPlatformTest, SourceRectTintAndClipApply) {
+    const auto t = platform->LoadImage({"", HALVES_SVG}, 40, 20);
+    auto rightHalf = Quad(t, {30, 50});
+    rightHalf.source = {0.5f, 0, 0.5f, 1};
+    rightHalf.size = {20, 20};
+    auto tinted = Quad(t, {100, 50});
+    tinted.tint = {0, 0, 0, 1};  // multiplied to black
+    auto hidden = Quad(t, {30, 20});
+    hidden.tint.a = 0;
+    auto clipped = Quad(t, {200, 50});  // x 180..219, clipped to 180..199
+    clipped.clip = true;
+    clipped.clipRect = {180, 0, 20, H};
+    SDL_Surface* f = Frame({rightHalf, tinted, hidden, clipped});
+    EXPECT_TRUE(IsBlue(At(f, 22, 50)));
+    EXPECT_TRUE(IsBlack(At(f, 95, 50)));
+    EXPECT_TRUE(IsBlack(At(f, 30, 20)));
+    EXPECT_TRUE(IsRed(At(f, 185, 50)));
+    EXPECT_TRUE(IsBlack(At(f, 210, 50)));
+    SDL_FreeSurface(f);
+}
+
+TEST_F(SdlPlatformTest, FilesThatAreMissingGiveClearResults) {
+    EXPECT_FALSE(platform->LoadImage({"sprites/no_such_picture.svg", ""}, 10, 10).Valid());
+    EXPECT_FALSE(platform->LoadImage({"", "<svg broken"}, 10, 10).Valid());
+    EXPECT_EQ(platform->LoadSound("sounds/no_such_sound.wav"), -1);
+    EXPECT_FALSE(platform->SaveScreenshot((dir / "no_folder" / "x.png").string()));
+}
+
+TEST_F(SdlPlatformTest, SoundsLoadOnceAndOverlap) {
+    const int click = platform->LoadSound("sounds/click.wav");
+    ASSERT_GE(click, 0);
+    EXPECT_EQ(platform->LoadSound("sounds/click.wav"), click);
+    platform->PlaySound(click, 1.0f);
+    platform->PlaySound(click, 0.5f);  // the same frame: both take a channel
+}
+
+TEST_F(SdlPlatformTest, TextIsMeasuredAsItIsRendered) {
+    const auto t = platform->RenderText("Tessera", 48, true);
+    ASSERT_TRUE(t.Valid()) << "a font should be installed (fonts-sil-andika)";
+    EXPECT_EQ((engine::Vec2i{t.width, t.height}), platform->MeasureText("Tessera", 48, true));
+    const auto twoLines = platform->RenderText("one\ntwo", 20, false);
+    EXPECT_EQ((engine::Vec2i{twoLines.width, twoLines.height}), platform->MeasureText("one\ntwo", 20, false));
+    EXPECT_GT(twoLines.height, platform->MeasureText("one", 20, false).y);
+}
+
+TEST_F(SdlPlatformTest, OffscreenRunsOnTheFixedStep) {
+    const double start = platform->Now();
+    platform->WaitForNextFrame();
+    platform->WaitForNextFrame();
+    EXPECT_DOUBLE_EQ(platform->Now() - start, 2.0 / 60.0);
+}
+
+TEST_F(SdlPlatformTest, TranslatesInputEvents) {
+    std::vector<PlatformEvent> events;
+    platform->PollEvents(events);  // whatever the driver sent at start
+    events.clear();
+
+    auto finger = [](Uint32 type, SDL_TouchID touch, SDL_FingerID id, float x, float y) {
+        SDL_Event e{};
+        e.type = type;
+        e.tfinger.touchId = touch;
+        e.tfinger.fingerId = id;
+        e.tfinger.x = x;
+        e.tfinger.y = y;
+        SDL_PushEvent(&e);
+    };
+    finger(SDL_FINGERMOTION, 7, 3, 0.5f, 0.5f);  // never went down: dropped
+    finger(SDL_FINGERDOWN, SDL_MOUSE_TOUCHID, 0, 0.25f, 0.25f);
+    finger(SDL_FINGERDOWN, 7, 0, 0.5f, 1.0f);
+    finger(SDL_FINGERUP, SDL_MOUSE_TOUCHID, 0, 0.5f, 0.0f);
+    SDL_Event key{};
+    key.type = SDL_KEYDOWN;
+    key.key.keysym.sym = SDLK_ESCAPE;
+    SDL_PushEvent(&key);
+    SDL_Event minimised{};
+    minimised.type = SDL_WINDOWEVENT;
+    minimised.window.event = SDL_WINDOWEVENT_MINIMIZED;
+    SDL_PushEvent(&minimised);
+    SDL_PushEvent(&minimised);  // told once
+    SDL_Event restored = minimised;
+    restored.window.event = SDL_WINDOWEVENT_RESTORED;
+    SDL_PushEvent(&restored);
+
+    platform->PollEvents(events);
+    using K = PlatformEvent::Kind;
+    struct Expected {
+        K kind;
+        PointerPhase phase;
+        int64_t finger;
+        engine::Vec2 position;
+    };
+    const Expected expected[] = {
+        {K::Pointer, PointerPhase::Down, 0, {80, 135}},     // the mouse, y flipped
+        {K::Pointer, PointerPhase::Down, 1, {160, 0}},      // a real finger, shifted past the mouse
+        {K::Pointer, PointerPhase::Up, 0, {160, 180}},
+        {K::Back, PointerPhase::Down, 0, {}},
+        {K::Pointer, PointerPhase::Cancel, 1, {}},          // the finger still down when hidden
+        {K::Suspend, PointerPhase::Down, 0, {}},
+        {K::Resume, PointerPhase::Down, 0, {}},
+    };
+    ASSERT_EQ(events.size(), std::size(expected));
+    for (size_t i = 0; i < events.size(); ++i) {
+        EXPECT_EQ(events[i].kind, expected[i].kind) << i;
+        if (expected[i].kind != K::Pointer) continue;
+        EXPECT_EQ(events[i].phase, expected[i].phase) << i;
+        EXPECT_EQ(events[i].fingerId, expected[i].finger) << i;
+        if (expected[i].phase != PointerPhase::Cancel) {
+            EXPECT_EQ(events[i].position, expected[i].position) << i;
+        }
+    }
+}
+
+}  // namespace
