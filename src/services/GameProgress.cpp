@@ -104,7 +104,7 @@ void GameProgress::PridatMince(SafeInt amount) {
     if (amount.GetValue() <= 0) return;
     const int64_t balance = int64_t{minceData.Pocet.GetValue()} + amount.GetValue();
     minceData.Pocet = SafeInt(ClampToInt(balance));
-    OnMinceDataChanged.Raise(amount);
+    OnMinceDataChanged.Invoke(amount);
     SaveMinceData();
 }
 
@@ -112,7 +112,7 @@ bool GameProgress::OdobratMince(SafeInt amount) {
     const int32_t price = amount.GetValue();
     if (price <= 0 || minceData.Pocet.GetValue() - int64_t{price} < 0) return false;
     minceData.Pocet = minceData.Pocet - amount;
-    OnMinceDataChanged.Raise(SafeInt(-price));
+    OnMinceDataChanged.Invoke(SafeInt(-price));
     SaveMinceData();
     return true;
 }
@@ -154,7 +154,7 @@ bool GameProgress::LoadCloudData(bool /*success: the variables hold their curren
     const int64_t coins = std::clamp<int64_t>(cloud.GetCurrency(COINS_VARIABLE), 0, std::numeric_limits<int32_t>::max());
     minceData = MinceData{SafeInt(static_cast<int32_t>(coins))};
     inStepWithStorage = true;
-    OnGameDataLoaded.Raise();
+    OnGameDataLoaded.Invoke();
     return true;
 }
 

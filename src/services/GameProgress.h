@@ -3,7 +3,7 @@
 #include <functional>
 #include <optional>
 
-#include "services/CallbackList.h"
+#include "engine/Event.h"
 #include "services/GameData.h"
 #include "services/GameServices.h"
 
@@ -16,9 +16,9 @@ public:
     explicit GameProgress(IGameServices& cloud);
 
     // Built when the progress is created, and after every accepted load.
-    CallbackList<> OnGameDataLoaded;
+    engine::Event<> OnGameDataLoaded;
     // The amount added, or minus the amount removed.
-    CallbackList<SafeInt> OnMinceDataChanged;
+    engine::Event<SafeInt> OnMinceDataChanged;
 
     // The records keep their address for the whole run; a load replaces their content.
     GameData& GetGameData() { return gameData; }

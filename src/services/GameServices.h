@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "services/CallbackList.h"
+#include "engine/Event.h"
 
 namespace tessera::services {
 
@@ -26,9 +26,9 @@ class IGameServices {
 public:
     virtual ~IGameServices() = default;
 
-    CallbackList<> OnInitializeComplete;        // the platform has started
-    CallbackList<bool> OnSignedInChanged;       // new state, after every sign-in and sign-out
-    CallbackList<bool> OnLoadComplete;          // stored variables loaded (success flag)
+    engine::Event<> OnInitializeComplete;        // the platform has started
+    engine::Event<bool> OnSignedInChanged;       // new state, after every sign-in and sign-out
+    engine::Event<bool> OnLoadComplete;          // stored variables loaded (success flag)
 
     // onComplete is called once with the outcome; on success with
     // autoCloudLoad the variables are loaded and OnLoadComplete follows.

@@ -1,18 +1,12 @@
 #pragma once
 
-#include <cstdint>
+#include "core/LevelMode.h"
 
 namespace tessera::services {
 
-// The four ways a board can be played. Hard modes turn the pieces, timed modes
-// run against the clock. Values are stored nowhere, but kept stable anyway.
-enum class LevelMode : int32_t {
-    Normal = 0,
-    Hard = 1,
-    NormalTimed = 2,
-    HardTimed = 3,
-};
+using LevelMode = core::LevelMode;
 
+// In the order the totals add them up.
 inline constexpr LevelMode LEVEL_MODES[] = {LevelMode::Normal, LevelMode::Hard, LevelMode::NormalTimed,
                                             LevelMode::HardTimed};
 

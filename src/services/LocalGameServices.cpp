@@ -43,8 +43,8 @@ LocalGameServices::~LocalGameServices() { *self = nullptr; }
 void LocalGameServices::Start() {
     if (started) return;
     started = true;
-    Post([this] { OnInitializeComplete.Raise(); });
-    Post([this] { OnLoadComplete.Raise(true); });
+    Post([this] { OnInitializeComplete.Invoke(); });
+    Post([this] { OnLoadComplete.Invoke(true); });
 }
 
 void LocalGameServices::Update() {
@@ -160,9 +160,9 @@ void LocalGameServices::FinishSignIn(const LocalPlayer& signedIn, bool autoCloud
     // Without the automatic load the values in use stay, and the next save
     // stores them as this player's.
     if (autoCloudLoad) ReloadValues();
-    Post([this] { OnSignedInChanged.Raise(true); });
+    Post([this] { OnSignedInChanged.Invoke(true); });
     if (onComplete) Post([onComplete] { onComplete(true); });
-    if (autoCloudLoad) Post([this] { OnLoadComplete.Raise(true); });
+    if (autoCloudLoad) Post([this] { OnLoadComplete.Invoke(true); });
 }
 
 void LocalGameServices::SignOut() {
@@ -171,8 +171,8 @@ void LocalGameServices::SignOut() {
     store.SetRememberedPlayer(std::nullopt);
     // Back to the device's copy, and the game is told to read it.
     ReloadValues();
-    Post([this] { OnSignedInChanged.Raise(false); });
-    Post([this] { OnLoadComplete.Raise(true); });
+    Post([this] { OnSignedInChanged.Invoke(false); });
+    Post([this] { OnLoadComplete.Invoke(true); });
 }
 
 bool LocalGameServices::IsLeaderboard(std::string_view leaderboardId) const {

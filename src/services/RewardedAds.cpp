@@ -77,14 +77,14 @@ void RewardedAds::Update() {
     }
     if (current->loaded.exchange(false)) {
         retryRewardedVideoAttempt = 0;
-        OnRewardedLoaded.Raise(IsRewardedVideoReady());
+        OnRewardedLoaded.Invoke(IsRewardedVideoReady());
     }
     if (retryAt && clock() >= *retryAt) LoadRewardedAd();
 
     if (current->isAdClosed.exchange(false)) {
         const bool rewarded = current->isRewarded.exchange(false);
         LoadRewardedAd();  // the next one starts loading as soon as this one has closed
-        if (rewarded) OnRewarded.Raise(SafeInt(ODMENA_POCET));
+        if (rewarded) OnRewarded.Invoke(SafeInt(core::Constants::ODMENA_POCET));
     }
 }
 

@@ -6,14 +6,12 @@
 #include <optional>
 
 #include "services/AdsPlatform.h"
-#include "services/CallbackList.h"
+#include "core/Constants.h"
+#include "engine/Event.h"
 #include "services/SafeInt.h"
 #include "services/ServicesConfig.h"
 
 namespace tessera::services {
-
-// Coins for one rewarded viewing.
-inline constexpr int ODMENA_POCET = 50;
 
 // Keeps one rewarded advertisement loaded for a child audience, retries failed
 // loads with growing pauses, and turns a finished viewing into OnRewarded: the
@@ -28,8 +26,8 @@ public:
     RewardedAds(const RewardedAds&) = delete;
     RewardedAds& operator=(const RewardedAds&) = delete;
 
-    CallbackList<SafeInt> OnRewarded;          // once per viewing watched to the end, after it closed
-    CallbackList<bool> OnRewardedLoaded;       // whether the loaded advertisement is ready
+    engine::Event<SafeInt> OnRewarded;          // once per viewing watched to the end, after it closed
+    engine::Event<bool> OnRewardedLoaded;       // whether the loaded advertisement is ready
 
     // Child-directed, rated G, then the platform starts and the first load follows.
     void Start();
