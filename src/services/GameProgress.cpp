@@ -33,7 +33,9 @@ int SumAboveZero(const Urovne* urovne, Field field) {
 
 }  // namespace
 
-GameProgress::GameProgress(IGameServices& cloud) : cloud(cloud) {
+GameProgress::GameProgress(IGameServices* cloud) : cloud(cloud) { ResetToDefaults(); }
+
+void GameProgress::ResetToDefaults() {
     for (LevelMode mode : LEVEL_MODES) *gameData.UrovneFor(mode) = DefaultUrovne();
     gameData.AvatarIndex = 0;
     minceData.Pocet = SafeInt(START_COINS);
@@ -104,7 +106,7 @@ void GameProgress::PridatMince(SafeInt amount) {
     if (amount.GetValue() <= 0) return;
     const int64_t balance = int64_t{minceData.Pocet.GetValue()} + amount.GetValue();
     minceData.Pocet = SafeInt(ClampToInt(balance));
-    OnMinceDataChanged.Invoke(amount);
+    CoinsChanged.Invoke(amount);
     SaveMinceData();
 }
 
@@ -112,22 +114,22 @@ bool GameProgress::OdobratMince(SafeInt amount) {
     const int32_t price = amount.GetValue();
     if (price <= 0 || minceData.Pocet.GetValue() - int64_t{price} < 0) return false;
     minceData.Pocet = minceData.Pocet - amount;
-    OnMinceDataChanged.Invoke(SafeInt(-price));
+    CoinsChanged.Invoke(SafeInt(-price));
     SaveMinceData();
     return true;
 }
 
 void GameProgress::SaveGameData() {
-    if (!inStepWithStorage) return;
-    for (LevelMode mode : LEVEL_MODES) cloud.SetText(ProgressVariableName(mode), ProgressCodec::Encode(*GetUrovne(mode)));
-    cloud.SetUnsigned(AVATAR_INDEX_VARIABLE, gameData.AvatarIndex);
-    cloud.SaveStorage();
+    if (!cloud || !inStepWithStorage) return;
+    for (LevelMode mode : LEVEL_MODES) cloud->SetText(ProgressVariableName(mode), ProgressCodec::Encode(*GetUrovne(mode)));
+    cloud->SetUnsigned(AVATAR_INDEX_VARIABLE, gameData.AvatarIndex);
+    cloud->SaveStorage();
 }
 
 void GameProgress::SaveMinceData() {
-    if (!inStepWithStorage) return;
-    cloud.SetCurrency(COINS_VARIABLE, std::max(0, minceData.Pocet.GetValue()));
-    cloud.SaveStorage();
+    if (!cloud || !inStepWithStorage) return;
+    cloud->SetCurrency(COINS_VARIABLE, std::max(0, minceData.Pocet.GetValue()));
+    cloud->SaveStorage();
 }
 
 std::optional<Urovne> GameProgress::GetUrovne(std::string_view storedText) {
@@ -136,9 +138,10 @@ std::optional<Urovne> GameProgress::GetUrovne(std::string_view storedText) {
 }
 
 bool GameProgress::LoadCloudData(bool /*success: the variables hold their current values either way*/) {
+    if (!cloud) return false;
     GameData loaded;
     for (LevelMode mode : LEVEL_MODES) {
-        std::optional<Urovne> urovne = GetUrovne(cloud.GetText(ProgressVariableName(mode)));
+        std::optional<Urovne> urovne = GetUrovne(cloud->GetText(ProgressVariableName(mode)));
         if (!urovne) {
             // Keep what we hold, and stop saving until a load succeeds, so
             // that neither the refused text nor the good variables beside it
@@ -148,13 +151,13 @@ bool GameProgress::LoadCloudData(bool /*success: the variables hold their curren
         }
         *loaded.UrovneFor(mode) = *urovne;
     }
-    loaded.AvatarIndex = cloud.GetUnsigned(AVATAR_INDEX_VARIABLE);
+    loaded.AvatarIndex = cloud->GetUnsigned(AVATAR_INDEX_VARIABLE);
     gameData = loaded;
 
-    const int64_t coins = std::clamp<int64_t>(cloud.GetCurrency(COINS_VARIABLE), 0, std::numeric_limits<int32_t>::max());
+    const int64_t coins = std::clamp<int64_t>(cloud->GetCurrency(COINS_VARIABLE), 0, std::numeric_limits<int32_t>::max());
     minceData = MinceData{SafeInt(static_cast<int32_t>(coins))};
     inStepWithStorage = true;
-    OnGameDataLoaded.Invoke();
+    Loaded.Invoke();
     return true;
 }
 

@@ -13,12 +13,17 @@ namespace tessera::services {
 // variables: everything GameDataManager does, without the engine around it.
 class GameProgress {
 public:
-    explicit GameProgress(IGameServices& cloud);
+    // Without a platform nothing is ever loaded or saved (scene tests of other parts).
+    explicit GameProgress(IGameServices* cloud = nullptr);
+    void SetCloud(IGameServices* newCloud) { cloud = newCloud; }
 
-    // Built when the progress is created, and after every accepted load.
-    engine::Event<> OnGameDataLoaded;
+    // After every accepted load.
+    engine::Event<> Loaded;
     // The amount added, or minus the amount removed.
-    engine::Event<SafeInt> OnMinceDataChanged;
+    engine::Event<SafeInt> CoinsChanged;
+
+    // First-run records: board 0 unlocked in every mode, 100 coins, avatar 0.
+    void ResetToDefaults();
 
     // The records keep their address for the whole run; a load replaces their content.
     GameData& GetGameData() { return gameData; }
@@ -63,7 +68,7 @@ private:
     // Empty text means a player who never saved this mode.
     static std::optional<Urovne> GetUrovne(std::string_view storedText);
 
-    IGameServices& cloud;
+    IGameServices* cloud = nullptr;
     GameData gameData;
     MinceData minceData;
     bool inStepWithStorage = false;

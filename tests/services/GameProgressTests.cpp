@@ -15,14 +15,14 @@ using test::FakeGameServices;
 class GameProgressTest : public ::testing::Test {
 protected:
     GameProgressTest() {
-        progress.OnGameDataLoaded.Subscribe([this] { ++loadedEvents; });
-        progress.OnMinceDataChanged.Subscribe([this](SafeInt change) { coinChanges.push_back(change.GetValue()); });
+        progress.Loaded.Subscribe([this] { ++loadedEvents; });
+        progress.CoinsChanged.Subscribe([this](SafeInt change) { coinChanges.push_back(change.GetValue()); });
         EXPECT_TRUE(progress.LoadCloudData(true));
         loadedEvents = 0;
     }
 
     FakeGameServices cloud;
-    GameProgress progress{cloud};
+    GameProgress progress{&cloud};
     int loadedEvents = 0;
     std::vector<int> coinChanges;
 };
@@ -198,7 +198,7 @@ TEST_F(GameProgressTest, RefusedLoadKeepsEverythingAndNeverOverwritesTheStore) {
 
 TEST(GameProgress, SavesWaitForTheFirstLoad) {
     FakeGameServices cloud;
-    GameProgress progress(cloud);
+    GameProgress progress(&cloud);
     progress.PridatMince(SafeInt(50));
     progress.SaveGameData();
     EXPECT_EQ(cloud.saves, 0);

@@ -24,7 +24,7 @@ protected:
 
     test::FakeGameServices cloud;
     GameServicesSettings settings;
-    GameProgress progress{cloud};
+    GameProgress progress{&cloud};
 };
 
 TEST_F(LeaderboardsTest, ModeSumGoesToItsBoardAndTheTotalToTheMainOne) {
