@@ -1,0 +1,90 @@
+#pragma once
+// The game's shared constants.
+#include <array>
+#include <cstdint>
+
+#include "core/HexColor.h"
+
+namespace core {
+
+struct Constants {
+    static constexpr float PIXELS_PER_UNIT = 100;
+    static constexpr float BLOCK_SIZE = 0.8f;
+    static constexpr int BLOCK_SIZE_PIXELS = 80;
+    static constexpr int MAX_SORTING_ORDER = 30000;
+    static constexpr int STARS_COUNT = 5;
+    static constexpr int HIGHER_FRAMERATE = 60;
+    static constexpr int LOWER_FRAMERATE = 30;
+    static constexpr float BUTTON_SCALE_SPEED = 0.15f;
+    static constexpr float BUTTON_SQUEEZE_SCALE = 0.8f;
+    static constexpr int ODMENA_POCET = 50;  // coins for one rewarded advertisement
+
+    // Stored preference defaults.
+    static constexpr int SOUND_DEFAULT = 1;
+    static constexpr int FRAME_RATE_DEFAULT = HIGHER_FRAMERATE;
+    static constexpr int PAUSE_WITH_BACK_BUTTON_DEFAULT = 0;
+    static constexpr int FIRST_TIME_PLAY_DEFAULT = 1;
+    static constexpr int LOCK_SCREEN_ROTATION_DEFAULT = 1;
+    static constexpr int SHOW_BLOCK_CLUE_DEFAULT = 1;
+    static constexpr int SHOW_IN_GAME_HUD_DEFAULT = 1;
+    static constexpr int SHOW_BLOCK_SHADOW_DEFAULT = 0;
+    static constexpr int AUTO_SIGN_IN_GAME_SERVICES_DEFAULT = 0;
+
+    // Clockwise quarter turns of a piece.
+    enum AngleIndex : int32_t { ANGLE_0 = 0, ANGLE_90 = 1, ANGLE_180 = 2, ANGLE_270 = 3 };
+
+    // The order in which the board picture cycles its colour.
+    static constexpr std::array<HexColor, 12> HexColors = {
+        HexColor::Yellow,    HexColor::Orange, HexColor::Brown,     HexColor::Red,
+        HexColor::LightPink, HexColor::DarkPink, HexColor::Purple,  HexColor::Turquoise,
+        HexColor::Blue,      HexColor::LightGreen, HexColor::DarkGreen, HexColor::None,
+    };
+
+    struct SortingLayerName {
+        static constexpr const char* Background = "Background";
+        static constexpr const char* Default = "Default";
+        static constexpr const char* Foreground = "Foreground";
+    };
+
+    struct SceneName {
+        static constexpr const char* MainMenu = "MainMenu";
+        static constexpr const char* SelectBoard = "SelectBoard";
+        static constexpr const char* BlockGame = "BlockGame";
+    };
+
+    struct ResourceAddress {
+        static constexpr const char* Solutions = "Solutions/";
+        static constexpr const char* Boards = "Boards/";
+        static constexpr const char* VFX = "VFX/";
+        static constexpr const char* UIBoards = "UI/Boards/";
+        static constexpr const char* UIDialogs = "UI/Dialogs/";
+    };
+
+    // Scoring parameters; "BezOtacania" without rotation, "SOtacanim" with it.
+    struct StatisticParams {
+        static constexpr float RozsahBodovBezOtacania = 4000;
+        static constexpr float RozsahBodovSOtacanim = 6000;
+        static constexpr int PocetBoardNaStranu = 6;
+        static constexpr int CasNaJednuKockuBezOtacania = 4;
+        static constexpr int CasNaJednuKockuSOtacanim = 6;
+        static constexpr float NarastBodovNaStranuBezOtacania = 0.1f;
+        static constexpr float NarastBodovNaStranuSOtacanim = 0.1f;
+        static constexpr float MaxTimeKoefBezOtacania = 1.1f;
+        static constexpr float MaxTimeKoefSOtacanim = 1.2f;
+        static constexpr int CasBodovania = 1800;
+    };
+
+    struct PlayerStatus {
+        static constexpr const char* Newbie = "NEWBIE";
+        static constexpr const char* Novice = "NOVICE";
+        static constexpr const char* Expreienced = "EXPERIENCED";
+        static constexpr const char* Specialist = "SPECIALIST";
+        static constexpr const char* Expert = "EXPERT";
+        static constexpr const char* Genius = "GENIUS";
+    };
+
+    // Pool ids of the effect templates.
+    enum ObjectToSpawn : int32_t { Bubble = 0, BubbleBurst = 1, Balloon = 2, BalloonBurst = 3, Square = 4 };
+};
+
+}  // namespace core

@@ -1,0 +1,14 @@
+#pragma once
+#include <cstdint>
+
+namespace engine::Application {
+
+// targetFps <= 0: as fast as vertical sync (or the machine) allows.
+void SetTargetFrameRate(int targetFps);
+int TargetFrameRate();
+void SetVSync(bool on);
+bool VSync();
+void Quit();  // the app's loop ends after this frame
+bool IsSuspended();
+
+}  // namespace engine::Application

@@ -1,0 +1,12 @@
+#pragma once
+// The shared random source. Seeded from the machine at start; tests may Seed it.
+#include <cstdint>
+
+namespace engine::Random {
+
+int Range(int minInclusive, int maxExclusive);  // minInclusive when the range is empty
+float Range(float minInclusive, float maxInclusive);
+float Value();  // 0..1, both ends included
+void Seed(uint32_t seed);
+
+}  // namespace engine::Random

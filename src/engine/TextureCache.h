@@ -1,0 +1,64 @@
+#pragma once
+// Pictures rasterised at the pixel size they are drawn at, so that a frame copies
+// textures without scaling (scaled copies are what make software drawing slow).
+// Key: source + pixel size. While a drawing's size changes from frame to frame
+// (an animation), the last texture is drawn scaled instead of rasterising every
+// frame; once the size holds still for a frame it is rasterised exactly. Textures
+// not drawn for RELEASE_AFTER_FRAMES frames are released.
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/Platform.h"
+
+namespace engine {
+
+// A drawing's link to its cache entry; kept by renderers, images and texts.
+struct CachedImage {
+    uint32_t entry = 0;
+    uint32_t generation = 0;  // 0: nothing cached
+    Vec2i lastSize;           // pixel size asked for in the previous frame
+};
+
+class TextureCache {
+public:
+    static constexpr uint64_t RELEASE_AFTER_FRAMES = 90;
+
+    explicit TextureCache(Platform& platform_) : platform(platform_) {}
+    ~TextureCache();
+
+    // The texture to draw `source` at `size` pixels this frame (see above);
+    // invalid when the picture cannot be loaded.
+    TextureInfo Image(CachedImage& link, const ImageSource& source, Vec2i size, uint64_t frame);
+    // White text at pixelSize.
+    TextureInfo Text(CachedImage& link, const std::string& text, int pixelSize, bool bold, uint64_t frame);
+    // Releases textures unused for a while; called once per frame.
+    void Sweep(uint64_t frame);
+    void Clear();
+    int Size() const { return static_cast<int>(lookup.size()); }
+
+private:
+    struct Entry {
+        std::string key;     // lookup key: kind, source, size
+        std::string source;  // file path, SVG text or the text itself
+        TextureInfo texture;
+        Vec2i size;          // asked size (images) or pixel size and 0 (texts)
+        bool isText = false;
+        bool bold = false;
+        uint64_t lastUsed = 0;
+        uint32_t generation = 0;
+    };
+    Entry* Linked(const CachedImage& link, bool isText, const std::string& source, bool bold);
+    TextureInfo Fetch(CachedImage& link, bool isText, const std::string& source, bool bold, Vec2i size,
+                      uint64_t frame, const ImageSource* image);
+
+    Platform& platform;
+    std::vector<Entry> entries;
+    std::vector<uint32_t> freeEntries;
+    std::unordered_map<std::string, uint32_t> lookup;
+    uint32_t nextGeneration = 1;
+    uint64_t lastSweep = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,106 @@
+#pragma once
+// The test platform: no output, a clock that moves exactly one frame time per
+// frame, scripted touches and keys, fake textures of the asked size, text measured
+// approximately, and a record of every sound played. User data goes to a fresh
+// temporary folder unless one is given (give the same folder to two engines to
+// test a restart).
+//
+//   auto platform = std::make_unique<engine::HeadlessPlatform>();
+//   auto* fake = platform.get();
+//   engine::Engine engine(std::move(platform));
+//   fake->PressAtWorld(0, {1.5f, 0});  engine.RunFrame();
+//   fake->Release(0);                  engine.RunFrame();
+//   EXPECT_TRUE(fake->WasPlayed("sounds/click.wav"));
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/Platform.h"
+
+namespace engine {
+
+class HeadlessPlatform : public Platform {
+public:
+    struct Options {
+        Vec2i screen{960, 540};
+        double frameTime = 1.0 / 60.0;
+        std::string assetsDir;  // empty: the game's assets folder of this build
+        std::string dataDir;    // empty: a fresh temporary folder, removed at the end
+    };
+    struct PlayedSound {
+        std::string path;
+        float volume;
+    };
+
+    HeadlessPlatform();
+    explicit HeadlessPlatform(Options options);
+    ~HeadlessPlatform() override;
+
+    // --- scripting; events arrive at the next frame
+    void Press(int64_t finger, Vec2 screen);
+    void Move(int64_t finger, Vec2 screen);
+    void Release(int64_t finger);
+    void Cancel(int64_t finger);
+    // The same at a world point, through the main camera.
+    void PressAtWorld(int64_t finger, Vec2 world);
+    void MoveAtWorld(int64_t finger, Vec2 world);
+    void PressBack();
+    void Suspend();
+    void ResumeApp();
+    void CloseWindow();
+    void ResizeScreen(Vec2i size);
+
+    // --- what the engine did
+    const std::vector<PlayedSound>& PlayedSounds() const { return played; }
+    bool WasPlayed(const std::string& path) const;
+    void ClearPlayedSounds() { played.clear(); }
+    int LiveTextures() const { return static_cast<int>(textures.size()); }
+    int TexturesMade() const { return texturesMade; }
+    int DrawCallsLastFrame() const { return drawCallsLastFrame; }
+    const std::vector<DrawCommand>& LastFrame() const { return lastFrame; }
+    Vec2i RequestedResolution() const { return resolution; }
+    int TargetFps() const { return targetFps; }
+    bool VSync() const { return vsync; }
+
+    // --- Platform
+    void PollEvents(std::vector<PlatformEvent>& out) override;
+    double Now() override { return now; }
+    void WaitForNextFrame() override { now += options.frameTime; }
+    void SetFrameRate(int fps, bool vsync_) override { targetFps = fps; vsync = vsync_; }
+    Vec2i ScreenSize() const override { return options.screen; }
+    void SetResolution(int width, int height, bool fullscreen) override;
+    void SetFullscreen(bool fullscreen) override { isFullscreen = fullscreen; }
+    TextureInfo LoadImage(const ImageSource& source, int width, int height) override;
+    TextureInfo RenderText(const std::string& utf8, int pixelSize, bool bold) override;
+    Vec2i MeasureText(const std::string& utf8, int pixelSize, bool bold) override;
+    void ReleaseTexture(TextureId id) override;
+    void BeginFrame(Color clear) override;
+    void Draw(const DrawCommand& command) override;
+    void EndFrame() override;
+    bool SaveScreenshot(const std::string& path) override;
+    int LoadSound(const std::string& path) override;
+    void PlaySound(int soundId, float volume) override;
+    std::string AssetsDir() const override { return options.assetsDir; }
+    std::string DataDir() const override { return options.dataDir; }
+
+private:
+    void Push(PlatformEvent::Kind kind, PointerPhase phase, int64_t finger, Vec2 position);
+    Options options;
+    bool ownsDataDir = false;
+    double now = 0;
+    std::vector<PlatformEvent> pending;
+    std::map<int64_t, Vec2> fingers;
+    std::map<TextureId, Vec2i> textures;
+    TextureId nextTexture = 1;
+    int texturesMade = 0;
+    std::vector<std::string> sounds;  // index = sound id
+    std::vector<PlayedSound> played;
+    std::vector<DrawCommand> frame, lastFrame;
+    int drawCallsLastFrame = 0;
+    Vec2i resolution;
+    int targetFps = 60;
+    bool vsync = true;
+    bool isFullscreen = false;
+};
+
+}  // namespace engine

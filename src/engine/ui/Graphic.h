@@ -1,0 +1,84 @@
+#pragma once
+// Visible UI elements: images and texts. Both take an opacity tween.
+#include <string>
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/Platform.h"
+#include "engine/TextureCache.h"
+#include "engine/Tintable.h"
+#include "engine/ui/RichText.h"
+
+namespace engine {
+
+class Graphic : public Component, public Tintable {
+public:
+    Color color = Color::White();
+    // Takes part in the UI hit test (and so blocks touches to the world behind it).
+    bool raycastTarget = true;
+
+    Color GetColor() const override { return color; }
+    void SetColor(Color c) override { color = c; }
+};
+
+class Image : public Graphic {
+public:
+    ImageSource sprite;  // empty: a plain rectangle of `color`
+    // Horizontal fill from the left edge, 0..1 (progress bars).
+    float fillAmount = 1;
+    bool preserveAspect = false;
+    // The picture's own width / height, used with preserveAspect (0: unknown).
+    float spriteAspect = 0;
+
+    CachedImage cached;  // engine use
+};
+
+enum class TextAlign {
+    UpperLeft, UpperCenter, UpperRight,
+    MiddleLeft, MiddleCenter, MiddleRight,
+    LowerLeft, LowerCenter, LowerRight,
+};
+
+// A label. Supports the rich-text tags <size=N>, <color=#RRGGBB[AA]> and <b> (see
+// RichText.h); lines break at '\n' and, with wrap, between words that would pass
+// the right edge. Texts are not hit-test targets unless asked.
+class Text : public Graphic {
+public:
+    Text() { raycastTarget = false; }
+
+    int fontSize = 32;  // canvas units
+    bool bold = false;
+    TextAlign alignment = TextAlign::MiddleCenter;
+    bool wrap = false;
+
+    const std::string& GetText() const { return text; }
+    void SetText(std::string t);
+    // Size of the laid-out text in canvas units.
+    Vec2 PreferredSize();
+
+    // Engine use: the layout in pixels at the canvas's scale.
+    struct Piece {
+        std::string text;
+        int pixelSize = 0;
+        bool bold = false;
+        Color color;
+        bool hasColor = false;
+        Vec2 offset;  // lower-left corner, pixels, from the text block's upper-left
+        Vec2 size;    // pixels
+        CachedImage cached;
+    };
+    const std::vector<Piece>& Layout(float pixelsPerUnit, float maxWidthPixels);
+
+private:
+    std::string text;
+    std::vector<Piece> pieces;
+    float layoutScale = -1;
+    float layoutWidth = -1;
+    Vec2 layoutSize;
+};
+
+// Clips the drawing and the hit test of its object's children to its rectangle
+// (the viewport of a scroll view). Rotation is not taken into account.
+class RectMask : public Component {};
+
+}  // namespace engine

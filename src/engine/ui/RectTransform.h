@@ -1,0 +1,48 @@
+#pragma once
+// An anchored UI rectangle, in canvas units (see Canvas.h), laid out inside its
+// parent's rectangle:
+//   anchor box  = parent rect scaled by anchorMin..anchorMax
+//   size        = anchor box size + sizeDelta
+//   pivot point = lerp(anchor box corners, pivot) + anchoredPosition
+//   rect        = pivot point - pivot * size
+// The object's Transform supplies rotation and scale (about the pivot); its
+// position is not used by UI objects.
+#include "engine/Component.h"
+
+namespace engine {
+
+class Canvas;
+
+class RectTransform : public Component {
+public:
+    Vec2 anchorMin{0.5f, 0.5f};
+    Vec2 anchorMax{0.5f, 0.5f};
+    Vec2 pivot{0.5f, 0.5f};
+    Vec2 anchoredPosition;
+    Vec2 sizeDelta{100, 100};
+
+    // Stretches over the whole parent (anchors 0..1, no size change).
+    void Stretch();
+    // Size in canvas units (the rect's own size, before scale).
+    Vec2 Size() const;
+    // Own rectangle in the parent's space: lower-left corner relative to the
+    // parent's pivot point, canvas units, before this object's scale and rotation.
+    Rect LocalRect() const;
+
+    // Where this rectangle is on screen. Corners in screen pixels; with rotation
+    // they need not be axis-aligned.
+    struct ScreenQuad {
+        Vec2 center;     // pixels
+        Vec2 size;       // pixels, scale included
+        float angle = 0; // degrees
+        Vec2 pivotPoint; // pixels
+        bool Contains(Vec2 screen) const;
+    };
+    ScreenQuad ComputeScreenQuad() const;
+    Canvas* GetCanvas() const;
+
+    void Attached() override;
+    void Detached() override;
+};
+
+}  // namespace engine
