@@ -1,0 +1,42 @@
+#include "services/GameDataManager.h"
+
+#include "services/AdsManager.h"
+#include "services/PlatformServices.h"
+
+namespace tessera::services {
+
+void GameDataManager::OnCreated() {
+    if (!gameServices) {
+        if (PlatformServices* running = PlatformServices::Current()) gameServices = &running->GameServices();
+    }
+    SetCloud(gameServices);
+    Loaded.Subscribe([] { OnGameDataLoaded.Invoke(); });
+    CoinsChanged.Subscribe([](SafeInt change) { OnMinceDataChanged.Invoke(change); });
+    ResetToDefaults();
+    OnGameDataLoaded.Invoke();
+}
+
+void GameDataManager::OnEnable() {
+    // A second copy is on its way out: it must not hear loads or rewards (the
+    // coins would be added twice).
+    if (Instance() != this) return;
+    if (gameServices) {
+        gameServices->OnLoadComplete.Subscribe(this, &GameDataManager::OnCloudLoadComplete);
+        listenedTo = gameServices;
+    }
+    AdsManager::OnRewarded.Subscribe([this](SafeInt pocet) { PridatMince(pocet); }, this);
+}
+
+void GameDataManager::OnDisable() {
+    if (listenedTo) listenedTo->OnLoadComplete.Unsubscribe(this);
+    listenedTo = nullptr;
+    AdsManager::OnRewarded.Unsubscribe(this);
+}
+
+void GameDataManager::OdomkniNasledujucuUroven(LevelMode mode) {
+    if (currentBoardIndex) OdomkniNasledujucuUroven(mode, currentBoardIndex());
+}
+
+void GameDataManager::OnCloudLoadComplete(bool success) { LoadCloudData(success); }
+
+}  // namespace tessera::services
