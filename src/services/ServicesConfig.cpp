@@ -1,9 +1,11 @@
 #include "services/ServicesConfig.h"
 
+#include <algorithm>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "services/CloudVariableNames.h"
 #include "services/Utf8.h"
 
 namespace tessera::services {
@@ -69,6 +71,30 @@ bool ReadVariable(const Json& entry, CloudVariableDeclaration& out, std::string&
     return false;
 }
 
+// The saved game needs its six variables, each of its own kind.
+bool HasGameVariables(const GameServicesSettings& settings, std::string& error) {
+    const std::pair<std::string_view, VariableKind> needed[] = {
+        {COINS_VARIABLE, VariableKind::Currency},
+        {AVATAR_INDEX_VARIABLE, VariableKind::Unsigned},
+        {NON_ROTATABLE_PROGRESS_VARIABLE, VariableKind::Text},
+        {ROTATABLE_PROGRESS_VARIABLE, VariableKind::Text},
+        {NON_ROTATABLE_TIMED_PROGRESS_VARIABLE, VariableKind::Text},
+        {ROTATABLE_TIMED_PROGRESS_VARIABLE, VariableKind::Text},
+    };
+    for (const auto& [name, kind] : needed) {
+        const bool declared = std::any_of(settings.cloudVariables.begin(), settings.cloudVariables.end(),
+                                          [&](const CloudVariableDeclaration& variable) {
+                                              return variable.name == name && variable.defaultValue.kind == kind;
+                                          });
+        if (!declared) {
+            error = "cloud variable \"" + std::string(name) + "\" must be declared as " +
+                    std::string(VariableKindName(kind));
+            return false;
+        }
+    }
+    return true;
+}
+
 bool ReadGameServices(const Json& section, GameServicesSettings& out, std::string& error) {
     if (!section.is_object()) {
         error = "\"gameServices\" must be an object";
@@ -96,7 +122,7 @@ bool ReadGameServices(const Json& section, GameServicesSettings& out, std::strin
         if (!ReadVariable(entry, declaration, error)) return false;
         out.cloudVariables.push_back(std::move(declaration));
     }
-    return true;
+    return HasGameVariables(out, error);
 }
 
 bool ReadAdvertising(const Json& section, AdsSettings& out, std::string& error) {

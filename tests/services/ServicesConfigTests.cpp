@@ -47,6 +47,8 @@ INSTANTIATE_TEST_SUITE_P(
         Breakage{"unknown_kind", [](auto& j) { j["gameServices"]["cloudVariables"][0]["kind"] = "float"; }},
         Breakage{"negative_default", [](auto& j) { j["gameServices"]["cloudVariables"][0]["default"] = -1; }},
         Breakage{"fail_loads_text", [](auto& j) { j["advertising"]["failLoads"] = "yes"; }},
+        Breakage{"coins_as_text", [](auto& j) { j["gameServices"]["cloudVariables"][0] = {{"name", "Coins"}, {"kind", "text"}}; }},
+        Breakage{"progress_missing", [](auto& j) { j["gameServices"]["cloudVariables"].erase(1); }},
         Breakage{"no_advertising", [](auto& j) { j.erase("advertising"); }}),
     [](const auto& info) { return std::string(info.param.what); });
 
