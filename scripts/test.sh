@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# Sets up a fresh Debian 12 machine and runs every test, in three builds:
+#   sdl     the full game with the SDL backend (benchmarks are built, not run)
+#   nosdl   engine, game logic and headless tests without SDL at all
+#   asan    the no-SDL build under AddressSanitizer and UBSan (CI only when
+#           TESSERA_ASAN is not 0; it is the slowest of the three)
+# Needs no display: the SDL tests draw with SDL's offscreen driver.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+bash scripts/install-deps.sh
+JOBS="$(nproc)"
+
+run_config() {
+  local name="$1"; shift
+  local start=$SECONDS
+  echo "=== $name: configure and build"
+  cmake -S . -B "build/test-$name" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
+  cmake --build "build/test-$name" -j"$JOBS"
+  echo "=== $name: test"
+  ctest --test-dir "build/test-$name" --output-on-failure --timeout 300 -j"$JOBS"
+  echo "=== $name: passed in $((SECONDS - start)) s"
+}
+
+run_config sdl -DTESSERA_WITH_SDL=ON -DTESSERA_BENCH=ON
+run_config nosdl -DTESSERA_WITH_SDL=OFF -DTESSERA_BENCH=OFF
+if [ "${TESSERA_ASAN:-1}" != "0" ]; then
+  # Leaks are errors too; halt on the first sanitizer report.
+  export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1" UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+  run_config asan -DTESSERA_WITH_SDL=OFF -DTESSERA_BENCH=OFF -DTESSERA_SANITIZE=ON
+fi
+echo "=== all tests passed"
