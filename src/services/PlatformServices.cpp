@@ -2,9 +2,12 @@
 
 #include "engine/GameObject.h"
 #include "engine/Random.h"
+#include "services/LeaderboardScreen.h"
 #include "services/LeaderboardsManager.h"
+#include "services/NamePromptScreen.h"
 #include "services/PlatformServicesHost.h"
 #include "services/ProgressRandom.h"
+#include "services/RewardedCardScreen.h"
 
 namespace tessera::services {
 namespace {
@@ -48,6 +51,13 @@ void PlatformServices::Start() {
     engine::GameObject* host = engine::GameObject::Create("PlatformServices");
     host->AddComponent<PlatformServicesHost>();
     host->MarkPersistent();
+    // The platforms' own screens, over the game.
+    gameServices.SetNamePrompt([](const std::vector<LocalPlayer>& known, LocalGameServices::NameAnswer answer) {
+        NamePromptScreen::Open(known, std::move(answer));
+    });
+    gameServices.SetLeaderboardScreen(
+        [](const std::string&, std::vector<LeaderboardRow> rows) { LeaderboardScreen::Open(rows); });
+    ads.SetCardPresenter([](LocalAdsPlatform::Card card) { RewardedCardScreen::Open(std::move(card)); });
     gameServices.Start();
 }
 

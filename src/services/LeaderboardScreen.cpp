@@ -1,0 +1,42 @@
+#include "services/LeaderboardScreen.h"
+
+#include <algorithm>
+
+#include "engine/GameObject.h"
+#include "engine/Input.h"
+#include "services/PlatformUi.h"
+
+namespace tessera::services {
+namespace {
+
+constexpr engine::Color SHADE{0, 0, 0, 0.6f};
+constexpr engine::Color PANEL{0.97f, 0.96f, 0.92f, 1};
+
+}  // namespace
+
+LeaderboardScreen* LeaderboardScreen::Open(const std::vector<LeaderboardRow>& rows) {
+    engine::BuildScope scope;
+    engine::GameObject* root = PlatformUi::CreateOverlay("Leaderboard", SHADE);
+    auto* screen = root->AddComponent<LeaderboardScreen>();
+    engine::GameObject* panel = PlatformUi::AddBox(root, "Panel", {0, 0}, {640, 500}, PANEL)->GetGameObject();
+    PlatformUi::AddLabel(panel, "Title", "LEADERBOARD", {0, 210}, {600, 50}, 36);
+    if (rows.empty()) PlatformUi::AddLabel(panel, "Empty", "NO SCORES YET", {0, 40}, {600, 40}, 28);
+
+    const size_t shown = std::min(rows.size(), ROWS_SHOWN);
+    for (size_t i = 0; i < shown; ++i) {
+        const float y = 150 - static_cast<float>(i) * 40;
+        PlatformUi::AddLabel(panel, "Rank", "#" + std::to_string(rows[i].rank), {-250, y}, {80, 36}, 26);
+        PlatformUi::AddLabel(panel, "Name", rows[i].playerName, {-40, y}, {300, 36}, 26);
+        PlatformUi::AddLabel(panel, "Score", std::to_string(rows[i].value), {220, y}, {160, 36}, 26);
+    }
+    PlatformUi::AddButton(panel, "Close", "CLOSE", {0, -205}, {220, 60}, [screen] { screen->Close(); });
+    return screen;
+}
+
+void LeaderboardScreen::Close() { engine::Destroy(GetGameObject()); }
+
+void LeaderboardScreen::EngineUpdate() {
+    if (engine::Input::BackPressed()) Close();
+}
+
+}  // namespace tessera::services

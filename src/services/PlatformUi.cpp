@@ -1,0 +1,65 @@
+#include "services/PlatformUi.h"
+
+#include "engine/GameObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+
+namespace tessera::services {
+namespace {
+
+constexpr engine::Color BUTTON_COLOR{0.2f, 0.55f, 0.85f, 1};
+constexpr engine::Color LABEL_COLOR{0.1f, 0.1f, 0.15f, 1};
+
+engine::GameObject* AddRect(engine::GameObject* parent, const std::string& name, engine::Vec2 position,
+                            engine::Vec2 size) {
+    engine::GameObject* object = engine::GameObject::Create(name, parent);
+    auto* rect = object->AddComponent<engine::RectTransform>();
+    rect->anchoredPosition = position;
+    rect->sizeDelta = size;
+    return object;
+}
+
+}  // namespace
+
+void TapArea::OnPointerDown(const engine::PointerEventData&) {
+    if (onTap) onTap();
+}
+
+engine::GameObject* PlatformUi::CreateOverlay(const std::string& name, engine::Color shade) {
+    engine::GameObject* root = engine::GameObject::Create(name);
+    root->AddComponent<engine::Canvas>()->sortingOrder = OVERLAY_SORTING_ORDER;
+    engine::GameObject* shadeObject = engine::GameObject::Create("Shade", root);
+    shadeObject->AddComponent<engine::RectTransform>()->Stretch();
+    shadeObject->AddComponent<engine::Image>()->color = shade;
+    // It survives scene changes: a screen of the platform is not part of a scene.
+    root->MarkPersistent();
+    return root;
+}
+
+engine::Image* PlatformUi::AddBox(engine::GameObject* parent, const std::string& name, engine::Vec2 position,
+                                  engine::Vec2 size, engine::Color color) {
+    auto* image = AddRect(parent, name, position, size)->AddComponent<engine::Image>();
+    image->color = color;
+    return image;
+}
+
+engine::Text* PlatformUi::AddLabel(engine::GameObject* parent, const std::string& name, const std::string& text,
+                                   engine::Vec2 position, engine::Vec2 size, int fontSize) {
+    auto* label = AddRect(parent, name, position, size)->AddComponent<engine::Text>();
+    label->fontSize = fontSize;
+    label->color = LABEL_COLOR;
+    label->SetText(text);
+    return label;
+}
+
+TapArea* PlatformUi::AddButton(engine::GameObject* parent, const std::string& name, const std::string& label,
+                               engine::Vec2 position, engine::Vec2 size, std::function<void()> onTap) {
+    engine::Image* box = AddBox(parent, name, position, size, BUTTON_COLOR);
+    engine::Text* text = AddLabel(box->GetGameObject(), "Label", label, {0, 0}, size, 26);
+    text->color = engine::Color::White();
+    auto* tap = box->GetGameObject()->AddComponent<TapArea>();
+    tap->onTap = std::move(onTap);
+    return tap;
+}
+
+}  // namespace tessera::services

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "engine/Component.h"
+#include "engine/Math.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/UIEvents.h"
+
+namespace tessera::services {
+
+// A rectangle that answers a finger going down on it. The platforms' screens
+// are not the game's, so they use this plain control and not the game's
+// animated buttons.
+class TapArea : public engine::Component, public engine::IPointerDownHandler {
+public:
+    std::function<void()> onTap;
+    void OnPointerDown(const engine::PointerEventData& event) override;
+};
+
+// Building blocks of the platforms' own small screens, laid out on the
+// 960 x 540 reference canvas with the origin in the middle.
+class PlatformUi {
+public:
+    // Above every canvas of the game.
+    static constexpr int OVERLAY_SORTING_ORDER = 10000;
+
+    // A canvas with a shade over the whole screen that takes every touch.
+    static engine::GameObject* CreateOverlay(const std::string& name, engine::Color shade);
+    static engine::Image* AddBox(engine::GameObject* parent, const std::string& name, engine::Vec2 position,
+                                 engine::Vec2 size, engine::Color color);
+    static engine::Text* AddLabel(engine::GameObject* parent, const std::string& name, const std::string& text,
+                                  engine::Vec2 position, engine::Vec2 size, int fontSize);
+    static TapArea* AddButton(engine::GameObject* parent, const std::string& name, const std::string& label,
+                              engine::Vec2 position, engine::Vec2 size, std::function<void()> onTap);
+};
+
+}  // namespace tessera::services
