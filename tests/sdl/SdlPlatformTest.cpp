@@ -120,13 +120,27 @@ TEST_F(SdlPlatformTest, DrawsWithTheOriginAtTheLowerLeft) {
 
 TEST_F(SdlPlatformTest, PositiveAnglesTurnCounterClockwise) {
     const auto t = platform->LoadImage({"", HALVES_SVG}, 40, 20);
-    auto c = Quad(t, {100, 90});
-    c.angle = 90;  // the red left half swings down
-    SDL_Surface* f = Frame({c});
-    EXPECT_TRUE(IsRed(At(f, 100, 80)));
-    EXPECT_TRUE(IsBlue(At(f, 100, 100)));
-    EXPECT_TRUE(IsBlack(At(f, 85, 90))) << "turned, it is only 20 wide";
-    SDL_FreeSurface(f);
+    // Where the red (left) half goes, probed 10 pixels from the centre.
+    struct Case {
+        float angle;
+        engine::Vec2i red;
+        engine::Vec2i blue;
+    };
+    const Case cases[] = {
+        {90, {0, -10}, {0, 10}},   {180, {10, 0}, {-10, 0}}, {270, {0, 10}, {0, -10}},
+        {-90, {0, 10}, {0, -10}},  {450, {0, -10}, {0, 10}}, {89, {0, -10}, {0, 10}},  // nearly a quarter
+    };
+    for (const auto& c : cases) {
+        auto quad = Quad(t, {100, 90});
+        quad.angle = c.angle;
+        SDL_Surface* f = Frame({quad});
+        EXPECT_TRUE(IsRed(At(f, 100 + c.red.x, 90 + c.red.y))) << c.angle;
+        EXPECT_TRUE(IsBlue(At(f, 100 + c.blue.x, 90 + c.blue.y))) << c.angle;
+        if (static_cast<int>(c.angle) % 180 != 0) {
+            EXPECT_TRUE(IsBlack(At(f, 85, 90))) << c.angle << ": turned, it is only 20 wide";
+        }
+        SDL_FreeSurface(f);
+    }
 }
 
 TEST_F(SdlPlatformTest, SourceRectTintAndClipApply) {

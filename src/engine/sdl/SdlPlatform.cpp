@@ -104,6 +104,8 @@ SdlPlatform::SdlPlatform(SdlOptions opts) : options(std::move(opts)), clock(opti
         throw std::runtime_error("cannot create a renderer: " + error);
     }
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    SDL_RendererInfo info;
+    softwareRenderer = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     IMG_Init(IMG_INIT_PNG);
 
     if (options.dataDir.empty()) options.dataDir = DefaultDataDir();
@@ -122,7 +124,7 @@ SdlPlatform::SdlPlatform(SdlOptions opts) : options(std::move(opts)), clock(opti
 SdlPlatform::~SdlPlatform() {
     sound.reset();
     text.reset();
-    for (auto& [id, texture] : textures) SDL_DestroyTexture(texture.texture);
+    for (auto& [id, texture] : textures) FreeTexture(texture);
     if (lastFrame) SDL_FreeSurface(lastFrame);
     IMG_Quit();
     SDL_DestroyRenderer(renderer);
@@ -289,13 +291,61 @@ TextureInfo SdlPlatform::AddTexture(SDL_Surface* surface) {
     if (!surface) return {};
     SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, surface);
     const int w = surface->w, h = surface->h;
+    SDL_Surface* kept = softwareRenderer && texture ? SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
     SDL_FreeSurface(surface);
     if (!texture) return {};
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
     const TextureId id = nextTexture++;
-    textures[id] = {texture, w, h};
+    Texture entry;
+    entry.texture = texture;
+    entry.width = w;
+    entry.height = h;
+    entry.pixels = kept;
+    textures[id] = entry;
     return {id, w, h};
+}
+
+void SdlPlatform::FreeTexture(Texture& texture) {
+    SDL_DestroyTexture(texture.texture);
+    for (SDL_Texture* turned : texture.turned)
+        if (turned) SDL_DestroyTexture(turned);
+    if (texture.pixels) SDL_FreeSurface(texture.pixels);
+}
+
+SDL_Texture* SdlPlatform::QuarterTurned(Texture& texture, int quarter) {
+    SDL_Texture*& cached = texture.turned[quarter - 1];
+    if (cached || !texture.pixels) return cached;
+    const SDL_Surface* src = texture.pixels;
+    const int w = src->w, h = src->h;
+    const bool sideways = quarter != 2;
+    SDL_Surface* dst =
+        SDL_CreateRGBSurfaceWithFormat(0, sideways ? h : w, sideways ? w : h, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!dst) return nullptr;
+    auto at = [](const SDL_Surface* s, int x, int y) {
+        return reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch) + x;
+    };
+    // Counter-clockwise on screen (rows run downwards in memory).
+    for (int y = 0; y < dst->h; ++y) {
+        for (int x = 0; x < dst->w; ++x) {
+            int sx = 0, sy = 0;
+            if (quarter == 1) {
+                sx = w - 1 - y;
+                sy = x;
+            } else if (quarter == 2) {
+                sx = w - 1 - x;
+                sy = h - 1 - y;
+            } else {
+                sx = y;
+                sy = h - 1 - x;
+            }
+            *at(dst, x, y) = *at(src, sx, sy);
+        }
+    }
+    cached = SDL_CreateTextureFromSurface(renderer, dst);
+    SDL_FreeSurface(dst);
+    if (cached) SDL_SetTextureBlendMode(cached, SDL_BLENDMODE_BLEND);
+    return cached;
 }
 
 TextureInfo SdlPlatform::LoadImage(const ImageSource& source, int width, int height) {
@@ -345,7 +395,7 @@ Vec2i SdlPlatform::MeasureText(const std::string& utf8, int pixelSize, bool bold
 void SdlPlatform::ReleaseTexture(TextureId id) {
     auto it = textures.find(id);
     if (it == textures.end()) return;
-    SDL_DestroyTexture(it->second.texture);
+    FreeTexture(it->second);
     textures.erase(it);
 }
 
@@ -371,10 +421,26 @@ void SdlPlatform::BeginFrame(Color clear) {
 void SdlPlatform::Draw(const DrawCommand& command) {
     auto it = textures.find(command.texture);
     if (it == textures.end() || command.tint.a <= 0 || command.size.x <= 0 || command.size.y <= 0) return;
-    const Texture& tex = it->second;
+    Texture& tex = it->second;
     SetClip(command.clip, command.clipRect);
-    SDL_SetTextureColorMod(tex.texture, ToByte(command.tint.r), ToByte(command.tint.g), ToByte(command.tint.b));
-    SDL_SetTextureAlphaMod(tex.texture, ToByte(command.tint.a));
+
+    // Whole quarter turns of a whole picture: a turned copy, drawn unrotated.
+    const float turns = command.angle / 90.0f;
+    const bool wholePicture = command.source == Rect{0, 0, 1, 1};
+    SDL_Texture* source = tex.texture;
+    float angle = command.angle;
+    Vec2 size = command.size;
+    if (softwareRenderer && wholePicture && angle != 0 && turns == std::floor(turns)) {
+        const int quarter = ((static_cast<int>(turns) % 4) + 4) % 4;
+        SDL_Texture* turned = quarter == 0 ? tex.texture : QuarterTurned(tex, quarter);
+        if (turned) {
+            source = turned;
+            angle = 0;
+            if (quarter % 2 == 1) size = {size.y, size.x};
+        }
+    }
+    SDL_SetTextureColorMod(source, ToByte(command.tint.r), ToByte(command.tint.g), ToByte(command.tint.b));
+    SDL_SetTextureAlphaMod(source, ToByte(command.tint.a));
 
     // Source: normalised, lower-left origin -> texel rectangle from the top.
     const Rect& s = command.source;
@@ -384,20 +450,20 @@ void SdlPlatform::Draw(const DrawCommand& command) {
     src.w = std::max(1, static_cast<int>(std::lround(s.width * tex.width)));
     src.h = std::max(1, static_cast<int>(std::lround(s.height * tex.height)));
 
-    const float left = command.center.x - command.size.x * 0.5f;
-    const float top = static_cast<float>(outputSize.y) - (command.center.y + command.size.y * 0.5f);
-    if (command.angle == 0) {
+    const float left = command.center.x - size.x * 0.5f;
+    const float top = static_cast<float>(outputSize.y) - (command.center.y + size.y * 0.5f);
+    if (angle == 0) {
         // Whole-pixel edges: a sprite rasterised at its drawn size is copied
         // texel for texel, the fast path and the crisp one.
         const int x0 = static_cast<int>(std::lround(left));
         const int y0 = static_cast<int>(std::lround(top));
-        const SDL_Rect dst{x0, y0, static_cast<int>(std::lround(left + command.size.x)) - x0,
-                           static_cast<int>(std::lround(top + command.size.y)) - y0};
-        SDL_RenderCopy(renderer, tex.texture, &src, &dst);
+        const SDL_Rect dst{x0, y0, static_cast<int>(std::lround(left + size.x)) - x0,
+                           static_cast<int>(std::lround(top + size.y)) - y0};
+        SDL_RenderCopy(renderer, source, source == tex.texture ? &src : nullptr, &dst);
     } else {
-        const SDL_FRect dst{left, top, command.size.x, command.size.y};
+        const SDL_FRect dst{left, top, size.x, size.y};
         // Our angles turn counter-clockwise with y up; SDL's turn clockwise.
-        SDL_RenderCopyExF(renderer, tex.texture, &src, &dst, -command.angle, nullptr, SDL_FLIP_NONE);
+        SDL_RenderCopyExF(renderer, source, &src, &dst, -angle, nullptr, SDL_FLIP_NONE);
     }
 }
 

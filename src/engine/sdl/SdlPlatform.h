@@ -83,11 +83,18 @@ private:
         SDL_Texture* texture = nullptr;
         int width = 0;
         int height = 0;
+        // Software renderer only: the pixels, and copies turned by 90, 180 and
+        // 270 degrees, made on first use. A turned piece is then a plain copy
+        // instead of a rotation every frame (about thirty times cheaper).
+        SDL_Surface* pixels = nullptr;
+        SDL_Texture* turned[3] = {nullptr, nullptr, nullptr};
     };
 
     void UpdateOutputSize();
     void SetClip(bool clip, const RectI& rect);
     TextureInfo AddTexture(SDL_Surface* surface);  // takes the surface
+    SDL_Texture* QuarterTurned(Texture& texture, int quarter);
+    void FreeTexture(Texture& texture);
     SDL_Surface* ReadFrame() const;
     Vec2 FingerToScreen(float x, float y) const;
     void CancelFingers(std::vector<PlatformEvent>& out);
@@ -106,6 +113,7 @@ private:
     bool fullscreen = false;
     bool suspended = false;
     bool vsync = false;
+    bool softwareRenderer = false;
     bool clipOn = false;
     RectI clipRect;
 
