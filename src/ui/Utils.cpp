@@ -4,6 +4,11 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "core/Constants.h"
+#include "engine/Scenes.h"
+#include "engine/ui/RectTransform.h"
+#include "ui/ScreenTransition.h"
+
 namespace ui {
 namespace {
 
@@ -15,6 +20,48 @@ std::string Pad(int value, int digits) {
 }
 
 }  // namespace
+
+engine::Tween Utils::ButtonPressed(engine::RectTransform* rect, const AudioData& audioData, float scale,
+                                   std::function<void()> onComplete) {
+    audioData.Play();
+    engine::GameObject* control = rect->GetGameObject();
+    return engine::Tweens::Scale(control, engine::Vec3{1, 1, 1} * scale, core::Constants::BUTTON_SCALE_SPEED)
+        .SetPingPong()
+        .OnComplete([control, onComplete = std::move(onComplete)] {
+            // Exactly 1, even if a second squeeze started from a squeezed scale.
+            control->GetTransform().SetLocalScale({1, 1, 1});
+            if (onComplete) onComplete();
+        });
+}
+
+engine::Tween Utils::LoadScene(engine::RectTransform* rect, const AudioData& audioData,
+                               ScreenTransition* screenTransition, const std::string& sceneName, float scale,
+                               std::function<void()> onComplete) {
+    return ButtonPressed(rect, audioData, scale,
+                         [screenTransition, sceneName, onComplete = std::move(onComplete)]() mutable {
+                             screenTransition->CrossFadeStart([sceneName, onComplete = std::move(onComplete)] {
+                                 if (onComplete)
+                                     onComplete();
+                                 else
+                                     engine::Scenes::Load(sceneName);
+                             });
+                         });
+}
+
+engine::Tween Utils::LeanMoveX(engine::RectTransform* rect, float from, float to, float time) {
+    rect->anchoredPosition.x = from;
+    return engine::Tweens::MoveAnchoredX(rect, to, time);
+}
+
+engine::Tween Utils::LeanMoveY(engine::RectTransform* rect, float from, float to, float time) {
+    rect->anchoredPosition.y = from;
+    return engine::Tweens::MoveAnchoredY(rect, to, time);
+}
+
+engine::Tween Utils::LeanMove(engine::RectTransform* rect, engine::Vec2 from, engine::Vec2 to, float time) {
+    rect->anchoredPosition = from;
+    return engine::Tweens::MoveAnchored(rect, to, time);
+}
 
 engine::Color Utils::HexToRgb(int hex) {
     return {static_cast<float>((hex >> 16) & 0xFF) / 255.0f, static_cast<float>((hex >> 8) & 0xFF) / 255.0f,

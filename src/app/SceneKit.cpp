@@ -1,0 +1,91 @@
+#include "app/SceneKit.h"
+
+#include <cmath>
+
+#include "core/FrameDispatcher.h"
+#include "effects/Background.h"
+#include "engine/Camera.h"
+#include "engine/SpriteRenderer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "ui/AudioManager.h"
+#include "ui/Level.h"
+
+namespace app {
+namespace {
+
+// One colour per letter of the title, from the pieces' own palette.
+constexpr const char* TITLE_COLORS[] = {"#FF5C5C", "#FF9F1C", "#FFC914", "#3DC45B", "#1FB5E9", "#8C6CF2", "#FF6FB5"};
+constexpr const char* TITLE = "Tessera";
+constexpr engine::Color SKY_TOP{0.44f, 0.8f, 1.0f, 1};
+
+std::string ColouredTitle() {
+    std::string text;
+    for (int i = 0; TITLE[i]; ++i)
+        text += std::string("<color=") + TITLE_COLORS[i % 7] + ">" + TITLE[i] + "</color>";
+    return text;
+}
+
+}  // namespace
+
+void AddSceneServices() {
+    engine::GameObject::Create("FrameDispatcher")->AddComponent<core::FrameDispatcher>();
+    engine::GameObject::Create("Level")->AddComponent<ui::Level>();
+    engine::GameObject::Create("AudioManager")->AddComponent<ui::AudioManager>();
+}
+
+effects::OrthoCameraFit* AddCameraAndSky() {
+    engine::GameObject* cameraObject = engine::GameObject::Create("Main Camera");
+    cameraObject->AddComponent<engine::Camera>()->background = SKY_TOP;
+    auto* fit = cameraObject->AddComponent<effects::OrthoCameraFit>();
+
+    engine::GameObject* sky = engine::GameObject::Create("Background");
+    auto* sprite = sky->AddComponent<engine::SpriteRenderer>();
+    sprite->image.path = "sprites/scenes/sky.svg";
+    sprite->size = {19.2f, 10.8f};
+    sprite->sortingLayer = engine::SortingLayer::Background;
+    sky->AddComponent<effects::Background>()->cameraFit = fit;
+    return fit;
+}
+
+engine::GameObject* AddCanvas() {
+    engine::GameObject* canvas = engine::GameObject::Create("Canvas");
+    canvas->AddComponent<engine::RectTransform>()->Stretch();
+    canvas->AddComponent<engine::Canvas>();
+    return canvas;
+}
+
+engine::GameObject* AddUiObject(const std::string& name, engine::GameObject* parent, engine::Vec2 anchor,
+                                engine::Vec2 position, engine::Vec2 size) {
+    engine::GameObject* object = engine::GameObject::Create(name, parent);
+    auto* rect = object->AddComponent<engine::RectTransform>();
+    rect->anchorMin = rect->anchorMax = anchor;
+    rect->anchoredPosition = position;
+    rect->sizeDelta = size;
+    return object;
+}
+
+engine::GameObject* AddTitle(engine::GameObject* canvas, engine::Vec2 position, int fontSize) {
+    const engine::Vec2 size{static_cast<float>(fontSize) * 5, static_cast<float>(fontSize) * 1.4f};
+    engine::GameObject* root = AddUiObject("Title", canvas, {0.5f, 1.0f}, position, size);
+    auto addLayer = [&](const char* name, engine::Vec2 offset, const std::string& text, engine::Color color) {
+        engine::GameObject* layer = AddUiObject(name, root, {0.5f, 0.5f}, offset, size);
+        auto* label = layer->AddComponent<engine::Text>();
+        label->SetText(text);
+        label->fontSize = fontSize;
+        label->bold = true;
+        label->color = color;
+    };
+    // A sticker: a soft shadow below, a thick white rim, then the bright letters.
+    const float unit = static_cast<float>(fontSize) / 100.0f;
+    addLayer("Shadow", {0, -9 * unit}, TITLE, {0.12f, 0.2f, 0.45f, 0.3f});
+    constexpr int RIM_STEPS = 12;
+    for (int i = 0; i < RIM_STEPS; ++i) {
+        const float a = static_cast<float>(i) * 2 * 3.14159265f / RIM_STEPS;
+        addLayer("Rim", {std::cos(a) * 5 * unit, std::sin(a) * 5 * unit}, TITLE, engine::Color::White());
+    }
+    addLayer("Letters", {0, 0}, ColouredTitle(), engine::Color::White());
+    return root;
+}
+
+}  // namespace app

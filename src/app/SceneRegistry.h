@@ -1,0 +1,14 @@
+#pragma once
+// The one place that wires the game's scenes: each is a builder registered by
+// name; the first scene is the loading screen.
+namespace app {
+
+inline constexpr const char* FIRST_SCENE = "Loading";
+
+void RegisterScenes();
+
+// Builders, one per file.
+void BuildLoadingScene();
+void BuildMainMenuScene();
+
+}  // namespace app

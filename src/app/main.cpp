@@ -1,0 +1,89 @@
+// tessera: the program. Reads the command line, opens the SDL platform, wires
+// the scenes and runs frames until the window closes (or --frames ran out).
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "app/CommandLine.h"
+#include "app/SceneRegistry.h"
+#include "engine/Engine.h"
+#include "engine/Random.h"
+#include "engine/Scenes.h"
+#include "engine/sdl/SdlPlatform.h"
+
+namespace {
+
+// Next to the program when installed, else the source tree it was built from.
+std::string FindAssets() {
+    std::error_code error;
+    const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (!error) {
+        for (const auto& candidate : {exe.parent_path() / "assets", exe.parent_path() / "../share/tessera/assets"})
+            if (std::filesystem::is_directory(candidate / "sprites", error)) return candidate.lexically_normal().string();
+    }
+    return TESSERA_ASSETS_DIR;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const std::vector<std::string_view> args(argv + 1, argv + argc);
+    const app::ParseResult parsed = app::ParseCommandLine(args);
+    if (!parsed.Ok()) {
+        std::fprintf(stderr, "tessera: %s\n%s", parsed.error.c_str(), app::Usage().c_str());
+        return 2;
+    }
+    const app::AppOptions& options = parsed.options;
+    if (options.help) {
+        std::fputs(app::Usage().c_str(), stdout);
+        return 0;
+    }
+    if (options.version) {
+        std::printf("tessera %s\n", TESSERA_VERSION);
+        return 0;
+    }
+
+    engine::sdl::SdlOptions platformOptions;
+    platformOptions.offscreen = options.offscreen;
+    platformOptions.fixedStep = options.fixedStep;
+    platformOptions.fullscreen = options.fullscreen.value_or(false);
+    platformOptions.keepFrames = !options.screenshot.empty();
+    platformOptions.assetsDir = FindAssets();
+    platformOptions.dataDir = options.dataDir;
+
+    std::unique_ptr<engine::sdl::SdlPlatform> platform;
+    try {
+        platform = std::make_unique<engine::sdl::SdlPlatform>(platformOptions);
+    } catch (const std::runtime_error& e) {
+        std::fprintf(stderr, "tessera: %s\n", e.what());
+        return 1;
+    }
+
+    engine::Engine engine(std::move(platform));
+    if (options.seed) engine::Random::Seed(*options.seed);
+    app::RegisterScenes();
+    engine::Scenes::Load(app::FIRST_SCENE);
+
+    // The scenes this run showed, in order: a scripted run reports them, so a
+    // test can tell the home screen was reached without looking at pixels.
+    std::vector<std::string> shown;
+    while (!engine.ShouldQuit()) {
+        engine.RunFrame();
+        const std::string& active = engine::Scenes::ActiveName();
+        if (!active.empty() && (shown.empty() || shown.back() != active)) shown.push_back(active);
+        if (options.frames > 0 && engine.FrameCount() >= static_cast<uint64_t>(options.frames)) break;
+    }
+
+    int status = 0;
+    if (!options.screenshot.empty() && !engine.GetPlatform().SaveScreenshot(options.screenshot)) status = 1;
+    if (options.frames > 0) {
+        std::string list;
+        for (const auto& name : shown) list += " " + name;
+        std::printf("tessera: %llu frames; scenes:%s\n", static_cast<unsigned long long>(engine.FrameCount()),
+                    list.c_str());
+    }
+    return status;
+}

@@ -1,0 +1,18 @@
+# The program's command line from outside: status codes and where text goes.
+function(expect args status stdoutPattern stderrPattern)
+  execute_process(COMMAND "${TESSERA}" ${args} RESULT_VARIABLE got OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 30)
+  if(NOT got EQUAL status)
+    message(FATAL_ERROR "tessera ${args}: status ${got}, wanted ${status}\n${out}${err}")
+  endif()
+  if(NOT out MATCHES "${stdoutPattern}")
+    message(FATAL_ERROR "tessera ${args}: stdout does not match '${stdoutPattern}':\n${out}")
+  endif()
+  if(NOT err MATCHES "${stderrPattern}")
+    message(FATAL_ERROR "tessera ${args}: stderr does not match '${stderrPattern}':\n${err}")
+  endif()
+endfunction()
+
+expect("--no-such-flag" 2 "^$" "^tessera: unknown option '--no-such-flag'\nusage: tessera")
+expect("--frames;abc" 2 "^$" "^tessera: --frames wants a positive whole number[^\n]*\nusage: tessera")
+expect("--help" 0 "usage: tessera.*--screenshot FILE" "^$")
+expect("--version" 0 "^tessera [0-9]+\\.[0-9]+\\.[0-9]+\n$" "^$")
