@@ -1,1 +1,9 @@
-// implementation follows
+#include "core/BaseComponent.h"
+
+#include "core/FrameDispatcher.h"
+
+namespace core {
+
+void BaseComponent::Awake() { FrameDispatcher::AddItem(this); }
+
+}  // namespace core

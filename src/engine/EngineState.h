@@ -65,7 +65,9 @@ struct FingerState {
     Vec2 position;
     Vec2 lastFramePosition;
     Vec2 pressPosition;
+    Vec2 lastEventPosition;  // for the UI's per-event delta
     TouchPhase phase = TouchPhase::Began;
+    uint64_t beganFrame = 0;
     bool endedThisFrame = false;
     // UI capture
     Handle<Component> pointerDown;  // took the press (IPointerUpHandler receives the release)

@@ -1,1 +1,102 @@
-// implementation follows
+#include "engine/Input.h"
+
+#include <algorithm>
+
+#include "engine/EngineState.h"
+
+namespace engine {
+
+namespace {
+FingerState* FindFinger(EngineState& s, int64_t platformId) {
+    for (auto& f : s.fingers)
+        if (f.platformId == platformId && !f.endedThisFrame) return &f;
+    return nullptr;
+}
+
+int FreeFingerId(const EngineState& s) {
+    for (int id = 0;; ++id) {
+        bool used = false;
+        for (auto& f : s.fingers) used |= f.fingerId == id;
+        if (!used) return id;
+    }
+}
+}  // namespace
+
+void EngineState::HandleEvents() {
+    events.clear();
+    events.swap(deferredEvents);  // last frame's early releases come first
+    platform->PollEvents(events);
+    backPressed = false;
+    std::erase_if(fingers, [](const FingerState& f) { return f.endedThisFrame; });
+    for (auto& f : fingers) {
+        f.lastFramePosition = f.position;
+        f.phase = TouchPhase::Stationary;
+    }
+
+    // Fingers whose events wait for the next frame (a release right after the press).
+    int64_t held[8];
+    int heldCount = 0;
+    auto isHeld = [&](int64_t id) { return std::find(held, held + heldCount, id) != held + heldCount; };
+
+    for (const PlatformEvent& e : events) {
+        switch (e.kind) {
+            case PlatformEvent::Kind::Quit: quit = true; continue;
+            case PlatformEvent::Kind::Suspend: suspended = true; continue;
+            case PlatformEvent::Kind::Resume: suspended = false; continue;
+            case PlatformEvent::Kind::Back: backPressed = true; continue;
+            case PlatformEvent::Kind::Resize: continue;
+            case PlatformEvent::Kind::Pointer: break;
+        }
+        if (isHeld(e.fingerId)) {
+            deferredEvents.push_back(e);
+            continue;
+        }
+        FingerState* f = FindFinger(*this, e.fingerId);
+        switch (e.phase) {
+            case PointerPhase::Down:
+                if (!f) {
+                    fingers.push_back({});
+                    f = &fingers.back();
+                    f->platformId = e.fingerId;
+                    f->fingerId = FreeFingerId(*this);
+                    f->position = f->lastFramePosition = f->pressPosition = f->lastEventPosition = e.position;
+                    f->phase = TouchPhase::Began;
+                    f->beganFrame = frame;
+                    DispatchUiPointer(e);
+                    continue;
+                }
+                [[fallthrough]];  // a second press of a held finger is a move
+            case PointerPhase::Move:
+                if (!f) continue;
+                f->position = e.position;
+                if (f->phase != TouchPhase::Began) f->phase = TouchPhase::Moved;
+                DispatchUiPointer(e);
+                continue;
+            case PointerPhase::Up:
+            case PointerPhase::Cancel:
+                if (!f) continue;
+                if (f->beganFrame == frame) {
+                    // Let the game see the press for a frame before the release.
+                    if (heldCount < 8) held[heldCount++] = e.fingerId;
+                    deferredEvents.push_back(e);
+                    continue;
+                }
+                f->position = e.position;
+                f->phase = e.phase == PointerPhase::Up ? TouchPhase::Ended : TouchPhase::Canceled;
+                f->endedThisFrame = true;
+                DispatchUiPointer(e);
+                continue;
+        }
+    }
+
+    touches.clear();
+    for (auto& f : fingers) touches.push_back({f.fingerId, f.phase, f.position, f.position - f.lastFramePosition});
+}
+
+namespace Input {
+int TouchCount() { return static_cast<int>(State().touches.size()); }
+const Touch& GetTouch(int index) { return State().touches[static_cast<size_t>(index)]; }
+bool BackPressed() { return State().backPressed; }
+}  // namespace Input
+
+}  // namespace engine

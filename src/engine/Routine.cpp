@@ -52,8 +52,9 @@ bool Ready(const detail::RoutineControl& r, const EngineState& s) {
     switch (r.wait) {
         case detail::WaitKind::None: return true;
         case detail::WaitKind::Frame: return s.frame > r.frame;
-        case detail::WaitKind::GameTime: return s.frame > r.frame && s.gameTime >= r.until;
-        case detail::WaitKind::RealTime: return s.frame > r.frame && (s.realNow - s.realStart) >= r.until;
+        // A hair short counts as there: frame times do not add up exactly.
+        case detail::WaitKind::GameTime: return s.frame > r.frame && s.gameTime >= r.until - 1e-6;
+        case detail::WaitKind::RealTime: return s.frame > r.frame && (s.realNow - s.realStart) >= r.until - 1e-6;
         case detail::WaitKind::Routine: return !r.awaited || r.awaited->done;
         case detail::WaitKind::Async: return !r.op || r.op->done;
     }

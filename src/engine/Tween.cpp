@@ -1,5 +1,6 @@
 #include "engine/Tween.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/EngineState.h"
@@ -26,6 +27,8 @@ float Evaluate(Ease ease, float t) {
     }
     return t;
 }
+
+constexpr float TIME_EPSILON = 1e-5f;
 
 enum class TweenKind { Move, MoveLocal, Scale, Rotate, Color, Alpha, Anchored, AnchoredX, AnchoredY, Value, Call };
 
@@ -180,7 +183,8 @@ bool StepTween(TweenSystem& sys, uint32_t index, float dt) {
     if (!d.started) {
         if (d.delay > 0) {
             d.delay -= dt;
-            if (d.delay > 0) return true;
+            // Frame times do not add up exactly; a hair short counts as there.
+            if (d.delay > TIME_EPSILON) return true;
             dt = -d.delay;  // the rest of this frame goes to the motion
             d.delay = 0;
         }
@@ -198,7 +202,7 @@ bool StepTween(TweenSystem& sys, uint32_t index, float dt) {
     }
     const uint32_t generation = d.generation;
     d.elapsed += dt;
-    bool legDone = d.elapsed >= d.duration;
+    const bool legDone = d.elapsed >= d.duration - TIME_EPSILON;
     const float t = d.duration > 0 ? (legDone ? 1 : d.elapsed / d.duration) : 1;
     float e = Evaluate(d.ease, t);
     if (d.leg == 1) e = legDone ? 0 : Evaluate(d.ease, 1 - t);
@@ -208,14 +212,15 @@ bool StepTween(TweenSystem& sys, uint32_t index, float dt) {
         if (!d.live || d.generation != generation) return false;
     }
     if (!legDone) return true;
+    // The next leg keeps this frame's leftover time, so loops do not drift.
     if (d.pingPong && d.leg == 0) {
         d.leg = 1;
-        d.elapsed = 0;
+        d.elapsed = std::max(0.0f, d.elapsed - d.duration);
         return true;
     }
     if (d.pingPong && (d.forever || --d.loops > 0)) {
         d.leg = 0;
-        d.elapsed = 0;
+        d.elapsed = std::max(0.0f, d.elapsed - d.duration);
         return true;
     }
     auto complete = std::move(d.onComplete);

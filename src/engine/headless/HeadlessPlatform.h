@@ -1,7 +1,7 @@
 #pragma once
 // The test platform: no output, a clock that moves exactly one frame time per
-// frame, scripted touches and keys, fake textures of the asked size, text measured
-// approximately, and a record of every sound played. User data goes to a fresh
+// frame, scripted touches and keys, fake textures of the asked size for any picture, text measured
+// approximately, and a record of every sound played (any path "loads"). User data goes to a fresh
 // temporary folder unless one is given (give the same folder to two engines to
 // test a restart).
 //

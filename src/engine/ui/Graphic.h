@@ -67,13 +67,15 @@ public:
         Vec2 size;    // pixels
         CachedImage cached;
     };
-    const std::vector<Piece>& Layout(float pixelsPerUnit, float maxWidthPixels);
+    std::vector<Piece>& Layout(float pixelsPerUnit, float maxWidthPixels);
+    Vec2 LayoutSize() const;  // pixels, of the last Layout
 
 private:
     std::string text;
     std::vector<Piece> pieces;
     float layoutScale = -1;
     float layoutWidth = -1;
+    int layoutKey = -1;  // fontSize, bold, alignment and wrap of the last layout
     Vec2 layoutSize;
 };
 

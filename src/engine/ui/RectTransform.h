@@ -29,16 +29,29 @@ public:
     // parent's pivot point, canvas units, before this object's scale and rotation.
     Rect LocalRect() const;
 
-    // Where this rectangle is on screen. Corners in screen pixels; with rotation
-    // they need not be axis-aligned.
+    // Where this rectangle is on screen: its pivot point in pixels, pixels per
+    // canvas unit on each axis (scales included), rotation, and its own size and
+    // pivot in canvas units.
     struct ScreenQuad {
-        Vec2 center;     // pixels
-        Vec2 size;       // pixels, scale included
-        float angle = 0; // degrees
-        Vec2 pivotPoint; // pixels
+        Vec2 pivotPoint;
+        Vec2 scale{1, 1};
+        float angle = 0;  // degrees
+        Vec2 size;        // canvas units
+        Vec2 pivot{0.5f, 0.5f};
+
+        Vec2 Center() const;
+        Vec2 PixelSize() const;
+        // Screen point -> canvas units from the rect's lower-left corner, unrotated.
+        Vec2 ToLocal(Vec2 screen) const;
         bool Contains(Vec2 screen) const;
+        // Axis-aligned bounds in pixels (for clipping).
+        RectI Bounds() const;
+        // The quad of a child rectangle laid out inside this one.
+        ScreenQuad Child(const RectTransform& child) const;
     };
+    // Walks up to the canvas; the frame loop passes quads down instead.
     ScreenQuad ComputeScreenQuad() const;
+    static ScreenQuad CanvasQuad(const Canvas& canvas);
     Canvas* GetCanvas() const;
 
     void Attached() override;

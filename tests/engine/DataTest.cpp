@@ -1,0 +1,148 @@
+#include <filesystem>
+#include <fstream>
+
+#include "EngineFixture.h"
+#include "engine/Audio.h"
+#include "engine/Camera.h"
+#include "engine/Prefs.h"
+#include "engine/Resources.h"
+#include "engine/SpriteRenderer.h"
+#include "engine/Time.h"
+#include "engine/Tween.h"
+
+using namespace engine;
+namespace fs = std::filesystem;
+
+namespace {
+
+// A private folder for the files a test writes.
+struct TempDir {
+    fs::path path;
+    TempDir() {
+        std::string tmpl = (fs::temp_directory_path() / "tessera-data-XXXXXX").string();
+        path = mkdtemp(tmpl.data());
+    }
+    ~TempDir() { fs::remove_all(path); }
+    void Write(const std::string& name, const std::string& text) const {
+        fs::create_directories((path / name).parent_path());
+        std::ofstream(path / name) << text;
+    }
+};
+
+std::unique_ptr<Engine> MakeEngine(const std::string& dataDir, const std::string& assetsDir = "") {
+    HeadlessPlatform::Options o;
+    o.dataDir = dataDir;
+    o.assetsDir = assetsDir;
+    return std::make_unique<Engine>(std::make_unique<HeadlessPlatform>(o));
+}
+
+TEST(Prefs, ValuesSurviveARestart) {
+    TempDir dir;
+    {
+        auto eng = MakeEngine(dir.path.string());
+        EXPECT_EQ(Prefs::GetInt("SOUND", 1), 1);
+        Prefs::SetInt("SOUND", 0);
+        Prefs::SetInt("Board_7_Color", 0xFFCD03);
+        EXPECT_TRUE(Prefs::Save());
+    }
+    auto eng = MakeEngine(dir.path.string());
+    EXPECT_EQ(Prefs::GetInt("SOUND", 1), 0);
+    EXPECT_EQ(Prefs::GetInt("Board_7_Color", 0), 0xFFCD03);
+    EXPECT_FALSE(Prefs::HasKey("FIRST_TIME_PLAY"));
+    EXPECT_FALSE(fs::exists(dir.path / "prefs.json.new"));
+}
+
+TEST(Prefs, ACorruptFileGivesDefaultsAndIsRewrittenAtTheNextSave) {
+    for (const char* bad : {"{\"SOUND\": 0", "not json", "{\"SOUND\": \"zero\"}", ""}) {
+        TempDir dir;
+        dir.Write("prefs.json", bad);
+        {
+            auto eng = MakeEngine(dir.path.string());
+            EXPECT_EQ(Prefs::GetInt("SOUND", 1), 1) << bad;
+            Prefs::SetInt("FRAME_RATE", 30);
+            ASSERT_TRUE(Prefs::Save());
+        }
+        auto eng = MakeEngine(dir.path.string());
+        EXPECT_EQ(Prefs::GetInt("FRAME_RATE", 60), 30) << bad;
+    }
+}
+
+TEST(Resources, PathsMapToAssetFilesAndMissingOnesAreEmpty) {
+    TempDir assets;
+    assets.Write("boards/Board_3.json", "{\"width\": 15}");
+    assets.Write("solutions/Board_3", "\x01\x02");
+    auto eng = MakeEngine("", assets.path.string());
+    EXPECT_EQ(Resources::LoadText("Boards/Board_3"), std::optional<std::string>("{\"width\": 15}"));
+    EXPECT_EQ(Resources::LoadBytes("Solutions/Board_3"), (std::optional<std::vector<uint8_t>>({1, 2})));
+    EXPECT_FALSE(Resources::LoadText("Boards/Board_99"));
+    EXPECT_FALSE(Resources::LoadText("../etc/passwd"));
+    auto request = Resources::LoadTextAsync("Boards/Board_3");
+    eng->RunFrame();
+    ASSERT_TRUE(request.IsDone());
+    EXPECT_TRUE(request.Result().has_value());
+}
+
+TEST_F(EngineTest, SoundsArePlayedThroughThePlatformAtTheirVolume) {
+    Audio::PlayOneShot("sounds/click.wav", 0.5f);
+    Audio::PlayOneShot("sounds/click.wav", 2);
+    ASSERT_EQ(fake->PlayedSounds().size(), 2u);
+    EXPECT_EQ(fake->PlayedSounds()[0].volume, 0.5f);
+    EXPECT_EQ(fake->PlayedSounds()[1].volume, 1.0f);
+    EXPECT_TRUE(fake->WasPlayed("sounds/click.wav"));
+}
+
+TEST_F(EngineTest, RandomRangesKeepTheirEnds) {
+    bool sawLow = false, sawTop = false;
+    for (int i = 0; i < 2000; ++i) {
+        const int v = Random::Range(1, 5);
+        ASSERT_GE(v, 1);
+        ASSERT_LT(v, 5);
+        sawLow |= v == 1;
+        sawTop |= v == 4;
+        const float f = Random::Range(-1.0f, 1.0f);
+        ASSERT_GE(f, -1.0f);
+        ASSERT_LE(f, 1.0f);
+    }
+    EXPECT_TRUE(sawLow && sawTop);
+    EXPECT_EQ(Random::Range(3, 3), 3);
+    Random::Seed(9);
+    const int first = Random::Range(0, 1000000);
+    Random::Seed(9);
+    EXPECT_EQ(Random::Range(0, 1000000), first);
+}
+
+TEST_F(EngineTest, SpritesAreRasterisedOnceAtTheirDrawnSizeAndReleasedWhenUnused) {
+    GameObject::Create("camera")->AddComponent<Camera>()->orthographicSize = 5.4f;  // 50 px per unit
+    auto* g = GameObject::Create("sprite");
+    auto* s = g->AddComponent<SpriteRenderer>();
+    s->image.path = "sprites/block.svg";
+    s->size = {2, 1};
+    eng->RunFrames(5);
+    EXPECT_EQ(fake->TexturesMade(), 1);
+    ASSERT_EQ(fake->DrawCallsLastFrame(), 1);
+    EXPECT_EQ(fake->LastFrame()[0].size, (Vec2{100, 50}));
+    // While it grows, the old picture is stretched; the new size is made once still.
+    Tweens::Scale(g, {1.5f, 1.5f, 1}, 0.5f);
+    eng->RunFrames(40);
+    EXPECT_EQ(fake->TexturesMade(), 2);
+    g->SetActive(false);
+    eng->RunFrames(200);
+    EXPECT_EQ(fake->LiveTextures(), 0);
+}
+
+TEST_F(EngineTest, FrameTimeIsCappedAndStandsStillWhileSuspended) {
+    HeadlessPlatform::Options slow;
+    eng.reset();
+    slow.frameTime = 2.0;
+    auto platform = std::make_unique<HeadlessPlatform>(slow);
+    auto* p = platform.get();
+    eng = std::make_unique<Engine>(std::move(platform));
+    eng->RunFrames(2);
+    EXPECT_FLOAT_EQ(Time::DeltaTime(), Time::MAX_DELTA_TIME);
+    p->Suspend();
+    const float before = Time::Now();
+    eng->RunFrames(3);
+    EXPECT_EQ(Time::Now(), before);
+}
+
+}  // namespace

@@ -1,0 +1,115 @@
+#include <array>
+
+#include "EngineFixture.h"
+#include "engine/Camera.h"
+#include "engine/Collider2D.h"
+#include "engine/Input.h"
+
+using namespace engine;
+
+namespace {
+
+class Physics : public EngineTest {
+protected:
+    Collider2D* Box(Vec2 at, Vec2 size, float rotation = 0, int layer = 0) {
+        auto* g = GameObject::Create("box");
+        g->GetTransform().SetLocalPosition(Vec3(at));
+        g->GetTransform().SetLocalRotation(rotation);
+        g->SetLayer(layer);
+        auto* c = g->AddComponent<BoxCollider2D>();
+        c->size = size;
+        return c;
+    }
+    int Hits(Vec2 p, uint32_t mask = Physics2D::DEFAULT_RAYCAST_LAYERS) {
+        return Physics2D::OverlapPoint(p, buffer, mask);
+    }
+    std::array<Collider2D*, Physics2D::MAX_HITS> buffer{};
+};
+
+TEST_F(Physics, ShapesFollowTheirTransform) {
+    auto* box = Box({2, 0}, {2, 1}, 90);  // rotated: 1 wide, 2 tall
+    auto* g = GameObject::Create("circle");
+    g->GetTransform().SetLocalPosition({-2, 0, 0});
+    g->GetTransform().SetLocalScale({2, 2, 1});
+    g->AddComponent<CircleCollider2D>()->radius = 0.5f;  // radius 1 in the world
+    auto* tri = GameObject::Create("triangle")->AddComponent<PolygonCollider2D>();
+    tri->points = {{0, 3}, {1, 3}, {0, 4}};
+    struct Case { Vec2 p; Collider2D* expected; };
+    for (const Case& c : {Case{{2, 0.9f}, box}, Case{{2.9f, 0}, nullptr}, Case{{-2.9f, 0}, g->GetComponent<Collider2D>()},
+                          Case{{0.2f, 3.2f}, tri}, Case{{0.8f, 3.8f}, nullptr}}) {
+        const int n = Hits(c.p);
+        EXPECT_EQ(n, c.expected ? 1 : 0) << c.p.x << "," << c.p.y;
+        if (n == 1) {
+            EXPECT_EQ(buffer[0], c.expected);
+        }
+    }
+}
+
+TEST_F(Physics, MasksDisabledCollidersAndOverlapsFilterTheQuery) {
+    auto* a = Box({0, 0}, {2, 2}, 0, 0);
+    auto* b = Box({0.5f, 0}, {2, 2}, 0, 5);
+    auto* ignored = Box({0, 0}, {2, 2}, 0, Physics2D::IGNORE_RAYCAST_LAYER);
+    EXPECT_EQ(Hits({0.2f, 0}), 2);
+    EXPECT_EQ(buffer[0], a);
+    EXPECT_EQ(buffer[1], b);
+    EXPECT_EQ(Hits({0.2f, 0}, 1u << 5), 1);
+    EXPECT_EQ(Hits({0.2f, 0}, Physics2D::ALL_LAYERS), 3);
+    b->SetEnabled(false);
+    ignored->GetGameObject()->SetActive(false);
+    EXPECT_EQ(Hits({0.2f, 0}, Physics2D::ALL_LAYERS), 1);
+    std::array<Collider2D*, 1> one{};
+    b->SetEnabled(true);
+    EXPECT_EQ(Physics2D::OverlapPoint({0.2f, 0}, one), 1) << "never more than the buffer holds";
+}
+
+using Touches = EngineTest;
+
+TEST_F(Touches, PhasesPositionsAndMovementFollowTheFinger) {
+    fake->Press(7, {100, 100});
+    eng->RunFrame();
+    ASSERT_EQ(Input::TouchCount(), 1);
+    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Began);
+    const int id = Input::GetTouch(0).fingerId;
+    eng->RunFrame();
+    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Stationary);
+    fake->Move(7, {110, 95});
+    eng->RunFrame();
+    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Moved);
+    EXPECT_EQ(Input::GetTouch(0).deltaPosition, (Vec2{10, -5}));
+    EXPECT_EQ(Input::GetTouch(0).fingerId, id);
+    fake->Release(7);
+    eng->RunFrame();
+    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Ended);
+    EXPECT_EQ(Input::GetTouch(0).deltaPosition, (Vec2{0, 0}));
+    eng->RunFrame();
+    EXPECT_EQ(Input::TouchCount(), 0);
+}
+
+TEST_F(Touches, ATapWithinOneFrameIsStillSeenAsPressThenRelease) {
+    fake->Press(1, {10, 10});
+    fake->Release(1);
+    fake->PressBack();
+    eng->RunFrame();
+    ASSERT_EQ(Input::TouchCount(), 1);
+    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Began);
+    EXPECT_TRUE(Input::BackPressed());
+    eng->RunFrame();
+    ASSERT_EQ(Input::TouchCount(), 1);
+    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Ended);
+    EXPECT_FALSE(Input::BackPressed());
+}
+
+TEST_F(Touches, WorldPointsGoThroughTheMainCamera) {
+    auto* cam = GameObject::Create("camera")->AddComponent<Camera>();
+    cam->orthographicSize = 5.4f;  // 960 x 540: 50 pixels per unit
+    EXPECT_EQ(Camera::Main(), cam);
+    const Vec3 w = cam->ScreenToWorldPoint({480 + 100, 270 - 50, 0});
+    EXPECT_NEAR(w.x, 2, 1e-5);
+    EXPECT_NEAR(w.y, -1, 1e-5);
+    fake->PressAtWorld(0, {2, -1});
+    eng->RunFrame();
+    EXPECT_NEAR(Input::GetTouch(0).position.x, 580, 1e-3);
+    EXPECT_NEAR(Input::GetTouch(0).position.y, 220, 1e-3);
+}
+
+}  // namespace

@@ -1,0 +1,153 @@
+#include "EngineFixture.h"
+#include "engine/Collider2D.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RichText.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/UIEvents.h"
+
+using namespace engine;
+
+namespace {
+
+struct PressCounter : Component, IPointerDownHandler {
+    int presses = 0;
+    void OnPointerDown(const PointerEventData&) override { ++presses; }
+};
+
+// A 960 x 540 screen: one canvas unit is one pixel.
+class Ui : public EngineTest {
+protected:
+    Ui() {
+        canvas = GameObject::Create("canvas");
+        canvas->AddComponent<Canvas>();
+    }
+    // A rectangle centred at (x, y) from the canvas centre.
+    GameObject* Panel(GameObject* parent, Vec2 at, Vec2 size) {
+        auto* g = GameObject::Create("panel", parent);
+        auto* r = g->AddComponent<RectTransform>();
+        r->anchoredPosition = at;
+        r->sizeDelta = size;
+        g->AddComponent<Image>();
+        return g;
+    }
+    GameObject* canvas;
+};
+
+TEST_F(Ui, HitTestSeesActiveTargetsOnlyAndBlocksTheWorldBehind) {
+    auto* button = Panel(canvas, {-380, 170}, {100, 100});  // upper left
+    GameObject::Create("piece")->AddComponent<BoxCollider2D>()->size = {100, 100};
+    const Vec2 onButton{100, 440}, beside{300, 440};
+    EXPECT_TRUE(UI::IsPointerOverUI(onButton));
+    EXPECT_FALSE(UI::IsPointerOverUI(beside));
+    button->GetComponent<Image>()->raycastTarget = false;
+    EXPECT_FALSE(UI::IsPointerOverUI(onButton));
+    button->GetComponent<Image>()->raycastTarget = true;
+    button->SetActive(false);
+    EXPECT_FALSE(UI::IsPointerOverUI(onButton));
+}
+
+TEST_F(Ui, AnchorsPivotAndScaleDecideTheRectangle) {
+    auto* g = GameObject::Create("corner", canvas);
+    auto* r = g->AddComponent<RectTransform>();
+    r->anchorMin = r->anchorMax = {1, 1};  // top right corner
+    r->pivot = {1, 1};
+    r->anchoredPosition = {-10, -10};
+    r->sizeDelta = {200, 100};
+    g->GetTransform().SetLocalScale({0.5f, 0.5f, 1});  // shrinks towards the pivot
+    const auto quad = r->ComputeScreenQuad();
+    EXPECT_EQ(quad.pivotPoint, (Vec2{950, 530}));
+    EXPECT_EQ(quad.Center(), (Vec2{900, 505}));
+    EXPECT_TRUE(quad.Contains({949, 529}));
+    EXPECT_FALSE(quad.Contains({849, 505}));
+}
+
+TEST_F(Ui, CanvasScaleKeepsTheReferenceLayoutInside) {
+    struct Case { Vec2i screen; float scale; Vec2 size; };
+    for (const Case& c : {Case{{960, 540}, 1, {960, 540}}, Case{{1920, 1080}, 2, {960, 540}},
+                          Case{{2340, 1080}, 2, {1170, 540}}, Case{{2048, 1536}, 2048 / 960.0f, {960, 720}}}) {
+        fake->ResizeScreen(c.screen);
+        auto* cv = canvas->GetComponent<Canvas>();
+        EXPECT_FLOAT_EQ(cv->ScaleFactor(), c.scale);
+        EXPECT_NEAR(cv->Size().x, c.size.x, 1e-3);
+        EXPECT_NEAR(cv->Size().y, c.size.y, 1e-3);
+    }
+}
+
+TEST_F(Ui, PointerDownGoesToTheTopmostTargetAtOnceAndMasksClip) {
+    auto* under = Panel(canvas, {0, 0}, {300, 300});
+    auto* over = Panel(canvas, {0, 0}, {100, 100});
+    auto* a = under->AddComponent<PressCounter>();
+    auto* b = over->AddComponent<PressCounter>();
+    fake->Press(0, {480, 270});
+    eng->RunFrame();
+    EXPECT_EQ(b->presses, 1) << "fires on the press, before any release";
+    EXPECT_EQ(a->presses, 0);
+    fake->Release(0);
+    // A child outside its masked parent cannot be hit there.
+    under->AddComponent<RectMask>();
+    auto* outside = Panel(under, {200, 0}, {100, 100});
+    EXPECT_FALSE(UI::IsPointerOverUI({480 + 200, 270}));
+    outside->GetComponent<RectTransform>()->anchoredPosition = {100, 0};
+    EXPECT_TRUE(UI::IsPointerOverUI({480 + 140, 270}));
+    eng->RunFrame();
+}
+
+TEST_F(Ui, ATapFlipsAZeroOneSlider) {
+    auto* g = Panel(canvas, {0, 0}, {100, 40});
+    auto* slider = g->AddComponent<Slider>();
+    std::vector<float> seen;
+    slider->onValueChanged.Subscribe([&](float v) { seen.push_back(v); });
+    for (int i = 0; i < 2; ++i) {
+        fake->Press(0, {470, 270});
+        eng->RunFrame();
+        fake->Release(0);
+        eng->RunFrame();
+    }
+    EXPECT_EQ(seen, (std::vector<float>{1, 0}));
+}
+
+TEST(RichText, SizeColourAndBoldTagsSplitTheRuns) {
+    struct Case { const char* text; std::vector<std::pair<std::string, int>> runs; };
+    const Case cases[] = {
+        {"plain", {{"plain", 30}}},
+        {"A<size=60>B</size>C", {{"A", 30}, {"B", 60}, {"C", 30}}},
+        {"<size=50>x<size=20>y</size>z</size>", {{"x", 50}, {"y", 20}, {"z", 50}}},
+        {"TIME\n<size=40>01:15</size>", {{"TIME\n", 30}, {"01:15", 40}}},
+        {"a<size=oops>b", {{"a<size=oops>b", 30}}},
+        {"</size>odd", {{"</size>odd", 30}}},
+    };
+    for (const Case& c : cases) {
+        const auto runs = ParseRichText(c.text, 30, false);
+        ASSERT_EQ(runs.size(), c.runs.size()) << c.text;
+        for (size_t i = 0; i < runs.size(); ++i) {
+            EXPECT_EQ(runs[i].text, c.runs[i].first) << c.text;
+            EXPECT_EQ(runs[i].size, c.runs[i].second) << c.text;
+        }
+    }
+    const auto coloured = ParseRichText("<b><color=#FF8000>hot</color></b>", 10, false);
+    ASSERT_EQ(coloured.size(), 1u);
+    EXPECT_TRUE(coloured[0].bold);
+    EXPECT_TRUE(coloured[0].hasColor);
+    EXPECT_FLOAT_EQ(coloured[0].color.g, 128 / 255.0f);
+    EXPECT_EQ(StripRichText("<size=9>+</size>50"), "+50");
+}
+
+TEST_F(Ui, TextIsMeasuredThroughThePlatformWithItsSizeTags) {
+    auto* g = GameObject::Create("label", canvas);
+    g->AddComponent<RectTransform>();
+    auto* text = g->AddComponent<Text>();
+    text->fontSize = 20;
+    text->SetText("ab");
+    const Vec2 small = text->PreferredSize();
+    text->SetText("<size=40>ab</size>");
+    const Vec2 big = text->PreferredSize();
+    EXPECT_NEAR(big.x, small.x * 2, 1.5f);
+    text->SetText("ab\nab");
+    EXPECT_NEAR(text->PreferredSize().y, small.y * 2, 1.5f);
+    eng->RunFrame();
+    EXPECT_EQ(fake->DrawCallsLastFrame(), 2) << "one texture per line";
+}
+
+}  // namespace
