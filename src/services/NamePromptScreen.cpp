@@ -42,7 +42,7 @@ NamePromptScreen* NamePromptScreen::Open(const std::vector<LocalPlayer>& knownPl
         for (size_t i = 0; i < row.size(); ++i) {
             const char letter = row[i];
             const float x = (static_cast<float>(i) - static_cast<float>(row.size() - 1) / 2) * 80;
-            PlatformUi::AddButton(panel, "Key", std::string(1, letter), {x, y}, {70, 54},
+            PlatformUi::AddButton(panel, std::string("Key_") + letter, std::string(1, letter), {x, y}, {70, 54},
                                   [screen, letter] { screen->Type(letter); });
         }
         y -= 64;

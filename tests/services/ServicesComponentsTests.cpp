@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <memory>
+#include <thread>
 #include <nlohmann/json.hpp>
 
 #include "TestSupport.h"
@@ -46,7 +47,14 @@ public:
         engine.reset();  // the components let go of the platforms first
     }
 
-    bool FramesUntil(const std::function<bool()>& done) { return engine->UpdateUntil(600, done); }
+    // The advertising platform answers from its own threads, in real time.
+    bool FramesUntil(const std::function<bool()>& done) {
+        for (int frame = 0; frame < 2000 && !done(); ++frame) {
+            engine->RunFrame();
+            std::this_thread::sleep_for(std::chrono::microseconds(500));
+        }
+        return done();
+    }
 
     // What the game scene does when a board is covered.
     void FinishBoard(LevelMode mode, int board, int score, int stars) {

@@ -1,0 +1,112 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "TestSupport.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/headless/HeadlessPlatform.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
+#include "services/LeaderboardScreen.h"
+#include "services/NamePromptScreen.h"
+#include "services/RewardedCardScreen.h"
+
+namespace tessera::services {
+namespace {
+
+// A headless engine with a finger that taps UI objects by name.
+class PlatformScreensTest : public ::testing::Test {
+protected:
+    PlatformScreensTest() {
+        auto platform = std::make_unique<engine::HeadlessPlatform>();
+        fake = platform.get();
+        engine = std::make_unique<engine::Engine>(std::move(platform));
+    }
+
+    void Tap(engine::Component* screen, const std::string& name) {
+        engine::GameObject* target = screen->GetGameObject()->Find(name);
+        ASSERT_NE(target, nullptr) << name;
+        fake->Press(0, target->Rect()->ComputeScreenQuad().Center());
+        engine->RunFrame();
+        fake->Release(0);
+        engine->RunFrame();
+    }
+
+    static std::string TextOf(engine::Component* screen, const std::string& name) {
+        engine::GameObject* label = screen->GetGameObject()->Find(name);
+        engine::Text* text = label ? label->GetComponentInChildren<engine::Text>() : nullptr;
+        return text ? text->GetText() : "(none)";
+    }
+
+    engine::HeadlessPlatform* fake = nullptr;
+    std::unique_ptr<engine::Engine> engine;
+};
+
+TEST_F(PlatformScreensTest, NameScreenTypesANameWithItsKeys) {
+    std::vector<std::optional<std::string>> answers;
+    NamePromptScreen* screen =
+        NamePromptScreen::Open({{"id-1", "JAKUB"}}, [&](std::optional<std::string> name) { answers.push_back(name); });
+    engine->RunFrame();
+    for (const char* key : {"Key_E", "Key_M", "Key_A", "Key_X", "Erase"}) Tap(screen, key);
+    EXPECT_EQ(screen->TypedName(), "EMA");
+    EXPECT_EQ(TextOf(screen, "Typed"), "EMA");
+    EXPECT_EQ(TextOf(screen, "Player"), "JAKUB");
+    Tap(screen, "Ok");
+    EXPECT_EQ(answers, (std::vector<std::optional<std::string>>{"EMA"}));
+}
+
+TEST_F(PlatformScreensTest, NameScreenBackKeyCancelsOnce) {
+    std::vector<std::optional<std::string>> answers;
+    engine::Handle<NamePromptScreen> screen =
+        NamePromptScreen::Open({}, [&](std::optional<std::string> name) { answers.push_back(name); });
+    engine->RunFrame();
+    fake->PressBack();
+    engine->RunFrames(2);
+    EXPECT_EQ(answers, (std::vector<std::optional<std::string>>{std::nullopt}));
+    EXPECT_EQ(screen.Get(), nullptr);
+}
+
+struct CardRun {
+    float secondsBeforeClose;
+    bool earned;
+};
+
+class RewardedCardTest : public PlatformScreensTest, public ::testing::WithParamInterface<CardRun> {};
+
+TEST_P(RewardedCardTest, PaysOnlyWhenTheCountdownHasRunOut) {
+    int earned = 0;
+    int closed = 0;
+    RewardedCardScreen* screen = RewardedCardScreen::Open({5.0, [&] { ++earned; }, [&] { ++closed; }});
+    EXPECT_EQ(TextOf(screen, "Countdown"), "5");
+    engine->RunSeconds(GetParam().secondsBeforeClose);
+    EXPECT_EQ(earned, GetParam().earned ? 1 : 0);
+    EXPECT_EQ(closed, 0);
+    Tap(screen, "Close");
+    EXPECT_EQ(closed, 1);
+    engine->RunSeconds(6);
+    EXPECT_EQ(earned, GetParam().earned ? 1 : 0);
+    EXPECT_EQ(closed, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Closing, RewardedCardTest,
+                         ::testing::Values(CardRun{0.5f, false}, CardRun{4.5f, false}, CardRun{5.2f, true}));
+
+TEST_F(PlatformScreensTest, RewardedCardCountsDownVisibly) {
+    RewardedCardScreen* screen = RewardedCardScreen::Open({5.0, nullptr, nullptr});
+    engine->RunSeconds(2.05f);
+    EXPECT_EQ(TextOf(screen, "Countdown"), "3");
+}
+
+TEST_F(PlatformScreensTest, LeaderboardListsRankNameAndScoreUntilClosed) {
+    engine::Handle<LeaderboardScreen> screen = LeaderboardScreen::Open({{"a", "EMA", 5200, 1, 0}, {"b", "JAKUB", 4000, 2, 0}});
+    engine->RunFrame();
+    EXPECT_EQ(TextOf(screen.Get(), "Rank"), "#1");
+    EXPECT_EQ(TextOf(screen.Get(), "Name"), "EMA");
+    EXPECT_EQ(TextOf(screen.Get(), "Score"), "5200");
+    Tap(screen.Get(), "Close");
+    EXPECT_EQ(screen.Get(), nullptr);
+}
+
+}  // namespace
+}  // namespace tessera::services
