@@ -98,7 +98,7 @@ TEST_F(TapRateTest, AFingerDownFiresWithoutWaitingForTheRelease) {
     int fired = 0;
     button->onButtonPressed.Subscribe([&] { ++fired; });
     eng->RunFrame();
-    platform->Press(0, object->Rect()->ComputeScreenQuad().center);
+    platform->Press(0, object->Rect()->ComputeScreenQuad().Center());
     eng->RunFrame();
     EXPECT_EQ(fired, 1);
     platform->Release(0);
@@ -224,16 +224,24 @@ TEST_F(SwitchesTest, MultiToggleButtonCyclesItsPictures) {
 }
 
 TEST_F(SwitchesTest, SliderToggleShowsItsValue) {
-    engine::GameObject* object = AddRect("Switch", {120, 64});
-    auto* slider = object->AddComponent<engine::Slider>();
-    engine::GameObject* fill = AddRect("Fill", {120, 64}, {}, object);
-    auto* handle = AddRect("Handle", {64, 64}, {}, object)->AddComponent<engine::Image>();
-    auto* toggle = object->AddComponent<ui::SliderToggle>();
-    toggle->slider = slider;
-    toggle->handleImage = handle;
-    toggle->fillArea = fill;
-    toggle->onSprite = Sprite("on");
-    toggle->offSprite = Sprite("off");
+    engine::GameObject* object;
+    engine::Slider* slider;
+    engine::GameObject* fill;
+    engine::Image* handle;
+    ui::SliderToggle* toggle;
+    {
+        engine::BuildScope scope;  // configured before it starts listening, as a template does
+        object = AddRect("Switch", {120, 64});
+        slider = object->AddComponent<engine::Slider>();
+        fill = AddRect("Fill", {120, 64}, {}, object);
+        handle = AddRect("Handle", {64, 64}, {}, object)->AddComponent<engine::Image>();
+        toggle = object->AddComponent<ui::SliderToggle>();
+        toggle->slider = slider;
+        toggle->handleImage = handle;
+        toggle->fillArea = fill;
+        toggle->onSprite = Sprite("on");
+        toggle->offSprite = Sprite("off");
+    }
     eng->RunFrame();
 
     struct Case {

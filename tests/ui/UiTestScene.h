@@ -50,7 +50,7 @@ protected:
 
     // A finger down on the middle of the object, through the UI's own path.
     void Tap(engine::GameObject* object, int finger = 0) {
-        platform->Press(finger, object->Rect()->ComputeScreenQuad().center);
+        platform->Press(finger, object->Rect()->ComputeScreenQuad().Center());
         eng->RunFrame();
         platform->Release(finger);
         eng->RunFrame();
