@@ -29,6 +29,23 @@ void BM_SolverAttempt(benchmark::State& state) {
 }
 BENCHMARK(BM_SolverAttempt)->Args({8, 10})->Args({12, 15})->Unit(benchmark::kMicrosecond);
 
+// A car whose wheels are the first cells to cover: most attempts run to the step limit.
+void BM_SolverAttemptCar(benchmark::State& state) {
+    const std::vector<std::string> mask = {"..XXXX..", ".XXXXXX.", "XXXXXXXX", "XXXXXXXX", ".XX..XX."};
+    std::vector<int> cells;
+    for (int r = 0; r < 5; ++r)
+        for (char ch : mask[static_cast<std::size_t>(4 - r)]) cells.push_back(ch == 'X' ? 1 : 0);
+    BlockSet solver(HraciePole(5, 8, cells), Blocks::SolverCatalogue());
+    SeededRandomSource random(1);
+    long steps = 0;
+    for (auto _ : state) {
+        solver.RunAttempt(random);
+        steps += solver.StepCount();
+    }
+    state.counters["steps"] = benchmark::Counter(static_cast<double>(steps), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_SolverAttemptCar)->Unit(benchmark::kMicrosecond);
+
 }  // namespace
 
 BENCHMARK_MAIN();

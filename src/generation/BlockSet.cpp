@@ -1,5 +1,6 @@
 #include "generation/BlockSet.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace tessera::generation {
@@ -17,6 +18,14 @@ BlockSet::BlockSet(HraciePole hraciePole_, Blocks kocky_) : hraciePole(std::move
     const std::size_t capacity = static_cast<std::size_t>(hraciePole.ActiveCount() / 4 + 2);
     TahyList.zoznamTahov.reserve(capacity);
     hasAlternative.reserve(capacity);
+}
+
+BlockSet BlockSet::ForBoard(const BoardCells& board) {
+    std::vector<int> grid(static_cast<std::size_t>(BoardCells::MAX_HEIGHT * BoardCells::MAX_WIDTH), 0);
+    for (int y = 0; y < std::min(board.height, BoardCells::MAX_HEIGHT); ++y)
+        for (int x = 0; x < std::min(board.width, BoardCells::MAX_WIDTH); ++x)
+            if (board.Has(x, y)) grid[static_cast<std::size_t>(y * BoardCells::MAX_WIDTH + x)] = 1;
+    return BlockSet(HraciePole(BoardCells::MAX_HEIGHT, BoardCells::MAX_WIDTH, grid), Blocks::SolverCatalogue());
 }
 
 void BlockSet::SetTahyList(ZoznamTahov tahy) {

@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "generation/BoardCells.h"
 #include "generation/Blocks.h"
 #include "generation/HraciePole.h"
 #include "generation/RandomSource.h"
@@ -26,6 +27,10 @@ public:
     static constexpr int MAX_POCET_KROKOV = 10000;  // an attempt makes at most this + 1 placement tests
 
     BlockSet(HraciePole hraciePole, Blocks kocky);
+
+    // The solver for a board, on the full 12 x 15 grid (rows x columns) with
+    // 1 at [y, x] of every cell and the sorted solver catalogue.
+    static BlockSet ForBoard(const BoardCells& board);
 
     const HraciePole& GetHraciePole() const { return hraciePole; }
     const Blocks& GetKocky() const { return kocky; }

@@ -18,6 +18,10 @@ HraciePole::HraciePole(int numberRow, int numberCol, std::span<const int> cells)
                 hodnota[static_cast<std::size_t>(IndexOf({r, c}))] = FREE;
                 ++activeCount;
             }
+    activeFrom.assign(static_cast<std::size_t>(lastIndex) + 1, -1);
+    for (int i = lastIndex - 1; i >= 0; --i)
+        activeFrom[static_cast<std::size_t>(i)] =
+            hodnota[static_cast<std::size_t>(i)] != BLOCKED ? i : activeFrom[static_cast<std::size_t>(i) + 1];
 }
 
 BunkaHraciehoPola HraciePole::Bunka(int row, int col) const {

@@ -60,9 +60,11 @@ public:
     Suradnice2D BodOf(int index) const { return {index / stride, (index % stride) - PAD}; }
     Footprint MakeFootprint(const ShapeGrid& grid) const;
     // First free cell at or after index, -1 when every later cell is covered.
+    // Walks the picture's cells only, skipping the frame and the holes.
     int NextFreeIndex(int index) const {
-        for (; index < lastIndex; ++index)
-            if (hodnota[static_cast<std::size_t>(index)] == FREE) return index;
+        if (index >= lastIndex) return -1;
+        for (int at = activeFrom[static_cast<std::size_t>(index)]; at >= 0; at = activeFrom[static_cast<std::size_t>(at + 1)])
+            if (hodnota[static_cast<std::size_t>(at)] == FREE) return at;
         return -1;
     }
     bool IsFree(int anchorIndex, const Footprint& footprint) const {
@@ -87,7 +89,8 @@ private:
     int stride;
     int lastIndex;  // one past the last cell of the grid
     int activeCount = 0;
-    std::vector<int> hodnota;  // BLOCKED outside the picture, else the move number
+    std::vector<int> hodnota;     // BLOCKED outside the picture, else the move number
+    std::vector<int> activeFrom;  // per index, the first active cell at or after it, or -1
 };
 
 }  // namespace tessera::generation

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "generation/BoardTemplate.h"
+#include "generation/SolutionFile.h"
+
+namespace tessera::tools {
+
+// The rules every board of the game keeps. Each problem is one line naming
+// the board and the rule, then what is wrong.
+class BoardChecker {
+public:
+    static constexpr int BOARD_COUNT = 48;
+    static constexpr int MIN_STORED_SOLUTIONS = 16;
+
+    // The table the pieces lie on: the 16:9 design view less its paddings,
+    // and the corners the pause button and the HUD keep for themselves.
+    static constexpr float VIEW_HALF_WIDTH = 9.6F;
+    static constexpr float VIEW_HALF_HEIGHT = 5.4F;
+    static constexpr float PADDING_LEFT = 0.8F;
+    static constexpr float PADDING_RIGHT = 0.8F;
+    static constexpr float PADDING_BOTTOM = 0.2F;
+    static constexpr float PADDING_TOP = 0.5F;
+    static constexpr float MIN_PLACE_SIDE = 1.6F;  // a square piece fits
+
+    // Picture, size and places of one template.
+    static std::vector<std::string> CheckTemplate(const generation::BoardTemplate& board, const std::string& name);
+    // The stored solutions of a board, read by the game's reader: enough
+    // distinct exact tilings, and places that hold the bounding boxes of
+    // every tiling's pieces side by side.
+    static std::vector<std::string> CheckSolutions(const generation::BoardTemplate& board,
+                                                   const generation::SolutionFileReader& file, const std::string& name);
+    // Rules over the whole set: order of difficulty, characters, titles.
+    static std::vector<std::string> CheckSet(const std::vector<generation::BoardTemplate>& boards);
+    // Every board of an assets folder (boards/ and solutions/).
+    static std::vector<std::string> CheckAssets(const std::filesystem::path& assets);
+};
+
+}  // namespace tessera::tools
