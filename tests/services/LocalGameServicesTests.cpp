@@ -243,6 +243,9 @@ struct BadFile {
     std::function<void(const std::filesystem::path&)> make;
 };
 
+void PrintTo(const BadFile& param, std::ostream* out) { *out << param.what; }
+
+
 class BrokenCloudFile : public ::testing::TestWithParam<BadFile> {};
 
 void Sql(const std::filesystem::path& file, const char* sql) {

@@ -63,6 +63,9 @@ struct BrokenText {
     std::string text;  // as stored in the cloud variable
 };
 
+void PrintTo(const BrokenText& param, std::ostream* out) { *out << param.what; }
+
+
 class ProgressCodecBroken : public ::testing::TestWithParam<BrokenText> {};
 
 TEST_P(ProgressCodecBroken, IsRefusedAsAWhole) { EXPECT_FALSE(ProgressCodec::Decode(GetParam().text).has_value()); }

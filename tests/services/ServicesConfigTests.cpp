@@ -28,6 +28,9 @@ struct Breakage {
     std::function<void(nlohmann::json&)> apply;
 };
 
+void PrintTo(const Breakage& param, std::ostream* out) { *out << param.what; }
+
+
 class ServicesConfigBroken : public ::testing::TestWithParam<Breakage> {};
 
 TEST_P(ServicesConfigBroken, IsRefusedWithAReason) {
