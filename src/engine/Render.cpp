@@ -58,14 +58,7 @@ struct UiPass {
     void Node(GameObject& g, const RectTransform::ScreenQuad& quad, bool clipped, RectI clip) {
         if (!g.ActiveSelf()) return;
         if (g.GetComponent<RectMask>()) {
-            const RectI b = quad.Bounds();
-            if (clipped) {
-                const int x0 = std::max(clip.x, b.x), y0 = std::max(clip.y, b.y);
-                const int x1 = std::min(clip.x + clip.width, b.x + b.width), y1 = std::min(clip.y + clip.height, b.y + b.height);
-                clip = {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
-            } else {
-                clip = b;
-            }
+            clip = clipped ? Intersect(clip, quad.Bounds()) : quad.Bounds();
             clipped = true;
         }
         for (int i = 0; i < g.ComponentCount(); ++i) {

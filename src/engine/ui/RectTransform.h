@@ -13,6 +13,9 @@ namespace engine {
 
 class Canvas;
 
+// Overlap of two pixel rectangles (empty when they do not meet): nested clip areas.
+RectI Intersect(const RectI& a, const RectI& b);
+
 class RectTransform : public Component {
 public:
     Vec2 anchorMin{0.5f, 0.5f};

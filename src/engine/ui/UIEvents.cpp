@@ -13,12 +13,6 @@ namespace {
 
 bool Inside(const RectI& r, Vec2 p) { return p.x >= r.x && p.y >= r.y && p.x < r.x + r.width && p.y < r.y + r.height; }
 
-RectI Intersect(const RectI& a, const RectI& b) {
-    const int x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
-    const int x1 = std::min(a.x + a.width, b.x + b.width), y1 = std::min(a.y + a.height, b.y + b.height);
-    return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
-}
-
 // Topmost first: children in reverse order before their parent.
 void Collect(GameObject& g, const RectTransform::ScreenQuad& quad, bool clipped, RectI clip, Vec2 p,
              std::vector<Graphic*>& hits) {
