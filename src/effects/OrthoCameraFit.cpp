@@ -19,9 +19,19 @@ float OrthoCameraFit::ScreenAspect() const {
 }
 
 void OrthoCameraFit::Awake() {
+    BaseComponent::Awake();
     aspectCamera = GetComponent<engine::Camera>();
+    Fit();
+}
+
+void OrthoCameraFit::OnUpdate() {
+    if (!(fittedScreen == engine::Vec2i{engine::Screen::Width(), engine::Screen::Height()})) Fit();
+}
+
+void OrthoCameraFit::Fit() {
     const int screenWidth = engine::Screen::Width();
     const int screenHeight = engine::Screen::Height();
+    fittedScreen = {screenWidth, screenHeight};
     scale = (static_cast<float>(resolutionWidth) / static_cast<float>(resolutionHeight)) /
             (static_cast<float>(screenWidth) / static_cast<float>(screenHeight));
 

@@ -4,12 +4,14 @@
 // screens see more at the sides, narrower ones more above and below, never less.
 // On screens bigger than the 960 x 540 design it asks for about that rendering
 // resolution in the screen's own aspect (the platform decides how to honour it).
+// A desktop window can change shape at any time, so the fit runs again
+// whenever the screen's size changes.
+#include "core/BaseComponent.h"
 #include "engine/Camera.h"
-#include "engine/Component.h"
 
 namespace effects {
 
-class OrthoCameraFit : public engine::Component {
+class OrthoCameraFit : public core::BaseComponent {
 public:
     int resolutionWidth = 960;
     int resolutionHeight = 540;
@@ -32,12 +34,14 @@ public:
     void ResetPublicFields();
 
     void Awake() override;
+    void OnUpdate() override;
     void ChangeViewForOrthographicCamera();
 
 private:
     float MainAreaAspect() const { return mainAreaWidth / mainAreaHeight; }
     void SetMainAreaAspect(float aspect);
     float ScreenAspect() const;
+    void Fit();
 
     engine::Camera* aspectCamera = nullptr;
     float scale = 1;
@@ -45,6 +49,7 @@ private:
     float mainAreaHeight = 1;
     float verticalSize = 5.4f;
     float horizontalSize = 9.6f;
+    engine::Vec2i fittedScreen;
 };
 
 }  // namespace effects

@@ -28,6 +28,8 @@ protected:
         platform = owned.get();
         eng = std::make_unique<engine::Engine>(std::move(owned));
         engine::BuildScope scope;
+        // First, as in every scene: components made before it get no frames.
+        engine::GameObject::Create("Dispatcher")->AddComponent<core::FrameDispatcher>();
         engine::GameObject* cameraObject = engine::GameObject::Create("Main Camera");
         camera = cameraObject->AddComponent<engine::Camera>();
         return cameraObject->AddComponent<OrthoCameraFit>();
@@ -120,6 +122,29 @@ TEST_F(CameraFitTest, BackgroundGrowsOnlyOnWideScreens) {
     }
 }
 
+TEST_F(CameraFitTest, AWindowThatChangesShapeIsFittedAgain) {
+    OrthoCameraFit* fit = Start({1280, 720});
+    engine::GameObject* backdrop = nullptr;
+    {
+        engine::BuildScope scope;
+        backdrop = engine::GameObject::Create("Background");
+        backdrop->AddComponent<effects::Background>()->cameraFit = fit;
+    }
+    eng->RunFrame();
+    platform->ResizeScreen({2048, 1536});
+    eng->RunFrames(2);
+    EXPECT_NEAR(camera->orthographicSize, 7.2f, 1e-4f);
+    EXPECT_EQ(platform->RequestedResolution(), (engine::Vec2i{720, 540}));
+    platform->ResizeScreen({2340, 1080});
+    eng->RunFrames(2);
+    EXPECT_NEAR(camera->orthographicSize, 5.4f, 1e-4f);
+    EXPECT_EQ(platform->RequestedResolution(), (engine::Vec2i{960, 444}));
+    EXPECT_NEAR(backdrop->GetTransform().LocalScale().x, 1 / fit->Scale(), 1e-4f);
+    platform->ResizeScreen({1280, 720});
+    eng->RunFrames(2);
+    EXPECT_FLOAT_EQ(backdrop->GetTransform().LocalScale().x, 1) << "back to its own size";
+}
+
 TEST_F(CameraFitTest, RaysFillTheScreenFadeInAndTurnClockwise) {
     Start({2340, 1080});
     effects::RaysBackground* rays = nullptr;
@@ -127,7 +152,6 @@ TEST_F(CameraFitTest, RaysFillTheScreenFadeInAndTurnClockwise) {
     engine::SpriteRenderer *backdrop = nullptr, *raysSprite = nullptr;
     {
         engine::BuildScope scope;
-        engine::GameObject::Create("Dispatcher")->AddComponent<core::FrameDispatcher>();
         engine::GameObject* root = engine::GameObject::Create("RaysBackground");
         root->GetTransform().SetLocalScale({3, 3, 1});
         backdrop = root->AddComponent<engine::SpriteRenderer>();

@@ -86,8 +86,16 @@ SdlPlatform::SdlPlatform(SdlOptions opts) : options(std::move(opts)), clock(opti
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options.fullscreen && !options.offscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     fullscreen = options.fullscreen && !options.offscreen;
-    window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
-                              options.height, flags);
+    int width = options.width, height = options.height;
+    SDL_DisplayMode desktop;
+    if (fullscreen && SDL_GetDesktopDisplayMode(0, &desktop) == 0) {
+        // Made at the screen's size, the window never has to resize on its way
+        // to full screen (some drivers lag a frame behind such a resize).
+        width = desktop.w;
+        height = desktop.h;
+    }
+    window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                              flags);
     if (!window) {
         const std::string error = SDL_GetError();
         SDL_Quit();
@@ -226,6 +234,9 @@ void SdlPlatform::PollEvents(std::vector<PlatformEvent>& out) {
                     case SDL_WINDOWEVENT_MAXIMIZED:
                         resume();
                         break;
+                    case SDL_WINDOWEVENT_DISPLAY_CHANGED:
+                        UpdateRefreshRate();
+                        break;
                     case SDL_WINDOWEVENT_FOCUS_LOST:
                         CancelFingers(out);
                         break;
@@ -258,9 +269,15 @@ double SdlPlatform::Now() {
 }
 
 void SdlPlatform::WaitForNextFrame() {
-    // A hidden window has no vertical sync to wait on: pace it ourselves.
     const int target = clock.TargetFps();
-    if (suspended && target <= 0) clock.SetTargetFps(30);
+    if (suspended && target <= 0) {
+        // A hidden window has no vertical sync to wait on: pace it ourselves.
+        clock.SetTargetFps(30);
+    } else if (!suspended && vsync && target > 0 && std::abs(refreshRate - target) <= 1) {
+        // The display already paces us at the target; sleeping as well would
+        // drift against its refresh and now and then miss one.
+        clock.SetTargetFps(0);
+    }
     const double real =
         static_cast<double>(SDL_GetPerformanceCounter() - counterStart) / static_cast<double>(SDL_GetPerformanceFrequency());
     const double sleep = clock.EndFrame(real);
@@ -270,8 +287,14 @@ void SdlPlatform::WaitForNextFrame() {
 
 void SdlPlatform::SetFrameRate(int targetFps, bool wantVsync) {
     clock.SetTargetFps(targetFps);
+    UpdateRefreshRate();
     if (options.offscreen || wantVsync == vsync) return;
     if (SDL_RenderSetVSync(renderer, wantVsync ? 1 : 0) == 0) vsync = wantVsync;
+}
+
+void SdlPlatform::UpdateRefreshRate() {
+    SDL_DisplayMode mode;
+    refreshRate = SDL_GetWindowDisplayMode(window, &mode) == 0 ? mode.refresh_rate : 0;
 }
 
 void SdlPlatform::SetResolution(int width, int height, bool) {

@@ -91,6 +91,7 @@ private:
     };
 
     void UpdateOutputSize();
+    void UpdateRefreshRate();
     void SetClip(bool clip, const RectI& rect);
     TextureInfo AddTexture(SDL_Surface* surface);  // takes the surface
     SDL_Texture* QuarterTurned(Texture& texture, int quarter);
@@ -114,6 +115,7 @@ private:
     bool suspended = false;
     bool vsync = false;
     bool softwareRenderer = false;
+    int refreshRate = 0;  // Hz of the window's display; 0 when unknown
     bool clipOn = false;
     RectI clipRect;
 
