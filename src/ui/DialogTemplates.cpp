@@ -1,0 +1,102 @@
+#include "ui/DialogTemplates.h"
+
+#include "engine/Templates.h"
+#include "ui/BaseUI.h"
+#include "ui/CoinOfferDialogs.h"
+#include "ui/ConfirmDialog.h"
+#include "ui/MessageDialog.h"
+#include "ui/UiKit.h"
+
+namespace ui {
+namespace {
+
+constexpr float CLOSE_SIZE = 80;
+
+// Every dialog's close button sits on its top-right corner, half outside, so
+// it is found in the same place on every dialog.
+Button* AddCornerClose(engine::GameObject* panel, engine::Vec2 panelSize) {
+    return UiKit::AddButton("CloseButton", panel, {0.5f, 0.5f},
+                            {panelSize.x * 0.5f - CLOSE_SIZE * 0.3f, panelSize.y * 0.5f - CLOSE_SIZE * 0.3f},
+                            {CLOSE_SIZE, CLOSE_SIZE}, UiKit::RED, "sprites/ui/close.svg");
+}
+
+template <class T>
+T* AddDialogRoot(const char* name, engine::GameObject* parent, engine::Vec2 size) {
+    engine::GameObject* root = UiKit::AddPanel(name, parent, size)->GetGameObject()->Parent();
+    return root->AddComponent<T>();
+}
+
+engine::GameObject* BuildMessageDialog(engine::GameObject* parent) {
+    const engine::Vec2 size{600, 320};
+    auto* dialog = AddDialogRoot<MessageDialog>("MessageDialog", parent, size);
+    engine::GameObject* root = dialog->GetGameObject();
+    UiKit::AddIcon("InfoIcon", root, {0, 118}, {72, 72}, "sprites/ui/info.svg");
+    dialog->title = UiKit::AddLabel("Title", root, {0, 52}, {520, 56}, 40);
+    dialog->message = UiKit::AddLabel("Message", root, {0, -62}, {520, 150}, 28);
+    dialog->closeButton = AddCornerClose(root, size);
+    return root;
+}
+
+// The two coin offers look alike: a heap of coins, "+50" and a big green
+// button with a play sign that starts the advertisement.
+template <class T>
+engine::GameObject* BuildCoinOffer(const char* name, engine::GameObject* parent, engine::Handle<Button> T::*button) {
+    const engine::Vec2 size{520, 360};
+    auto* dialog = AddDialogRoot<T>(name, parent, size);
+    engine::GameObject* root = dialog->GetGameObject();
+    UiKit::AddIcon("Coins", root, {-110, 50}, {150, 150}, "sprites/ui/coins.svg");
+    dialog->coinsText = UiKit::AddLabel("CoinsText", root, {90, 50}, {220, 100}, 72);
+    dialog->coinsText->color = {0.93f, 0.6f, 0.05f, 1};
+    dialog->*button = UiKit::AddButton("WatchButton", root, {0.5f, 0.5f}, {0, -105}, {260, 100}, UiKit::GREEN,
+                                       "sprites/ui/watch_ad.svg");
+    dialog->closeButton = AddCornerClose(root, size);
+    return root;
+}
+
+engine::GameObject* BuildExitDialog(engine::GameObject* parent) {
+    const engine::Vec2 size{520, 340};
+    auto* dialog = AddDialogRoot<ConfirmDialog>("ExitDialog", parent, size);
+    engine::GameObject* root = dialog->GetGameObject();
+    UiKit::AddIcon("Door", root, {0, 70}, {140, 140}, "sprites/ui/exit.svg");
+    // Yes and no as pictures: a child who cannot read yet still knows them.
+    dialog->confirmButton = UiKit::AddButton("ConfirmButton", root, {0.5f, 0.5f}, {-110, -95}, {170, 100},
+                                             UiKit::GREEN, "sprites/ui/check.svg");
+    dialog->closeButton = UiKit::AddButton("CloseButton", root, {0.5f, 0.5f}, {110, -95}, {170, 100}, UiKit::RED,
+                                           "sprites/ui/close.svg");
+    return root;
+}
+
+// The first-play tip: a picture of a finger dragging a piece onto the board,
+// and, when pieces turn, a second one of a tap that turns a piece.
+engine::GameObject* BuildTip(const char* name, engine::GameObject* parent, bool withTurning) {
+    const engine::Vec2 size{withTurning ? 720.0f : 460.0f, 380};
+    auto* dialog = AddDialogRoot<BaseDialog>(name, parent, size);
+    engine::GameObject* root = dialog->GetGameObject();
+    const float dragX = withTurning ? -170.0f : 0.0f;
+    UiKit::AddIcon("DragPicture", root, {dragX, 45}, {260, 220}, "sprites/ui/tip_drag.svg");
+    if (withTurning) UiKit::AddIcon("TurnPicture", root, {170, 45}, {260, 220}, "sprites/ui/tip_turn.svg");
+    dialog->closeButton = UiKit::AddButton("CloseButton", root, {0.5f, 0.5f}, {0, -125}, {200, 96}, UiKit::GREEN,
+                                           "sprites/ui/check.svg");
+    return root;
+}
+
+}  // namespace
+
+void RegisterDialogTemplates() {
+    auto path = [](const char* name) { return BaseUI::DialogPath(name); };
+    engine::Templates::Register(path("MessageDialog"), BuildMessageDialog);
+    engine::Templates::Register(path("FreeCoinsDialog"), [](engine::GameObject* parent) {
+        return BuildCoinOffer<FreeCoinsDialog>("FreeCoinsDialog", parent, &FreeCoinsDialog::watchAdButton);
+    });
+    engine::Templates::Register(path("StoreDialog"), [](engine::GameObject* parent) {
+        return BuildCoinOffer<StoreDialog>("StoreDialog", parent, &StoreDialog::freeCoinsButton);
+    });
+    engine::Templates::Register(path("ExitDialog"), BuildExitDialog);
+    engine::Templates::Register(path("MoveTipDialog"),
+                                [](engine::GameObject* parent) { return BuildTip("MoveTipDialog", parent, false); });
+    engine::Templates::Register(path("MoveRotateTipDialog"), [](engine::GameObject* parent) {
+        return BuildTip("MoveRotateTipDialog", parent, true);
+    });
+}
+
+}  // namespace ui

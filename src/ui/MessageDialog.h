@@ -1,0 +1,27 @@
+#pragma once
+// The dialog that tells the player something they must know: a title and a
+// line of text, and a close button.
+#include "engine/ui/Graphic.h"
+#include "ui/BaseDialog.h"
+
+namespace ui {
+
+class MessageDialog : public BaseDialog {
+public:
+    engine::Text* title = nullptr;
+    engine::Text* message = nullptr;
+};
+
+// Every message the game shows, title and text, word for word.
+struct Messages {
+    static constexpr const char* ERROR_TITLE = "ERROR";
+    static constexpr const char* LOG_IN_FAILED = "LOG IN FAILED. CHECK YOUR INTERNET CONNECTION.";
+    static constexpr const char* SAVED_TITLE = "Information";
+    static constexpr const char* GAME_SAVED = "GAME HAS BEEN SUCCESSFULLY SAVED.";
+    static constexpr const char* INFORMATION_TITLE = "INFORMATION";
+    static constexpr const char* LOG_IN_REQUIRED = "LOG IN REQUIRED.";
+    static constexpr const char* REWARDED_AD_NOT_AVAILABLE =
+        "REWARDED AD IS NOT AVAILABLE. PLEASE CHECK YOUR INTERNET CONNECTION.";
+};
+
+}  // namespace ui
