@@ -54,6 +54,7 @@ Buffer Bell(double seconds, double hz) {
         }
     }
     AttackDecay(b, 0.002, 0.0);
+    FadeOut(b, seconds * 0.3);  // cut short, a ringing note would click
     return b;
 }
 
@@ -78,6 +79,7 @@ void AttackDecay(Buffer& b, double attack, double decayRate) {
         const double fall = t > attack ? std::exp(-decayRate * (t - attack)) : 1.0;
         b[i] *= static_cast<float>(rise * fall);
     }
+    FadeOut(b, 0.004);  // end on silence, whatever the decay left
 }
 
 void FadeOut(Buffer& b, double seconds) {
