@@ -1,0 +1,80 @@
+#include "play/BlockGameScene.h"
+
+#include "core/FrameDispatcher.h"
+#include "effects/Background.h"
+#include "effects/OrthoCameraFit.h"
+#include "engine/Camera.h"
+#include "engine/Scenes.h"
+#include "engine/SpriteRenderer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "play/BlockCluePooler.h"
+#include "play/BlockGame.h"
+#include "play/BlockPiecesGenerator.h"
+#include "play/BlockTable.h"
+#include "play/DemoPlayer.h"
+#include "play/InputController.h"
+#include "play/PlayTemplates.h"
+#include "ui/AudioManager.h"
+#include "ui/Level.h"
+
+namespace play {
+
+void RegisterBlockGameScene() {
+    templates::Register();
+    engine::Scenes::Register(BLOCK_GAME_SCENE, BuildBlockGameScene);
+}
+
+void BuildBlockGameScene() {
+    // The dispatcher first: components made before it would never be dispatched.
+    engine::GameObject::Create("FrameDispatcher")->AddComponent<core::FrameDispatcher>();
+    // The run's services; when an earlier scene made them, these copies step aside.
+    engine::GameObject::Create("Level")->AddComponent<ui::Level>();
+    engine::GameObject::Create("AudioManager")->AddComponent<ui::AudioManager>();
+
+    engine::GameObject* cameraObject = engine::GameObject::Create("Main Camera");
+    cameraObject->AddComponent<engine::Camera>()->background = {0.44f, 0.8f, 1.0f, 1};
+    auto* fit = cameraObject->AddComponent<effects::OrthoCameraFit>();
+    engine::GameObject* sky = engine::GameObject::Create("Background");
+    auto* skySprite = sky->AddComponent<engine::SpriteRenderer>();
+    skySprite->image.path = "sprites/scenes/sky.svg";
+    skySprite->size = {19.2f, 10.8f};
+    skySprite->sortingLayer = engine::SortingLayer::Background;
+    skySprite->sortingOrder = -10;
+    sky->AddComponent<effects::Background>()->cameraFit = fit;
+
+    // The in-game screen will live on this canvas; the touch input asks it first.
+    engine::GameObject* canvas = engine::GameObject::Create("Canvas");
+    canvas->AddComponent<engine::RectTransform>()->Stretch();
+    canvas->AddComponent<engine::Canvas>();
+
+    auto* pool = engine::GameObject::Create("BlockCluePooler")->AddComponent<BlockCluePooler>();
+    pool->poolArray = templates::ClueTemplates();
+
+    engine::GameObject* gameObject = engine::GameObject::Create("BlockGame");
+    auto* game = gameObject->AddComponent<BlockGame>();
+    auto* table = engine::GameObject::Create("Table", gameObject)->AddComponent<BlockTable>();
+    table->slotTemplate = templates::SLOT;
+    table->boardTemplate = templates::BOARD;
+    table->game = game;
+    auto* generator = engine::GameObject::Create("PiecesGenerator", gameObject)->AddComponent<BlockPiecesGenerator>();
+    generator->table = table;
+    generator->pieceTemplates = templates::PieceTemplates();
+    generator->hintTemplates = templates::HintTemplates();
+    auto* input = engine::GameObject::Create("InputController", gameObject)->AddComponent<InputController>();
+    input->game = game;
+
+    game->table = table;
+    game->piecesGenerator = generator;
+    game->inputController = input;
+    game->applauseAudio = {"sounds/applause.wav", 0.8f};
+    game->victoryAudio = {{"sounds/victory_1.wav", 1}, {"sounds/victory_2.wav", 1}};
+    game->wrongAudio = {"sounds/refusal.wav", 1};
+
+    if (DemoPlayer::sink) {
+        auto* demo = engine::GameObject::Create("DemoPlayer", gameObject)->AddComponent<DemoPlayer>();
+        demo->game = game;
+    }
+}
+
+}  // namespace play

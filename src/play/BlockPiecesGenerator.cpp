@@ -1,0 +1,195 @@
+#include "play/BlockPiecesGenerator.h"
+
+#include "core/Constants.h"
+#include "core/PlayerPreferences.h"
+#include "engine/Prefs.h"
+#include "engine/Random.h"
+#include "engine/Resources.h"
+#include "engine/Templates.h"
+#include "engine/Time.h"
+#include "generation/Rozmiestnenie.h"
+#include "generation/SolutionFile.h"
+#include "play/BlockBoard.h"
+#include "play/BlockHint.h"
+#include "play/BlockPiece.h"
+#include "play/BlockTable.h"
+#include "ui/Level.h"
+
+namespace play {
+namespace {
+
+namespace gen = tessera::generation;
+
+// The solver and the layout draw from the engine's shared random source.
+class EngineRandom final : public gen::RandomSource {
+public:
+    int Range(int minInclusive, int maxExclusive) override { return engine::Random::Range(minInclusive, maxExclusive); }
+};
+
+gen::BoardCells CellsOf(const BlockBoard& board) {
+    gen::BoardCells cells(board.width, board.height);
+    for (const auto& def : board.slotDefs) cells.Set(def.x, def.y);
+    return cells;
+}
+
+}  // namespace
+
+engine::Routine BlockPiecesGenerator::Generate(std::function<void()> onComplete) {
+    error.clear();
+    stats = {};
+    BlockBoard* board = table ? table->GetBlockBoard() : nullptr;
+    if (!board) {
+        error = "there is no board to generate pieces for";
+        co_return;
+    }
+    blockSet.emplace(gen::BlockSet::ForBoard(CellsOf(*board)));
+    bool solved = false;
+    co_await GenerateSolution(solved);
+    if (!solved) {
+        co_await LoadSolutionFromFile();
+        if (!error.empty()) co_return;
+    }
+    double t0 = engine::Time::RealNow();
+    GenerateHints();
+    double t1 = engine::Time::RealNow();
+    GenerateBlocks();
+    stats.hintsSeconds = t1 - t0;
+    stats.blocksSeconds = engine::Time::RealNow() - t1;
+    if (!error.empty()) co_return;
+    Piece::LastSortingOrder = currentOrder;
+    if (onComplete) onComplete();
+}
+
+engine::Routine BlockPiecesGenerator::GenerateSolution(bool& result) {
+    EngineRandom random;
+    float accumulated = 0;
+    for (;;) {
+        const bool found = blockSet->RunAttempt(random);
+        ++stats.attempts;
+        ++stats.solverFrames;
+        co_await engine::NextFrame{};
+        accumulated += engine::Time::DeltaTime();
+        if (found || accumulated >= maxLoadingTime) {
+            result = found;
+            co_return;
+        }
+    }
+}
+
+engine::Routine BlockPiecesGenerator::LoadSolutionFromFile() {
+    stats.fromStoredSolution = true;
+    const int boardIndex = ui::Level::Instance() ? ui::Level::Instance()->BoardIndex() : 0;
+    const std::string name = gen::BoardName(boardIndex);
+    const std::string path = std::string(core::Constants::ResourceAddress::Solutions) + name;
+    auto request = engine::Resources::LoadBytesAsync(path);
+    co_await request;
+    if (!request.Result()) {
+        error = "the board could not be tiled in time and its stored solution " + path + " (assets/solutions/" +
+                name + ") is missing";
+        co_return;
+    }
+    const gen::SolutionFileReader reader(*request.Result());
+    if (!reader.IsValid() || reader.Count() <= 0) {
+        error = "the stored solution " + path + " cannot be read: " +
+                (reader.IsValid() ? std::string("it holds no solution") : reader.Error());
+        co_return;
+    }
+    std::string why;
+    const int k = engine::Random::Range(0, reader.Count());
+    const auto solution = reader.ReadSolution(k, CellsOf(*table->GetBlockBoard()), why);
+    if (!solution) {
+        error = "the stored solution " + path + " cannot be used: " + why;
+        co_return;
+    }
+    blockSet->SetTahyList(gen::MovesFromStoredSolution(*solution));
+}
+
+void BlockPiecesGenerator::GenerateHints() {
+    const BlockBoard& board = *table->GetBlockBoard();
+    const engine::Vec2 offset{0.4f * static_cast<float>(board.width), 0.4f * static_cast<float>(board.height)};
+    for (const gen::Tah& tah : blockSet->GetTahyList().zoznamTahov) {
+        BlockHint* hint = GenerateHint(tah.PcKockyIndexUhla.IdKocky, tah.PcKockyIndexUhla.IndexUhla, tah.bod.Col,
+                                       tah.bod.Row, offset);
+        if (!hint) error = "no hint template for shape " + std::to_string(tah.PcKockyIndexUhla.IdKocky);
+        table->Hints.push_back(hint);
+    }
+}
+
+BlockHint* BlockPiecesGenerator::GenerateHint(int blockId, int angleIndex, int col, int row, engine::Vec2 offset) {
+    constexpr float cell = core::Constants::BLOCK_SIZE;
+    const engine::Vec3 position{static_cast<float>(col) * cell - offset.x - 0.01f,
+                                static_cast<float>(row) * cell - offset.y - 0.01f, 0};
+    for (const HintTemplate& t : hintTemplates) {
+        if (t.blockId != blockId || t.angleIndex != angleIndex) continue;
+        BlockHint* hint = engine::Templates::Instantiate<BlockHint>(t.path, table->GetBoard()->GetGameObject());
+        if (!hint) return nullptr;
+        hint->GetTransform().SetPosition(position);
+        hint->GetGameObject()->SetActive(false);
+        hint->Initialize(col, row);
+        return hint;
+    }
+    return nullptr;
+}
+
+int BlockPiecesGenerator::GetAngleIndex(int indexUhla, bool rotatablePieces) {
+    return rotatablePieces ? engine::Random::Range(0, 4) : indexUhla;
+}
+
+void BlockPiecesGenerator::GenerateBlocks() {
+    const BlockBoard& board = *table->GetBlockBoard();
+    const auto& moves = blockSet->GetTahyList().zoznamTahov;
+    std::vector<gen::Karta> cards;
+    cards.reserve(moves.size());
+    for (size_t i = 0; i < moves.size(); ++i) {
+        const auto& alt = moves[i].PcKockyIndexUhla;
+        const engine::Vec2i px = BlockPiece::GetBlockSizePixels(alt.IdKocky, alt.IndexUhla);
+        cards.emplace_back(static_cast<int>(i), alt.IdKocky, alt.IndexUhla, px.x, px.y, 1);
+    }
+    std::vector<gen::Plocha2D> areas;
+    constexpr float ppu = core::Constants::PIXELS_PER_UNIT;
+    for (const auto& place : board.places)
+        areas.emplace_back(gen::Bod2D{static_cast<int>((place.center.x - place.extents.x) * ppu),
+                                      static_cast<int>((place.center.y - place.extents.y) * ppu)},
+                           static_cast<int>(2 * place.extents.x * ppu), static_cast<int>(2 * place.extents.y * ppu));
+    EngineRandom random;
+    gen::Rozmiestnenie layout(std::move(areas), std::move(cards), random);
+    layout.GenerovatPolohy();
+    const ui::Level* level = ui::Level::Instance();
+    const bool rotatable = level && level->IsRotatable();
+    const auto& placements = layout.UmiestnenieKarty();
+    for (size_t i = 0; i < placements.size(); ++i) {
+        const gen::PolohaKarty& placement = placements[i];
+        const int angle = GetAngleIndex(placement.karta.IndexUhla, rotatable);
+        BlockPiece* piece = GeneratePiece(
+            placement.karta.IdKarty,
+            {static_cast<float>(placement.poloha.X) / ppu, static_cast<float>(placement.poloha.Y) / ppu, 0}, angle,
+            rotatable);
+        if (!piece) {
+            error = "no piece template for shape " + std::to_string(placement.karta.IdKarty);
+            continue;
+        }
+        piece->SetId(static_cast<int>(i));
+        piece->solutionIndex = placement.karta.Id;
+        table->Blocks.push_back(piece);
+    }
+}
+
+BlockPiece* BlockPiecesGenerator::GeneratePiece(int id, engine::Vec3 position, int angleIndex, bool rotatablePieces) {
+    const bool showBlockShadow = engine::Prefs::GetInt(core::PlayerPreferences::SHOW_BLOCK_SHADOW,
+                                                       core::Constants::SHOW_BLOCK_SHADOW_DEFAULT) > 0;
+    for (const PieceTemplate& t : pieceTemplates) {
+        if (t.blockId != id) continue;
+        BlockPiece* piece = engine::Templates::Instantiate<BlockPiece>(t.path);
+        if (!piece) return nullptr;
+        engine::Transform& transform = piece->GetTransform();
+        transform.SetPosition(position);
+        transform.SetRotation(BlockPiece::GetAngle(angleIndex));
+        piece->Initialize(table, rotatablePieces, angleIndex, showBlockShadow);
+        currentOrder += 2;
+        piece->SetSortingOrder(currentOrder);
+        return piece;
+    }
+    return nullptr;
+}
+
+}  // namespace play

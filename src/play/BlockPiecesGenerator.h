@@ -1,0 +1,77 @@
+#pragma once
+// Makes what a level needs once its board lies on the table: a tiling of the
+// board (the solver, one attempt per frame for up to 3 s, else a stored
+// solution), one hidden hint per piece at its solved place, and the pieces,
+// laid out around the board and turned at random in the rotatable modes.
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/Math.h"
+#include "generation/BlockSet.h"
+
+namespace play {
+
+class BlockHint;
+class BlockPiece;
+class BlockTable;
+
+class BlockPiecesGenerator : public engine::Component {
+public:
+    static constexpr int MAX_POCET_KROKOV = tessera::generation::BlockSet::MAX_POCET_KROKOV;
+    static constexpr float MAX_LOADING_TIME_SEC = 3.0f;
+
+    struct PieceTemplate {
+        int blockId = 0;
+        std::string path;
+    };
+    struct HintTemplate {
+        int blockId = 0;
+        int angleIndex = 0;
+        std::string path;
+    };
+
+    // What a generation cost, for the figures a child feels.
+    struct Stats {
+        int solverFrames = 0;       // frames with a solver attempt
+        int attempts = 0;
+        bool fromStoredSolution = false;
+        double hintsSeconds = 0;    // wall-clock time of the hints
+        double blocksSeconds = 0;   // layout and piece creation
+    };
+
+    BlockTable* table = nullptr;
+    std::vector<PieceTemplate> pieceTemplates;
+    std::vector<HintTemplate> hintTemplates;
+    // Tests may cap the solver's time to reach the stored solutions at once.
+    float maxLoadingTime = MAX_LOADING_TIME_SEC;
+
+    int CurrentOrder() const { return currentOrder; }
+    const Stats& GetStats() const { return stats; }
+    // Why the last generation could not complete; empty when it did.
+    const std::string& Error() const { return error; }
+    const tessera::generation::BlockSet* GetBlockSet() const { return blockSet ? &*blockSet : nullptr; }
+
+    // The whole generation; onComplete runs at its end (not when it failed).
+    engine::Routine Generate(std::function<void()> onComplete);
+
+    static int GetAngleIndex(int indexUhla, bool rotatablePieces);
+    BlockPiece* GeneratePiece(int id, engine::Vec3 position, int angleIndex, bool rotatablePieces);
+    BlockHint* GenerateHint(int blockId, int angleIndex, int col, int row, engine::Vec2 offset);
+
+private:
+    engine::Routine GenerateSolution(bool& result);
+    engine::Routine LoadSolutionFromFile();
+    void GenerateHints();
+    void GenerateBlocks();
+
+    std::optional<tessera::generation::BlockSet> blockSet;
+    int currentOrder = 0;
+    Stats stats;
+    std::string error;
+};
+
+}  // namespace play

@@ -1,0 +1,146 @@
+#include "play/DemoPlayer.h"
+
+#include <algorithm>
+#include <array>
+
+#include "engine/Camera.h"
+#include "engine/Collider2D.h"
+#include "engine/Time.h"
+#include "engine/Tween.h"
+#include "play/BlockGame.h"
+#include "play/BlockHint.h"
+#include "play/BlockPiece.h"
+#include "play/BlockTable.h"
+#include "play/Board.h"
+
+namespace play {
+namespace {
+
+// The lowest row, then the leftmost: the same cell of a shape wherever it lies.
+template <class T>
+int LowestLeft(const T& cells, int count) {
+    int best = 0;
+    for (int i = 1; i < count; ++i) {
+        const auto& a = cells[static_cast<size_t>(i)];
+        const auto& b = cells[static_cast<size_t>(best)];
+        if (a.y < b.y || (a.y == b.y && a.x < b.x)) best = i;
+    }
+    return best;
+}
+
+const BlockHint* HintOf(const BlockGame& game, const BlockPiece& piece) {
+    const auto& hints = game.table->Hints;
+    if (piece.solutionIndex < 0 || piece.solutionIndex >= static_cast<int>(hints.size())) return nullptr;
+    return hints[static_cast<size_t>(piece.solutionIndex)];
+}
+
+}  // namespace
+
+void DemoPlayer::Touch(engine::PointerPhase phase, engine::Vec2 world) {
+    const engine::Camera* camera = engine::Camera::Main();
+    if (!sink || !camera) return;
+    sink(phase, camera->WorldToScreenPoint({world.x, world.y, 0}).xy());
+}
+
+bool DemoPlayer::IsAtHome(const BlockPiece& p) const {
+    const BlockHint* hint = HintOf(*game, p);
+    if (!hint || p.Selected()) return false;
+    const auto& slots = p.OccupiedSlots();
+    const auto& cells = hint->GetGridPositions();
+    if (slots.Count() != static_cast<int>(cells.size()) || slots.Count() == 0) return false;
+    for (const Slot* slot : slots)
+        if (!slot->Occupied() || std::find(cells.begin(), cells.end(), slot->gridPosition) == cells.end()) return false;
+    return true;
+}
+
+bool DemoPlayer::Busy() const {
+    for (const BlockPiece* p : game->table->Blocks)
+        if (p->Selected() || p->Rotating()) return true;
+    // A pick-up right after a release is ignored; wait it out.
+    return engine::Time::Now() <= BlockPiece::lastPutDown + BlockPiece::pickUpRate + 0.02f;
+}
+
+bool DemoPlayer::IsTopmostAt(const BlockPiece& p, engine::Vec2 world) const {
+    std::array<engine::Collider2D*, engine::Physics2D::MAX_HITS> hits{};
+    const int count = engine::Physics2D::OverlapPoint(world, hits);
+    const BlockPiece* top = nullptr;
+    for (int i = 0; i < count; ++i) {
+        auto* candidate = hits[static_cast<size_t>(i)]->GetGameObject()->GetComponent<BlockPiece>();
+        if (candidate && (!top || candidate->SortingOrder() > top->SortingOrder())) top = candidate;
+    }
+    return top == &p;
+}
+
+BlockPiece* DemoPlayer::NextPiece(engine::Vec2& pressWorld) const {
+    // Pieces lying on the wrong cells first: they may be in another's way.
+    BlockPiece* fallback = nullptr;
+    for (int pass = 0; pass < 2; ++pass)
+        for (BlockPiece* p : game->table->Blocks) {
+            if (IsAtHome(*p) || (pass == 0) != (p->OccupiedSlots().Count() > 0)) continue;
+            const PieceCells cells = p->Cells();
+            for (int i = 0; i < cells.count; ++i)
+                if (IsTopmostAt(*p, cells.world[static_cast<size_t>(i)])) {
+                    pressWorld = cells.world[static_cast<size_t>(i)];
+                    return p;
+                }
+            if (!fallback) {
+                fallback = p;
+                pressWorld = cells.world[0];
+            }
+        }
+    return fallback;
+}
+
+void DemoPlayer::OnUpdate() {
+    if (!game || !game->table) return;
+    const core::GameState state = game->GetGameState();
+    if (state != core::GameState::Running && state != core::GameState::Paused) return;
+    switch (step) {
+        case Step::Choose: {
+            if (Busy()) return;
+            piece = NextPiece(from);
+            if (!piece) return;
+            const BlockHint* hint = HintOf(*game, *piece);
+            if (!hint) return;
+            Touch(engine::PointerPhase::Down, from);
+            if (piece->Rotatable() && piece->ClampedAngleIndex() != hint->angleIndex) {
+                step = Step::TapUp;
+                return;
+            }
+            // Where the pressed point goes: the shape's lowest-left cell onto the
+            // hint's lowest-left cell.
+            const PieceCells cells = piece->Cells();
+            const auto& target = hint->GetGridPositions();
+            const int mine = LowestLeft(cells.points, cells.count);
+            const int theirs = LowestLeft(target, static_cast<int>(target.size()));
+            const Slot* slot = game->table->GetBoard()->GetSlot(target[static_cast<size_t>(theirs)].x,
+                                                                target[static_cast<size_t>(theirs)].y);
+            if (!slot) return;
+            to = from + (slot->Position() - cells.world[static_cast<size_t>(mine)]);
+            frame = 0;
+            step = Step::Drag;
+            return;
+        }
+        case Step::TapUp:
+            sink(engine::PointerPhase::Up, {});
+            step = Step::Settle;
+            return;
+        case Step::Drag: {
+            ++frame;
+            const float t = static_cast<float>(frame) / DRAG_FRAMES;
+            Touch(engine::PointerPhase::Move, from + (to - from) * t);
+            if (frame >= DRAG_FRAMES) step = Step::DragUp;
+            return;
+        }
+        case Step::DragUp:
+            sink(engine::PointerPhase::Up, {});
+            step = Step::Settle;
+            return;
+        case Step::Settle:
+            // The release reaches the pieces next frame; then they may be busy.
+            step = Step::Choose;
+            return;
+    }
+}
+
+}  // namespace play

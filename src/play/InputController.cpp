@@ -1,0 +1,105 @@
+#include "play/InputController.h"
+
+#include <limits>
+
+#include "engine/Input.h"
+#include "engine/Time.h"
+#include "engine/ui/UIEvents.h"
+#include "play/BlockGame.h"
+#include "play/BlockTable.h"
+#include "play/Board.h"
+#include "play/Piece.h"
+
+namespace play {
+
+void InputController::Awake() {
+    BaseComponent::Awake();
+    mainCamera = engine::Camera::Main();
+}
+
+void InputController::Start() { LastActivTime = engine::Time::Now(); }
+
+void InputController::OnEnable() {
+    Board::OnGameCompleted.Subscribe([this] { DisableBlockColliders(); }, this);
+    BlockGame::OnGameFailed.Subscribe([this] { DisableBlockColliders(); }, this);
+    BlockGame::OnPaused.Subscribe([this] { Deselect(); }, this);
+}
+
+void InputController::OnDisable() {
+    Board::OnGameCompleted.Unsubscribe(this);
+    BlockGame::OnGameFailed.Unsubscribe(this);
+    BlockGame::OnPaused.Unsubscribe(this);
+}
+
+void InputController::OnUpdate() {
+    if (engine::Input::TouchCount() == 0) return;
+    const engine::Touch& touch = engine::Input::GetTouch(0);
+    const float now = engine::Time::Now();
+    switch (touch.phase) {
+        case engine::TouchPhase::Began:
+            if (!selected) TrySelect(touch.fingerId, touch.position);
+            timeTouchBegan = now;
+            break;
+        case engine::TouchPhase::Moved:
+            if (!selected)
+                TrySelect(touch.fingerId, touch.position);
+            else if (touch.fingerId == selectedFinger)
+                selected->OnMove(touch.position);
+            break;
+        case engine::TouchPhase::Ended: {
+            const bool isTap = now - timeTouchBegan < TAP_TIME_THRESHOLD && touch.deltaPosition.SqrMagnitude() < 0.01f;
+            // The finger we selected with, not the object's TouchId: an object that
+            // declined the pick-up never took the finger, and would stay held for good.
+            if (selected && touch.fingerId == selectedFinger) {
+                ui::ISelectable* released = selected;
+                selected = nullptr;
+                released->OnDeselect(isTap);
+            }
+            break;
+        }
+        case engine::TouchPhase::Stationary:
+        case engine::TouchPhase::Canceled:
+            break;
+    }
+}
+
+void InputController::TrySelect(int fingerId, engine::Vec2 screen) {
+    if (!game || game->GetGameState() == core::GameState::Preparing) return;
+    if (engine::UI::IsPointerOverUI(screen)) return;
+    if (game->GetGameState() == core::GameState::Paused) game->ResumeGame();
+    if (!mainCamera) mainCamera = engine::Camera::Main();
+    if (!mainCamera) return;
+    const engine::Vec3 world = mainCamera->ScreenToWorldPoint({screen.x, screen.y, 0});
+    const int count = engine::Physics2D::OverlapPoint(world.xy(), hits, LayerMask);
+    ui::ISelectable* best = nullptr;
+    int bestOrder = std::numeric_limits<int>::min();
+    for (int i = 0; i < count; ++i) {
+        auto* candidate = dynamic_cast<ui::ISelectable*>(hits[static_cast<size_t>(i)]);
+        if (!candidate) candidate = hits[static_cast<size_t>(i)]->GetGameObject()->GetComponent<ui::ISelectable>();
+        if (!candidate) continue;
+        if (candidate->IsPlaced() || candidate->Selected()) break;
+        if (candidate->SortingOrder() > bestOrder) {
+            bestOrder = candidate->SortingOrder();
+            best = candidate;
+        }
+    }
+    if (!best) return;
+    selected = best;
+    selectedFinger = fingerId;
+    LastActivTime = engine::Time::Now();
+    best->OnSelect(fingerId, world);
+}
+
+void InputController::Deselect() {
+    if (!selected) return;
+    ui::ISelectable* released = selected;
+    selected = nullptr;
+    released->OnDeselect(false);
+}
+
+void InputController::DisableBlockColliders() {
+    if (!game || !game->table) return;
+    for (Piece* piece : game->table->PieceList) piece->SetTouchable(false);
+}
+
+}  // namespace play

@@ -1,0 +1,41 @@
+#pragma once
+// What the level asks of the parts that join it later: the in-game screen,
+// the progress store with its leaderboards, and the celebrations. BlockGame
+// holds each as a pointer that stays null until that part exists; with none,
+// play starts as soon as the pieces lie on the table and nothing is recorded.
+#include "core/LevelMode.h"
+#include "engine/Routine.h"
+
+namespace play {
+
+// The in-game screen, as the level controller calls it.
+class LevelScreen {
+public:
+    virtual ~LevelScreen() = default;
+    virtual void SetScreenActive(bool active) = 0;  // the scene's curtain
+    virtual engine::Routine OpenMoveTipAsync() = 0;  // ends when the tip is on screen
+    virtual engine::Routine Countdown(int seconds) = 0;  // ends after "GO!"
+    virtual void SetInitialized(bool initialized) = 0;
+};
+
+// The progress store and leaderboards, as a finished level records itself.
+class LevelProgress {
+public:
+    virtual ~LevelProgress() = default;
+    virtual void OdomkniNasledujucuUroven(core::LevelMode mode) = 0;
+    // Real values of the board's stored HighSkore and Hviezdicky.
+    virtual int HighSkore(int boardIndex, core::LevelMode mode) = 0;
+    virtual int Hviezdicky(int boardIndex, core::LevelMode mode) = 0;
+    virtual void SetUroven(int boardIndex, core::LevelMode mode, int highSkore, int hviezdicky) = 0;
+    virtual void SaveGameData() = 0;
+    virtual void SubmitScoreToLeaderboard(core::LevelMode mode) = 0;
+};
+
+// Balloons or bubbles after a finished board.
+class Celebration {
+public:
+    virtual ~Celebration() = default;
+    virtual engine::Routine Spawn() = 0;
+};
+
+}  // namespace play

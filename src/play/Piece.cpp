@@ -1,0 +1,29 @@
+#include "play/Piece.h"
+
+#include "core/Constants.h"
+#include "play/Table.h"
+
+namespace play {
+
+void Piece::Awake() {
+    BaseComponent::Awake();
+    mainCamera = engine::Camera::Main();
+}
+
+void Piece::OnSelect(int finger, engine::Vec3 /*worldPosition*/) {
+    selected = true;
+    touchId = finger;
+    LastSortingOrder += sortingOrderIncrement;
+    SetSortingOrder(LastSortingOrder);
+    if (SortingOrder() > core::Constants::MAX_SORTING_ORDER && table) table->FixExceededSortingOrders();
+}
+
+void Piece::OnDeselect(bool /*isTap*/) { selected = false; }
+
+void Piece::SetTouchable(bool touchable) {
+    engine::GameObject* go = GetGameObject();
+    for (int i = 0; i < go->ComponentCount(); ++i)
+        if (auto* collider = dynamic_cast<engine::Collider2D*>(go->ComponentAt(i))) collider->SetEnabled(touchable);
+}
+
+}  // namespace play

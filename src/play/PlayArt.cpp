@@ -1,0 +1,168 @@
+#include "play/PlayArt.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <set>
+#include <utility>
+
+#include "generation/BlockShape.h"
+
+namespace play::art {
+namespace {
+
+// One per BlockId: bright, and no two neighbours in the list alike.
+constexpr std::array<const char*, 19> SHAPE_COLORS = {
+    "#FFC93C", "#A66CFF", "#3FC1F0", "#FF8A3D", "#4C7DFF", "#5BD16A", "#FF5A5F", "#FF6FB5", "#2EC4B6", "#FFB000",
+    "#7ED957", "#E85D9E", "#9B7BFF", "#37B3E6", "#FF7B54", "#6C8CFF", "#44CC88", "#FF9EC7", "#F2A93B",
+};
+
+std::string Hex(int r, int g, int b) {
+    char text[8];
+    std::snprintf(text, sizeof text, "#%02X%02X%02X", std::clamp(r, 0, 255), std::clamp(g, 0, 255), std::clamp(b, 0, 255));
+    return text;
+}
+
+// A shade of the colour: factor below 1 darkens, above 1 lightens towards white.
+std::string Shade(const std::string& hex, float factor) {
+    unsigned r = 0, g = 0, b = 0;
+    std::sscanf(hex.c_str(), "#%02x%02x%02x", &r, &g, &b);
+    auto apply = [factor](unsigned c) {
+        const float v = static_cast<float>(c);
+        return static_cast<int>(factor <= 1 ? v * factor : v + (255 - v) * (factor - 1));
+    };
+    return Hex(apply(r), apply(g), apply(b));
+}
+
+std::string Open(float x, float y, float w, float h) {
+    char text[160];
+    std::snprintf(text, sizeof text,
+                  "<svg xmlns='http://www.w3.org/2000/svg' viewBox='%g %g %g %g' width='%g' height='%g'>", x, y, w, h,
+                  w, h);
+    return text;
+}
+
+// Top-left corner of a cell in SVG units (y grows downward there).
+std::pair<int, int> Corner(engine::Vec2i cell, int rows) { return {cell.x * CELL, (rows - 1 - cell.y) * CELL}; }
+
+std::string RoundedRect(int x, int y, int w, int h, int r, const std::string& style) {
+    char text[200];
+    std::snprintf(text, sizeof text, "<rect x='%d' y='%d' width='%d' height='%d' rx='%d' %s/>", x, y, w, h, r,
+                  style.c_str());
+    return text;
+}
+
+bool Has(const std::set<std::pair<int, int>>& set, int x, int y) { return set.count({x, y}) != 0; }
+
+}  // namespace
+
+Cells ShapeCells(int blockId, int angleIndex) {
+    const auto shape = tessera::generation::BlockShape::FromCatalogue(blockId, angleIndex);
+    Cells cells;
+    int minX = 0;
+    for (const auto& p : shape.points) minX = std::min(minX, p.x);
+    for (const auto& p : shape.points) cells.push_back({p.x - minX, p.y});
+    return cells;
+}
+
+engine::Vec2i Extent(const Cells& cells) {
+    engine::Vec2i extent;
+    for (const auto c : cells) extent = {std::max(extent.x, c.x + 1), std::max(extent.y, c.y + 1)};
+    return extent;
+}
+
+std::string ShapeColor(int blockId) {
+    return SHAPE_COLORS[static_cast<size_t>(std::clamp(blockId, 0, static_cast<int>(SHAPE_COLORS.size()) - 1))];
+}
+
+std::string PieceSvg(int blockId) {
+    const Cells cells = ShapeCells(blockId, 0);
+    const engine::Vec2i extent = Extent(cells);
+    const std::string base = ShapeColor(blockId);
+    const std::string edge = Shade(base, 0.62f), light = Shade(base, 1.45f), stud = Shade(base, 1.12f);
+    std::string svg = Open(0, 0, static_cast<float>(extent.x * CELL), static_cast<float>(extent.y * CELL));
+    for (const auto cell : cells) {
+        const auto [x, y] = Corner(cell, extent.y);
+        // The body with its clear edge, a highlight along the top, then the stud.
+        svg += RoundedRect(x + 3, y + 3, CELL - 6, CELL - 6, 16, "fill='" + base + "' stroke='" + edge + "' stroke-width='5'");
+        svg += RoundedRect(x + 12, y + 10, CELL - 24, 14, 7, "fill='" + light + "' fill-opacity='0.55'");
+        char circle[220];
+        std::snprintf(circle, sizeof circle,
+                      "<circle cx='%d' cy='%d' r='15' fill='%s' stroke='%s' stroke-width='3' stroke-opacity='0.6'/>",
+                      x + CELL / 2, y + CELL / 2 + 4, stud.c_str(), edge.c_str());
+        svg += circle;
+    }
+    return svg + "</svg>";
+}
+
+std::string SilhouetteSvg(const Cells& cells) {
+    const engine::Vec2i extent = Extent(cells);
+    std::string svg = Open(0, 0, static_cast<float>(extent.x * CELL), static_cast<float>(extent.y * CELL));
+    for (const auto cell : cells) {
+        const auto [x, y] = Corner(cell, extent.y);
+        svg += RoundedRect(x + 3, y + 3, CELL - 6, CELL - 6, 16, "fill='#FFFFFF'");
+    }
+    return svg + "</svg>";
+}
+
+std::string HintSvg(const Cells& cells) {
+    const engine::Vec2i extent = Extent(cells);
+    std::string svg = Open(0, 0, static_cast<float>(extent.x * CELL), static_cast<float>(extent.y * CELL));
+    for (const auto cell : cells) {
+        const auto [x, y] = Corner(cell, extent.y);
+        svg += RoundedRect(x + 6, y + 6, CELL - 12, CELL - 12, 14,
+                           "fill='#FFFFFF' fill-opacity='0.55' stroke='#FFFFFF' stroke-width='6'");
+    }
+    return svg + "</svg>";
+}
+
+std::string ClueSvg(int blockId, const Cells& cells) {
+    const engine::Vec2i extent = Extent(cells);
+    const std::string color = ShapeColor(blockId);
+    std::string svg = Open(0, 0, static_cast<float>(extent.x * CELL), static_cast<float>(extent.y * CELL));
+    for (const auto cell : cells) {
+        const auto [x, y] = Corner(cell, extent.y);
+        svg += RoundedRect(x + 5, y + 5, CELL - 10, CELL - 10, 14,
+                           "fill='" + color + "' fill-opacity='0.35' stroke='" + Shade(color, 0.7f) +
+                               "' stroke-width='5' stroke-dasharray='14 8'");
+    }
+    return svg + "</svg>";
+}
+
+std::string BoardColorSvg(const Cells& cells, int width, int height) {
+    const float m = BOARD_MARGIN;
+    std::string svg = Open(-m, -m, static_cast<float>(width * CELL) + 2 * m, static_cast<float>(height * CELL) + 2 * m);
+    for (const auto cell : cells) {
+        const auto [x, y] = Corner(cell, height);
+        // A hair wider than the cell, so neighbouring cells meet without seams.
+        svg += "<rect x='" + std::to_string(x - 1) + "' y='" + std::to_string(y - 1) + "' width='" +
+               std::to_string(CELL + 2) + "' height='" + std::to_string(CELL + 2) + "' fill='#FFFFFF'/>";
+    }
+    return svg + "</svg>";
+}
+
+std::string BoardOutlineSvg(const Cells& cells, int width, int height) {
+    std::set<std::pair<int, int>> set;
+    for (const auto c : cells) set.insert({c.x, c.y});
+    std::string grid, outline;
+    auto line = [](int x1, int y1, int x2, int y2) {
+        return "M" + std::to_string(x1) + " " + std::to_string(y1) + "L" + std::to_string(x2) + " " + std::to_string(y2);
+    };
+    for (const auto c : cells) {
+        const auto [x, y] = Corner(c, height);
+        // Each edge once: left and bottom from this cell, right and top when no cell is there.
+        const bool left = Has(set, c.x - 1, c.y), right = Has(set, c.x + 1, c.y);
+        const bool below = Has(set, c.x, c.y - 1), above = Has(set, c.x, c.y + 1);
+        (left ? grid : outline) += line(x, y, x, y + CELL);
+        (below ? grid : outline) += line(x, y + CELL, x + CELL, y + CELL);
+        if (!right) outline += line(x + CELL, y, x + CELL, y + CELL);
+        if (!above) outline += line(x, y, x + CELL, y);
+    }
+    const float m = BOARD_MARGIN;
+    std::string svg = Open(-m, -m, static_cast<float>(width * CELL) + 2 * m, static_cast<float>(height * CELL) + 2 * m);
+    svg += "<path d='" + grid + "' stroke='#FFFFFF' stroke-opacity='0.45' stroke-width='3' stroke-dasharray='10 8' fill='none'/>";
+    svg += "<path d='" + outline + "' stroke='#2B3A67' stroke-width='8' stroke-linecap='round' fill='none'/>";
+    return svg + "</svg>";
+}
+
+}  // namespace play::art

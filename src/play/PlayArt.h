@@ -1,0 +1,41 @@
+#pragma once
+// The art of the game scene, drawn as SVG text from the cells themselves, so
+// every piece, hint, clue and board picture is crisp at any screen size.
+// 80 SVG units make one cell.
+#include <string>
+#include <vector>
+
+#include "engine/Math.h"
+
+namespace play::art {
+
+inline constexpr int CELL = 80;
+
+// Cells as (column, row), row 0 at the bottom.
+using Cells = std::vector<engine::Vec2i>;
+
+// The cells of a shape at an angle index, moved so the lowest column and row are 0.
+Cells ShapeCells(int blockId, int angleIndex);
+// Columns and rows the cells span.
+engine::Vec2i Extent(const Cells& cells);
+
+// The bright colour of a shape, "#RRGGBB".
+std::string ShapeColor(int blockId);
+
+// A toy block: rounded cells with a clear darker edge, a soft highlight and a stud.
+std::string PieceSvg(int blockId);
+// The piece's silhouette in white, tinted by the shadow colour.
+std::string SilhouetteSvg(const Cells& cells);
+// A revealed hint: a glowing white outline over the cells.
+std::string HintSvg(const Cells& cells);
+// A landing clue: a soft fill and a dashed edge in the shape's colour.
+std::string ClueSvg(int blockId, const Cells& cells);
+
+// The board picture, margin SVG units around the grid of width x height cells.
+inline constexpr int BOARD_MARGIN = 12;
+// The colour layer: the cells in white, tinted by the picture's colour.
+std::string BoardColorSvg(const Cells& cells, int width, int height);
+// A crisp outline around the picture and a soft grid between its cells.
+std::string BoardOutlineSvg(const Cells& cells, int width, int height);
+
+}  // namespace play::art

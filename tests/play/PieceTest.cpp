@@ -1,0 +1,95 @@
+// Piece sizes and angles, and the templates: every piece's cells agree with
+// its grid offsets at every angle, and every hint covers the solver's cells.
+#include "PlayFixture.h"
+#include "engine/Templates.h"
+#include "generation/BlockShape.h"
+#include "play/BlockClue.h"
+#include "play/BlockCluePooler.h"
+#include "play/BlockHint.h"
+
+namespace {
+
+using play::BlockPiece;
+namespace gen = tessera::generation;
+
+TEST(PieceSizeTest, BoundingBoxesAndDrawingAngles) {
+    struct Case {
+        int blockId, angle;
+        engine::Vec2i pixels;
+    };
+    const std::vector<Case> cases = {
+        {gen::BLOCK_I_K4, gen::ANGLE_0, {80, 320}},   {gen::BLOCK_I_K4, gen::ANGLE_90, {320, 80}},
+        {gen::BLOCK_I_K4, gen::ANGLE_180, {80, 320}}, {gen::BLOCK_0_K4, gen::ANGLE_270, {160, 160}},
+        {gen::BLOCK_U_K5, gen::ANGLE_0, {240, 160}},  {gen::BLOCK_L_K5, gen::ANGLE_90, {320, 160}},
+        {gen::BLOCK_6_K5, gen::ANGLE_180, {160, 240}}, {gen::BLOCK_W_K5, gen::ANGLE_0, {240, 240}},
+        {-1, 0, {0, 0}},                              {19, 0, {0, 0}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(BlockPiece::GetBlockSizePixels(c.blockId, c.angle), c.pixels) << c.blockId;
+    EXPECT_EQ(BlockPiece::GetAngle(gen::ANGLE_0), 0);
+    EXPECT_EQ(BlockPiece::GetAngle(gen::ANGLE_90), 270);
+    EXPECT_EQ(BlockPiece::GetAngle(gen::ANGLE_180), 180);
+    EXPECT_EQ(BlockPiece::GetAngle(gen::ANGLE_270), 90);
+}
+
+using TemplateTest = PlayTest;
+
+TEST_F(TemplateTest, PieceCellsTurnWithTheirGridOffsets) {
+    for (int id = 0; id < gen::BLOCK_ID_COUNT; ++id) {
+        auto* piece = engine::Templates::Instantiate<BlockPiece>(play::templates::PiecePath(id));
+        ASSERT_NE(piece, nullptr) << id;
+        const auto& cells = piece->pieces;
+        for (int k = 0; k < 4; ++k) {
+            const auto& points = piece->shape[static_cast<size_t>(k)];
+            ASSERT_EQ(points.size(), cells.size());
+            for (size_t i = 0; i < cells.size(); ++i)
+                for (size_t j = 0; j < cells.size(); ++j) {
+                    const engine::Vec2 turned = engine::Rotate(cells[i] - cells[j], BlockPiece::GetAngle(k));
+                    EXPECT_NEAR(turned.x, 0.8f * static_cast<float>(points[i].x - points[j].x), 1e-4f) << id << " " << k;
+                    EXPECT_NEAR(turned.y, 0.8f * static_cast<float>(points[i].y - points[j].y), 1e-4f) << id << " " << k;
+                }
+            // At each catalogue angle the piece covers that grid's cells.
+            const auto catalogue = gen::BlockShape::FromCatalogue(id, k);
+            std::vector<engine::Vec2i> expected, actual(points.begin(), points.end());
+            int minX = 0;
+            for (const auto& p : catalogue.points) minX = std::min(minX, p.x);
+            for (const auto& p : catalogue.points) expected.push_back({p.x - minX, p.y});
+            auto order = [](engine::Vec2i a, engine::Vec2i b) { return a.y != b.y ? a.y < b.y : a.x < b.x; };
+            std::sort(expected.begin(), expected.end(), order);
+            std::sort(actual.begin(), actual.end(), order);
+            EXPECT_EQ(actual, expected) << id << " " << k;
+        }
+    }
+}
+
+TEST_F(TemplateTest, AHintCoversItsAnchorAndShape) {
+    // A T standing on its bar, anchored at (2, 3).
+    auto* hint = engine::Templates::Instantiate<play::BlockHint>(play::templates::HintPath(gen::BLOCK_T_K4, 2));
+    ASSERT_NE(hint, nullptr);
+    hint->Initialize(2, 3);
+    const std::vector<engine::Vec2i> expected = {{2, 3}, {3, 3}, {4, 3}, {3, 4}};
+    EXPECT_EQ(hint->GetGridPositions(), expected);
+    EXPECT_EQ(hint->Col(), 2);
+    EXPECT_EQ(hint->Row(), 3);
+}
+
+TEST_F(TemplateTest, CluesAreReusedPerShapeAndClampedAngle) {
+    auto* pool = engine::GameObject::Create("Pool")->AddComponent<play::BlockCluePooler>();
+    pool->poolArray = play::templates::ClueTemplates();
+    eng->RunFrame();
+    play::BlockClue* first = pool->Dequeue(gen::BLOCK_L_K5, {1, 1, 0}, 2);
+    play::BlockClue* second = pool->Dequeue(gen::BLOCK_L_K5, {2, 0, 0}, 2);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first, second);
+    EXPECT_EQ(second->GetTransform().Position(), engine::Vec3(2, 0, 0));
+    EXPECT_NE(pool->Dequeue(gen::BLOCK_L_K5, {}, 1), first);
+
+    // A straight four at a half turn asks for the clue of angle 0.
+    auto* piece = engine::Templates::Instantiate<BlockPiece>(play::templates::PiecePath(gen::BLOCK_I_K4));
+    EXPECT_EQ(piece->MaxAngleIndex, 1);
+    piece->Initialize(nullptr, true, gen::ANGLE_180, false);
+    EXPECT_EQ(piece->ClampedAngleIndex(), 0);
+    piece->Initialize(nullptr, true, gen::ANGLE_270, false);
+    EXPECT_EQ(piece->ClampedAngleIndex(), 1);
+}
+
+}  // namespace

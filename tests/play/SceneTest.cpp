@@ -1,0 +1,343 @@
+// The real "BlockGame" scene on the headless platform: a level starts, pieces
+// follow touches, turn on taps, land on their hints, the level completes once
+// or fails when its time runs out.
+#include <filesystem>
+#include <fstream>
+#include <set>
+
+#include "PlayFixture.h"
+#include "engine/Time.h"
+#include "play/BlockClue.h"
+#include "play/BlockHint.h"
+#include "play/BlockPiecesGenerator.h"
+#include "play/DemoPlayer.h"
+#include "play/InputController.h"
+
+namespace {
+
+using core::GameState;
+using core::LevelMode;
+
+class SceneTest : public PlayTest {
+protected:
+    ~SceneTest() override { play::DemoPlayer::sink = nullptr; }
+
+    const play::BlockHint& HintOf(const play::BlockPiece& piece) const {
+        return *Table().Hints[static_cast<size_t>(piece.solutionIndex)];
+    }
+    // The world point that takes the piece's lowest-left cell onto its hint's.
+    engine::Vec2 HomeShift(const play::BlockPiece& piece) const {
+        const play::PieceCells cells = piece.Cells();
+        const auto& target = HintOf(piece).GetGridPositions();
+        auto lowest = [](const auto& list, int n) {
+            int best = 0;
+            for (int i = 1; i < n; ++i)
+                if (list[i].y < list[best].y || (list[i].y == list[best].y && list[i].x < list[best].x)) best = i;
+            return best;
+        };
+        const int mine = lowest(cells.points, cells.count), theirs = lowest(target, static_cast<int>(target.size()));
+        const auto cell = target[static_cast<size_t>(theirs)];
+        return CellCentre(*Table().GetBoard(), cell.x, cell.y) - cells.world[static_cast<size_t>(mine)];
+    }
+    // Drags a piece (at its solution angle) onto its hint and lets it settle.
+    void DragHome(play::BlockPiece& piece) {
+        const engine::Vec2 from = piece.Cells().world[0];
+        Drag(from, from + HomeShift(piece));
+        eng->RunFrames(10);
+    }
+    int CompletionsDuring(const std::function<void()>& fn) {
+        int count = 0;
+        auto token = play::BlockGame::OnGameCompleted.Subscribe([&](int, int, int) { ++count; });
+        fn();
+        play::BlockGame::OnGameCompleted.Unsubscribe(token);
+        return count;
+    }
+};
+
+TEST_F(SceneTest, ALevelStartsWithPiecesAroundTheBoardAndHiddenHints) {
+    for (const LevelMode mode : {LevelMode::Normal, LevelMode::Hard}) {
+        ASSERT_NE(StartLevel(20, mode), nullptr);
+        EXPECT_EQ(game->GetGameState(), GameState::Running);
+        auto& pieces = Pieces();
+        ASSERT_EQ(pieces.size(), Table().Hints.size());
+        ASSERT_EQ(Table().PieceList.size(), pieces.size());
+        // The hints tile the board exactly.
+        std::multiset<std::pair<int, int>> covered;
+        for (const play::BlockHint* hint : Table().Hints) {
+            EXPECT_FALSE(hint->GetGameObject()->ActiveSelf());
+            for (const auto c : hint->GetGridPositions()) covered.insert({c.x, c.y});
+        }
+        std::multiset<std::pair<int, int>> cells;
+        for (const play::Slot* slot : Table().GetBoard()->Slots())
+            if (slot) cells.insert({slot->gridPosition.x, slot->gridPosition.y});
+        EXPECT_EQ(covered, cells);
+        std::set<int> homes;
+        for (size_t i = 0; i < pieces.size(); ++i) {
+            EXPECT_EQ(pieces[i]->Id(), static_cast<int>(i));
+            EXPECT_EQ(pieces[i]->SortingOrder(), 2 * static_cast<int>(i + 1));
+            EXPECT_EQ(pieces[i]->blockId, HintOf(*pieces[i]).blockId);
+            homes.insert(pieces[i]->solutionIndex);
+            if (mode == LevelMode::Normal) {
+                EXPECT_EQ(pieces[i]->AngleIndex(), HintOf(*pieces[i]).angleIndex);
+            }
+            const engine::Vec3 p = pieces[i]->GetTransform().Position();
+            EXPECT_LE(std::abs(p.x), Table().Bounds().x);
+            EXPECT_LE(std::abs(p.y), Table().Bounds().y);
+        }
+        EXPECT_EQ(homes.size(), pieces.size());
+        EXPECT_EQ(play::Piece::LastSortingOrder, 2 * static_cast<int>(pieces.size()));
+    }
+}
+
+TEST_F(SceneTest, ADraggedPieceLandsOnItsHintAndCanBePickedUpAgain) {
+    ASSERT_NE(StartLevel(20, LevelMode::Normal), nullptr);
+    play::BlockPiece& piece = *Pieces()[0];
+    const engine::Vec2 from = piece.Cells().world[0];
+    const engine::Vec2 to = from + HomeShift(piece);
+    PressAt(from);
+    ASSERT_TRUE(piece.Selected());
+    for (int i = 1; i <= 15; ++i) MoveTo(from + (to - from) * (static_cast<float>(i) / 15));
+    // Over its place the clue shows where it would land.
+    ASSERT_NE(piece.Clue(), nullptr);
+    EXPECT_TRUE(piece.Clue()->GetGameObject()->ActiveSelf());
+    Release();
+    eng->RunFrames(10);
+    EXPECT_FALSE(piece.Selected());
+    EXPECT_FALSE(piece.Clue()->GetGameObject()->ActiveSelf());
+    EXPECT_EQ(piece.SortingOrder(), 0);
+    ASSERT_EQ(piece.OccupiedSlots().Count(), static_cast<int>(piece.pieces.size()));
+    for (const play::Slot* slot : piece.OccupiedSlots()) EXPECT_TRUE(slot->Occupied());
+    EXPECT_TRUE(fake->WasPlayed("sounds/land.wav"));
+
+    // Picking it up frees its cells at once.
+    PressAt(piece.Cells().world[1]);
+    ASSERT_TRUE(piece.Selected());
+    for (const play::Slot* slot : piece.OccupiedSlots()) EXPECT_FALSE(slot->Occupied());
+    MoveTo({-8, 0});
+    Release();
+    eng->RunFrames(5);
+    EXPECT_EQ(piece.OccupiedSlots().Count(), 0);
+    EXPECT_TRUE(fake->WasPlayed("sounds/drop.wav"));
+}
+
+TEST_F(SceneTest, TapsTurnOnlyInTheRotatableModesAndAFlickIsNoTap) {
+    struct Case {
+        LevelMode mode;
+        bool turns;
+    };
+    for (const Case c : {Case{LevelMode::Normal, false}, Case{LevelMode::Hard, true}}) {
+        ASSERT_NE(StartLevel(3, c.mode), nullptr);
+        play::BlockPiece& piece = *Pieces()[0];
+        const int first = piece.AngleIndex();
+        for (int tap = 1; tap <= 4; ++tap) {
+            PressAt(piece.Cells().world[0]);
+            Release();
+            eng->RunFrames(20);
+            EXPECT_EQ(piece.AngleIndex(), c.turns ? (first + tap) % 4 : first) << tap;
+            EXPECT_FALSE(piece.Selected());
+        }
+        if (c.turns) {
+            EXPECT_NEAR(std::fmod(piece.GetTransform().Rotation() + 360, 360.0f), play::BlockPiece::GetAngle(first), 1e-3f);
+            // A quick flick moves the piece instead of turning it.
+            const engine::Vec2 at = piece.Cells().world[0];
+            PressAt(at);
+            fake->MoveAtWorld(0, at + engine::Vec2{0.5f, 0});
+            fake->Release(0);  // lifted while still moving
+            eng->RunFrame();
+            eng->RunFrames(20);
+            EXPECT_EQ(piece.AngleIndex(), first);
+        }
+    }
+}
+
+TEST_F(SceneTest, TheTopmostOfOverlappingPiecesIsPicked) {
+    ASSERT_NE(StartLevel(20, LevelMode::Normal), nullptr);
+    play::BlockPiece& low = *Pieces()[0];
+    play::BlockPiece& high = *Pieces()[1];
+    // Lay the higher piece's first cell over the lower piece's first cell.
+    const engine::Vec2 both = low.Cells().world[0];
+    const engine::Vec3 p = high.GetTransform().Position();
+    const engine::Vec2 shift = both - high.Cells().world[0];
+    high.GetTransform().SetPosition({p.x + shift.x, p.y + shift.y, p.z});
+    ASSERT_GT(high.SortingOrder(), low.SortingOrder());
+    PressAt(both);
+    EXPECT_TRUE(high.Selected());
+    EXPECT_FALSE(low.Selected());
+}
+
+TEST_F(SceneTest, APickUpRightAfterAReleaseIsIgnoredAndTheNextTouchStillWorks) {
+    ASSERT_NE(StartLevel(20, LevelMode::Normal), nullptr);
+    play::BlockPiece& a = *Pieces()[0];
+    play::BlockPiece& b = *Pieces()[1];
+    PressAt(a.Cells().world[0]);
+    Release();  // a is dropped where it lies; the release time is now
+    PressAt(b.Cells().world[0]);  // one frame later: within 0.05 s
+    EXPECT_FALSE(b.Selected());
+    const engine::Vec3 before = b.GetTransform().Position();
+    MoveTo(b.Cells().world[0] + engine::Vec2{1, 1});
+    EXPECT_EQ(b.GetTransform().Position(), before);
+    Release();
+    eng->RunFrames(5);
+    // A second finger number must not matter either: the input let go of b.
+    fake->PressAtWorld(3, b.Cells().world[0]);
+    eng->RunFrame();
+    EXPECT_TRUE(b.Selected());
+}
+
+TEST_F(SceneTest, PausingReleasesTheHeldPieceAndATouchResumes) {
+    ASSERT_NE(StartLevel(20, LevelMode::Normal), nullptr);
+    play::BlockPiece& piece = *Pieces()[0];
+    PressAt(piece.Cells().world[0]);
+    ASSERT_TRUE(piece.Selected());
+    game->PauseGame();
+    EXPECT_EQ(game->GetGameState(), GameState::Paused);
+    eng->RunFrames(3);
+    EXPECT_FALSE(piece.Selected());
+    EXPECT_EQ(game->inputController->Held(), nullptr);
+    Release();
+    eng->RunFrames(5);
+    // Paused, the clock still runs; a touch on a piece resumes and picks it up.
+    const float before = game->TimePassed();
+    eng->RunFrames(6);
+    EXPECT_GT(game->TimePassed(), before);
+    PressAt(piece.Cells().world[0]);
+    EXPECT_EQ(game->GetGameState(), GameState::Running);
+    EXPECT_TRUE(piece.Selected());
+}
+
+TEST_F(SceneTest, NoTouchSelectsWhilePreparing) {
+    ASSERT_NE(StartLevel(20, LevelMode::Normal), nullptr);
+    game->SetGameState(GameState::Preparing);
+    play::BlockPiece& piece = *Pieces()[0];
+    PressAt(piece.Cells().world[0]);
+    EXPECT_FALSE(piece.Selected());
+}
+
+TEST_F(SceneTest, ATimedLevelFailsOnTheFirstFrameBelowZero) {
+    ASSERT_NE(StartLevel(20, LevelMode::NormalTimed), nullptr);
+    EXPECT_GT(game->TimeRemaining(), 0);
+    int failures = 0;
+    auto token = play::BlockGame::OnGameFailed.Subscribe([&] { ++failures; });
+    game->SetTimeRemaining(0);
+    fake->Suspend();  // no game time passes: exactly 0 left
+    eng->RunFrames(3);
+    EXPECT_EQ(game->GetGameState(), GameState::Running);
+    fake->ResumeApp();
+    eng->RunFrames(3);
+    EXPECT_EQ(game->GetGameState(), GameState::Failed);
+    EXPECT_EQ(failures, 1);
+    play::BlockGame::OnGameFailed.Unsubscribe(token);
+    // The pieces no longer take touches.
+    PressAt(Pieces()[0]->Cells().world[0]);
+    EXPECT_FALSE(Pieces()[0]->Selected());
+}
+
+TEST_F(SceneTest, ALevelFailedWhileTheLastPieceIsHeldStaysFailed) {
+    ASSERT_NE(StartLevel(20, LevelMode::NormalTimed), nullptr);
+    play::BlockPiece& last = *Pieces()[0];
+    const auto& home = HintOf(last).GetGridPositions();
+    for (play::Slot* slot : Table().GetBoard()->Slots())
+        if (slot && std::find(home.begin(), home.end(), slot->gridPosition) == home.end()) slot->SetOccupied(true);
+    const int completions = CompletionsDuring([&] {
+        const engine::Vec2 from = last.Cells().world[0];
+        const engine::Vec2 to = from + HomeShift(last);
+        PressAt(from);
+        MoveTo((from + to) * 0.5f);
+        game->SetTimeRemaining(0);
+        eng->RunFrame();
+        ASSERT_EQ(game->GetGameState(), GameState::Failed);
+        ASSERT_TRUE(last.Selected());  // still in hand, still following the finger
+        for (int i = 1; i <= 10; ++i) MoveTo((from + to) * 0.5f + (to - (from + to) * 0.5f) * (i / 10.0f));
+        Release();
+        eng->RunFrames(10);
+    });
+    EXPECT_EQ(last.OccupiedSlots().Count(), static_cast<int>(home.size()));  // it landed
+    EXPECT_EQ(completions, 0);
+    EXPECT_EQ(game->GetGameState(), GameState::Failed);
+}
+
+TEST_F(SceneTest, FindBlockHintPointsAtAFreeUncoveredCell) {
+    ASSERT_NE(StartLevel(20, LevelMode::Normal), nullptr);
+    // Each hint bought covers at least one more cell, until all are covered.
+    for (size_t i = 0; i < Table().Hints.size() && !Table().IsCoveredWithHints(); ++i) {
+        play::BlockHint* hint = game->FindBlockHint();
+        ASSERT_NE(hint, nullptr);
+        bool hasFree = false;
+        for (const auto c : hint->GetGridPositions()) {
+            const play::Slot* slot = Table().GetBoard()->GetSlot(c.x, c.y);
+            hasFree |= slot && !slot->Occupied() && !slot->CoveredWithHint();
+        }
+        EXPECT_TRUE(hasFree);
+        Table().CoverSlotsWithHint(*hint);
+    }
+    EXPECT_TRUE(Table().IsCoveredWithHints());
+    EXPECT_EQ(game->FindBlockHint(), nullptr);
+}
+
+TEST_F(SceneTest, TheDemoCompletesALevelOfEveryModeOnce) {
+    struct Case {
+        int board;
+        LevelMode mode;
+    };
+    for (const Case c : {Case{0, LevelMode::Normal}, Case{3, LevelMode::Hard}, Case{20, LevelMode::NormalTimed},
+                         Case{7, LevelMode::HardTimed}}) {
+        play::DemoPlayer::sink = [this](engine::PointerPhase phase, engine::Vec2 screen) {
+            if (phase == engine::PointerPhase::Down) fake->Press(0, screen);
+            if (phase == engine::PointerPhase::Move) fake->Move(0, screen);
+            if (phase == engine::PointerPhase::Up) fake->Release(0);
+        };
+        ASSERT_NE(StartLevel(c.board, c.mode), nullptr);
+        const int completions = CompletionsDuring([&] {
+            eng->UpdateUntil(60 * 60 * 5, [&] { return game->GetGameState() != GameState::Running; });
+            eng->RunFrames(30);
+        });
+        EXPECT_EQ(game->GetGameState(), GameState::Finished) << c.board;
+        EXPECT_EQ(completions, 1) << c.board;
+        for (const play::Slot* slot : Table().GetBoard()->Slots())
+            if (slot) {
+                EXPECT_TRUE(slot->Occupied());
+            }
+        // The level is over: pieces no longer take touches.
+        PressAt(Pieces()[0]->Cells().world[0]);
+        EXPECT_FALSE(Pieces()[0]->Selected());
+        Release();
+    }
+}
+
+TEST_F(SceneTest, AMissingBoardTemplateMeansTheLevelCannotStart) {
+    ASSERT_NE(StartLevel(48, LevelMode::Normal), nullptr);
+    EXPECT_NE(game->StartError().find("Board_48"), std::string::npos) << game->StartError();
+    EXPECT_EQ(game->GetGameState(), GameState::Preparing);
+    EXPECT_EQ(Table().GetBoard(), nullptr);
+    eng->RunFrames(30);
+    EXPECT_EQ(game->TimePassed(), 0);
+}
+
+// A board no four- and five-cell pieces can cover, and no stored solution.
+engine::HeadlessPlatform::Options UntileableAssets() {
+    const auto dir = std::filesystem::temp_directory_path() / "tessera_play_untileable";
+    std::filesystem::create_directories(dir / "boards");
+    std::ofstream(dir / "boards" / "Board_0.json")
+        << R"({"width": 6, "height": 1, "mask": ["XXXXXX"],
+              "places": [{"center": [0, 3], "extents": [4, 1.5]}],
+              "picture": {"title": "Line", "kind": "plain", "color": "Blue"}})";
+    engine::HeadlessPlatform::Options options;
+    options.assetsDir = dir.string();
+    return options;
+}
+
+TEST_F(SceneTest, AMissingStoredSolutionAfterTheSolverGivesUpMeansTheLevelCannotStart) {
+    eng.reset();
+    auto platform = std::make_unique<engine::HeadlessPlatform>(UntileableAssets());
+    fake = platform.get();
+    eng = std::make_unique<engine::Engine>(std::move(platform));
+    play::RegisterBlockGameScene();
+    ASSERT_NE(StartLevel(0, LevelMode::Normal, 60 * 10), nullptr);
+    EXPECT_NE(game->StartError().find("Solutions/Board_0"), std::string::npos) << game->StartError();
+    EXPECT_EQ(game->GetGameState(), GameState::Preparing);
+    EXPECT_TRUE(Table().Blocks.empty());
+    // About three seconds of frames were spent on the solver.
+    EXPECT_NEAR(game->piecesGenerator->GetStats().solverFrames, 180, 2);
+}
+
+}  // namespace
