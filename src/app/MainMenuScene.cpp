@@ -3,6 +3,7 @@
 #include "app/SceneKit.h"
 #include "app/SceneRegistry.h"
 #include "engine/Tween.h"
+#include "engine/ui/RectTransform.h"
 
 namespace app {
 
@@ -10,15 +11,21 @@ void BuildMainMenuScene() {
     AddSceneServices();
     AddCameraAndSky();
     engine::GameObject* canvas = AddCanvas();
-    engine::GameObject* title = AddTitle(canvas, {0, -120}, 130);
-    // A slow breath keeps the screen alive while nothing is touched.
-    engine::Tweens::Scale(title, {1.04f, 1.04f, 1}, 1.4f).SetEase(engine::Ease::ExpoInOut).SetPingPong(0);
+    AddTitle(canvas, {0, -120}, 130);
 
-    engine::GameObject* picture = AddUiObject("Picture", canvas, {0.5f, 0.0f}, {0, 175}, {420, 294});
-    auto* image = picture->AddComponent<engine::Image>();
-    image->sprite.path = "sprites/scenes/menu_picture.svg";
-    image->preserveAspect = true;
-    image->spriteAspect = 600.0f / 420.0f;
+    // The picture is 600 x 420; its last piece is a picture of its own so it
+    // can hover over its place, as if waiting for a finger.
+    constexpr float SCALE = 0.7f;
+    engine::GameObject* picture =
+        AddUiObject("Picture", canvas, {0.5f, 0.0f}, {0, 175}, {600 * SCALE, 420 * SCALE});
+    picture->AddComponent<engine::Image>()->sprite.path = "sprites/scenes/menu_picture.svg";
+    engine::GameObject* piece =
+        AddUiObject("Piece", picture, {0.5f, 0.5f}, {200 * SCALE, 96 * SCALE}, {200 * SCALE, 200 * SCALE});
+    piece->AddComponent<engine::Image>()->sprite.path = "sprites/scenes/menu_piece.svg";
+    // Moving, not scaling: a moved picture is copied as it is, a scaled one redrawn.
+    engine::Tweens::MoveAnchoredY(piece->GetComponent<engine::RectTransform>(), 96 * SCALE + 14, 1.1f)
+        .SetEase(engine::Ease::ExpoInOut)
+        .SetPingPong(0);
 }
 
 }  // namespace app

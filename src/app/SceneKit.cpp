@@ -79,7 +79,7 @@ engine::GameObject* AddTitle(engine::GameObject* canvas, engine::Vec2 position, 
     // A sticker: a soft shadow below, a thick white rim, then the bright letters.
     const float unit = static_cast<float>(fontSize) / 100.0f;
     addLayer("Shadow", {0, -9 * unit}, TITLE, {0.12f, 0.2f, 0.45f, 0.3f});
-    constexpr int RIM_STEPS = 12;
+    constexpr int RIM_STEPS = 8;  // enough for a smooth rim; each is a full copy of the text
     for (int i = 0; i < RIM_STEPS; ++i) {
         const float a = static_cast<float>(i) * 2 * 3.14159265f / RIM_STEPS;
         addLayer("Rim", {std::cos(a) * 5 * unit, std::sin(a) * 5 * unit}, TITLE, engine::Color::White());

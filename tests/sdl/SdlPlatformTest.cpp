@@ -164,6 +164,26 @@ TEST_F(SdlPlatformTest, SourceRectTintAndClipApply) {
     SDL_FreeSurface(f);
 }
 
+TEST_F(SdlPlatformTest, OpaquePicturesStillFade) {
+    // A picture with no transparent pixel is copied unblended at full
+    // opacity; faded, it must blend again.
+    const auto red = platform->LoadImage(
+        {"", R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 1 1"><rect width="1" height="1" fill="#ff0000"/></svg>)"},
+        40, 40);
+    const auto blue = platform->LoadImage(
+        {"", R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 1 1"><rect width="1" height="1" fill="#0000ff"/></svg>)"},
+        20, 20);
+    auto half = Quad(blue, {50, 50});
+    half.tint.a = 0.5f;
+    SDL_Surface* f = Frame({Quad(red, {50, 50}), half, Quad(red, {150, 50}), Quad(blue, {150, 50})});
+    const Rgb mixed = At(f, 50, 50);
+    EXPECT_GT(mixed.r, 100);
+    EXPECT_GT(mixed.b, 100);
+    EXPECT_TRUE(IsBlue(At(f, 150, 50)));
+    EXPECT_TRUE(IsRed(At(f, 135, 50)));
+    SDL_FreeSurface(f);
+}
+
 TEST_F(SdlPlatformTest, FilesThatAreMissingGiveClearResults) {
     EXPECT_FALSE(platform->LoadImage({"sprites/no_such_picture.svg", ""}, 10, 10).Valid());
     EXPECT_FALSE(platform->LoadImage({"", "<svg broken"}, 10, 10).Valid());

@@ -42,6 +42,26 @@ bool ReadFile(const std::string& path, std::string& out) {
 
 Uint8 ToByte(float channel) { return static_cast<Uint8>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255.0f)); }
 
+bool AllOpaque(SDL_Surface* surface) {
+    if (!surface->format->Amask) return true;
+    if (SDL_LockSurface(surface) != 0) return false;
+    bool opaque = true;
+    for (int y = 0; y < surface->h && opaque; ++y) {
+        const auto* row = static_cast<const Uint8*>(surface->pixels) + y * surface->pitch;
+        for (int x = 0; x < surface->w; ++x) {
+            Uint8 r, g, b, a;
+            SDL_GetRGBA(surface->format->BytesPerPixel == 4 ? reinterpret_cast<const Uint32*>(row)[x] : 0,
+                        surface->format, &r, &g, &b, &a);
+            if (a != 255) {
+                opaque = false;
+                break;
+            }
+        }
+    }
+    SDL_UnlockSurface(surface);
+    return opaque;
+}
+
 // Scales a bitmap once, at load, so frames copy it 1:1.
 SDL_Surface* ScaledCopy(SDL_Surface* source, int width, int height) {
     SDL_Surface* argb = SDL_ConvertSurfaceFormat(source, SDL_PIXELFORMAT_ARGB8888, 0);
@@ -72,6 +92,9 @@ SdlPlatform::SdlPlatform(SdlOptions opts) : options(std::move(opts)), clock(opti
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
         SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
         SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+        // Otherwise SDL would back the window surface with a GPU texture, which
+        // with no GPU means a second, emulated renderer copying every frame.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     }
     // The mouse acts as one finger; a real touch must not also move the mouse,
     // or every tap would arrive twice.
@@ -315,6 +338,7 @@ TextureInfo SdlPlatform::AddTexture(SDL_Surface* surface) {
     SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, surface);
     const int w = surface->w, h = surface->h;
     SDL_Surface* kept = softwareRenderer && texture ? SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
+    const bool opaque = texture && surface->format->BytesPerPixel == 4 && AllOpaque(surface);
     SDL_FreeSurface(surface);
     if (!texture) return {};
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
@@ -325,6 +349,7 @@ TextureInfo SdlPlatform::AddTexture(SDL_Surface* surface) {
     entry.width = w;
     entry.height = h;
     entry.pixels = kept;
+    entry.opaque = opaque;
     textures[id] = entry;
     return {id, w, h};
 }
@@ -464,6 +489,13 @@ void SdlPlatform::Draw(const DrawCommand& command) {
     }
     SDL_SetTextureColorMod(source, ToByte(command.tint.r), ToByte(command.tint.g), ToByte(command.tint.b));
     SDL_SetTextureAlphaMod(source, ToByte(command.tint.a));
+    if (source == tex.texture) {
+        const bool blend = !tex.opaque || command.tint.a < 1;
+        if (blend != tex.blending) {
+            SDL_SetTextureBlendMode(tex.texture, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+            tex.blending = blend;
+        }
+    }
 
     // Source: normalised, lower-left origin -> texel rectangle from the top.
     const Rect& s = command.source;

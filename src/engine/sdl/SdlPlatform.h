@@ -88,6 +88,10 @@ private:
         // instead of a rotation every frame (about thirty times cheaper).
         SDL_Surface* pixels = nullptr;
         SDL_Texture* turned[3] = {nullptr, nullptr, nullptr};
+        // Every pixel opaque (backdrops): drawn at full opacity it is copied
+        // without blending, several times faster on the software renderer.
+        bool opaque = false;
+        bool blending = true;  // the blend mode currently set on `texture`
     };
 
     void UpdateOutputSize();
