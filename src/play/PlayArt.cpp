@@ -11,10 +11,28 @@
 namespace play::art {
 namespace {
 
-// One per BlockId: bright, and no two neighbours in the list alike.
+// One per BlockId: bright, each hue well apart from the shapes that share a
+// size, so two pieces side by side on the board read as two.
 constexpr std::array<const char*, 19> SHAPE_COLORS = {
-    "#FFC93C", "#A66CFF", "#3FC1F0", "#FF8A3D", "#4C7DFF", "#5BD16A", "#FF5A5F", "#FF6FB5", "#2EC4B6", "#FFB000",
-    "#7ED957", "#E85D9E", "#9B7BFF", "#37B3E6", "#FF7B54", "#6C8CFF", "#44CC88", "#FF9EC7", "#F2A93B",
+    "#FFC928",  // O four: yellow
+    "#9B5CFF",  // T four: violet
+    "#29B6F6",  // I four: sky blue
+    "#FF8A24",  // L four: orange
+    "#3D6BFF",  // J four: blue
+    "#4CCB5A",  // S four: green
+    "#FF4D5E",  // Z four: red
+    "#FF62B0",  // 6 five: pink
+    "#14C8B4",  // I five: teal
+    "#E0465F",  // X five: raspberry
+    "#A8D63A",  // U five: lime
+    "#7B61FF",  // V five: indigo
+    "#C57CFF",  // W five: lilac
+    "#00A6E0",  // S five: ocean
+    "#FF7043",  // Z five: coral
+    "#FFB300",  // L five: amber
+    "#2FBF71",  // J five: emerald
+    "#D94FD0",  // P five: magenta
+    "#F4A11A",  // T five: marigold
 };
 
 std::string Hex(int r, int g, int b) {
@@ -83,9 +101,11 @@ std::string PieceSvg(int blockId) {
     std::string svg = Open(0, 0, static_cast<float>(extent.x * CELL), static_cast<float>(extent.y * CELL));
     for (const auto cell : cells) {
         const auto [x, y] = Corner(cell, extent.y);
-        // The body with its clear edge, a highlight along the top, then the stud.
+        // The body with its clear edge, a soft bevel inside it (the same on every
+        // side, as pieces turn), then the stud.
         svg += RoundedRect(x + 3, y + 3, CELL - 6, CELL - 6, 16, "fill='" + base + "' stroke='" + edge + "' stroke-width='5'");
-        svg += RoundedRect(x + 12, y + 10, CELL - 24, 14, 7, "fill='" + light + "' fill-opacity='0.55'");
+        svg += RoundedRect(x + 10, y + 10, CELL - 20, CELL - 20, 11,
+                           "fill='none' stroke='" + light + "' stroke-opacity='0.6' stroke-width='4'");
         char circle[220];
         std::snprintf(circle, sizeof circle,
                       "<circle cx='%d' cy='%d' r='15' fill='%s' stroke='%s' stroke-width='3' stroke-opacity='0.6'/>",

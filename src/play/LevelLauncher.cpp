@@ -1,0 +1,89 @@
+#include "play/LevelLauncher.h"
+
+#include <cstdio>
+
+#include "engine/GameObject.h"
+#include "engine/Scenes.h"
+#include "engine/Time.h"
+#include "play/BlockGame.h"
+#include "play/BlockGameScene.h"
+#include "play/DemoPlatform.h"
+#include "play/DemoPlayer.h"
+#include "ui/Level.h"
+
+namespace play {
+namespace {
+
+const char* ModeName(core::LevelMode mode) {
+    switch (mode) {
+        case core::LevelMode::Normal: return "Normal";
+        case core::LevelMode::Hard: return "Hard";
+        case core::LevelMode::NormalTimed: return "NormalTimed";
+        case core::LevelMode::HardTimed: return "HardTimed";
+    }
+    return "?";
+}
+
+}  // namespace
+
+LevelLauncher::LevelLauncher(Options o) : options(o) {
+    BlockGame::OnGameCompleted.Subscribe(
+        [this](int score, int stars, int) {
+            completed = true;
+            std::printf("tessera: board %d (%s) completed: score %d, %d stars\n", options.board, ModeName(options.mode),
+                        score, stars);
+            std::fflush(stdout);
+        },
+        this);
+    BlockGame::OnGameFailed.Subscribe(
+        [this] {
+            failed = true;
+            std::printf("tessera: board %d (%s) failed: the time ran out\n", options.board, ModeName(options.mode));
+            std::fflush(stdout);
+        },
+        this);
+    BlockGame::OnCannotStart.Subscribe(
+        [this](const std::string& why) {
+            failed = true;
+            std::fprintf(stderr, "tessera: the level cannot start: %s\n", why.c_str());
+        },
+        this);
+}
+
+LevelLauncher::~LevelLauncher() {
+    BlockGame::OnGameCompleted.Unsubscribe(this);
+    BlockGame::OnGameFailed.Unsubscribe(this);
+    BlockGame::OnCannotStart.Unsubscribe(this);
+    DemoPlayer::sink = nullptr;
+}
+
+std::unique_ptr<engine::Platform> LevelLauncher::Wrap(std::unique_ptr<engine::Platform> platform) {
+    if (!options.demo) return platform;
+    auto demo = std::make_unique<DemoPlatform>(std::move(platform));
+    DemoPlatform* touches = demo.get();
+    DemoPlayer::sink = [touches](engine::PointerPhase phase, engine::Vec2 screen) { touches->Touch(phase, screen); };
+    return demo;
+}
+
+void LevelLauncher::Start() {
+    // The run's one Level, set as the board selection would have set it.
+    ui::Level* level = ui::Level::Instance();
+    if (!level) level = engine::GameObject::Create("Level")->AddComponent<ui::Level>();
+    level->SetMode(options.mode);
+    level->SetBoardIndex(options.board);
+    RegisterBlockGameScene();
+    engine::Scenes::Load(BLOCK_GAME_SCENE);
+}
+
+std::optional<int> LevelLauncher::ExitStatus() {
+    if (!options.unattended) return std::nullopt;
+    if (failed) return 1;
+    if (completed) return ++settle >= SETTLE_FRAMES ? std::optional<int>(0) : std::nullopt;
+    if (options.demo && engine::Time::Now() > DEMO_TIME_LIMIT) {
+        std::fprintf(stderr, "tessera: the demo did not complete the board within 20 minutes of game time\n");
+        return 1;
+    }
+    return std::nullopt;
+}
+
+}  // namespace play

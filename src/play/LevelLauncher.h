@@ -1,0 +1,45 @@
+#pragma once
+// Starts the program straight in a level (--mode, --board) and, with --demo,
+// lets the level play itself; tells the program when an unattended run is
+// over and with which exit status.
+#include <cstdint>
+#include <memory>
+#include <optional>
+
+#include "core/LevelMode.h"
+#include "engine/Platform.h"
+
+namespace play {
+
+class LevelLauncher {
+public:
+    static constexpr float DEMO_TIME_LIMIT = 20 * 60;  // seconds of game time
+    static constexpr int SETTLE_FRAMES = 30;           // drawn after the completion, so the last frame shows it
+
+    struct Options {
+        core::LevelMode mode = core::LevelMode::Normal;
+        int board = 0;
+        bool demo = false;
+        bool unattended = false;  // offscreen: the run ends with the level
+    };
+
+    explicit LevelLauncher(Options options);
+    ~LevelLauncher();
+    LevelLauncher(const LevelLauncher&) = delete;
+    LevelLauncher& operator=(const LevelLauncher&) = delete;
+
+    // With the demo, the platform that adds its touches; otherwise platform itself.
+    std::unique_ptr<engine::Platform> Wrap(std::unique_ptr<engine::Platform> platform);
+    // Sets the current level and loads the game scene (call once the engine exists).
+    void Start();
+    // After each frame: the exit status once an unattended run is over.
+    std::optional<int> ExitStatus();
+
+private:
+    Options options;
+    bool completed = false;
+    bool failed = false;
+    int settle = 0;
+};
+
+}  // namespace play
