@@ -75,6 +75,28 @@ const std::vector<Flag>& Flags() {
              o.fullscreen = false;
              return std::string();
          }},
+        {"--mode", "MODE", "start in a level of MODE: Normal, Hard, NormalTimed or HardTimed",
+         [](AppOptions& o, std::string_view v) {
+             static constexpr std::string_view NAMES[] = {"Normal", "Hard", "NormalTimed", "HardTimed"};
+             for (int i = 0; i < 4; ++i)
+                 if (v == NAMES[i]) {
+                     o.mode = i;
+                     return std::string();
+                 }
+             return "--mode wants Normal, Hard, NormalTimed or HardTimed, not '" + std::string(v) + "'";
+         }},
+        {"--board", "N", "start in board N (0 to 47)",
+         [](AppOptions& o, std::string_view v) {
+             int n = 0;
+             if (!ParseWhole(v, n) || n < 0 || n > 47) return "--board wants a board from 0 to 47, not '" + std::string(v) + "'";
+             o.board = n;
+             return std::string();
+         }},
+        {"--demo", nullptr, "let the level play itself; offscreen, exit 0 once the board is covered, 1 if not",
+         [](AppOptions& o, std::string_view) {
+             o.demo = true;
+             return std::string();
+         }},
         {"--help", nullptr, "show this help and exit",
          [](AppOptions& o, std::string_view) {
              o.help = true;

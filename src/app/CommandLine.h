@@ -20,6 +20,12 @@ struct AppOptions {
     std::optional<bool> fullscreen;  // unset: windowed
     bool help = false;
     bool version = false;
+    // Straight into a level: the LevelMode value (0 Normal, 1 Hard, 2 NormalTimed,
+    // 3 HardTimed) and the board; --demo plays it by itself.
+    std::optional<int> mode;
+    std::optional<int> board;
+    bool demo = false;
+    bool StartsInLevel() const { return mode || board || demo; }
 };
 
 struct ParseResult {

@@ -2,6 +2,7 @@
 
 #include "core/Constants.h"
 #include "engine/Scenes.h"
+#include "play/BlockGameScene.h"
 
 namespace app {
 
@@ -9,6 +10,7 @@ void RegisterScenes() {
     engine::Scenes::Register(FIRST_SCENE, BuildLoadingScene);
     // Until the home screen proper arrives, "MainMenu" greets with the title.
     engine::Scenes::Register(core::Constants::SceneName::MainMenu, BuildMainMenuScene);
+    play::RegisterBlockGameScene();
 }
 
 }  // namespace app

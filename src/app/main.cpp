@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "engine/Random.h"
 #include "engine/Scenes.h"
 #include "engine/sdl/SdlPlatform.h"
+#include "play/LevelLauncher.h"
 
 namespace {
 
@@ -62,10 +64,16 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    engine::Engine engine(std::move(platform));
+    play::LevelLauncher launcher({static_cast<core::LevelMode>(options.mode.value_or(0)), options.board.value_or(0),
+                                  options.demo, options.offscreen && options.StartsInLevel()});
+    engine::Engine engine(launcher.Wrap(std::move(platform)));
     if (options.seed) engine::Random::Seed(*options.seed);
     app::RegisterScenes();
-    engine::Scenes::Load(app::FIRST_SCENE);
+    if (options.StartsInLevel())
+        launcher.Start();
+    else
+        engine::Scenes::Load(app::FIRST_SCENE);
+    std::optional<int> levelStatus;
 
     // The scenes this run showed, in order: a scripted run reports them, so a
     // test can tell the home screen was reached without looking at pixels.
@@ -75,9 +83,10 @@ int main(int argc, char** argv) {
         const std::string& active = engine::Scenes::ActiveName();
         if (!active.empty() && (shown.empty() || shown.back() != active)) shown.push_back(active);
         if (options.frames > 0 && engine.FrameCount() >= static_cast<uint64_t>(options.frames)) break;
+        if ((levelStatus = launcher.ExitStatus())) break;
     }
 
-    int status = 0;
+    int status = levelStatus.value_or(0);
     if (!options.screenshot.empty() && !engine.GetPlatform().SaveScreenshot(options.screenshot)) status = 1;
     if (options.frames > 0) {
         std::string list;
