@@ -54,6 +54,14 @@ void GameUI::OnDisable() {
     BlockGame::OnGameFailed.Unsubscribe(this);
 }
 
+void GameUI::OnDestroy() {
+    // The screen's own events outlive the scene; what it hung on them goes with it.
+    OnPaused.Unsubscribe(this);
+    OnResume.Unsubscribe(this);
+    OnChangeColor.Unsubscribe(this);
+    BaseUI::OnDestroy();
+}
+
 void GameUI::Start() {
     if (soundButton) soundButton->Initialize(engine::Prefs::GetInt(P::SOUND, C::SOUND_DEFAULT) > 0);
     const bool hud = game && game->IsHeadUpDisplayActive;
@@ -240,7 +248,7 @@ engine::Routine GameUI::OpenMoveTipAsync() {
     // The backdrop of the first play's tip; a tip opened from the pause has only the shade.
     if (State() == GameState::Preparing && shadowPanel) {
         shadowPanel->GetGameObject()->SetActive(true);
-        engine::Tweens::Alpha(shadowPanel, 1, SHADOW_FADE_TIME);
+        engine::Tweens::Alpha(shadowPanel, SHADOW_OPACITY, SHADOW_FADE_TIME);
     }
     ShowShadePanel();
     const bool rotatable = ui::Level::Instance() && ui::Level::Instance()->IsRotatable();

@@ -41,6 +41,7 @@ public:
     static constexpr float FINISH_DIALOG_DELAY = 3;  // seconds after the last piece
     static constexpr float FAILED_DIALOG_DELAY = 2;  // seconds after the time ran out
     static constexpr float SHADOW_FADE_TIME = 0.3f;
+    static constexpr float SHADOW_OPACITY = 0.45f;
 
     // Panel positions, canvas units.
     static constexpr float COINS_SHOWN_Y = -50, COINS_HIDDEN_Y = 50;
@@ -105,6 +106,7 @@ public:
     void Start() override;
     void OnEnable() override;
     void OnDisable() override;
+    void OnDestroy() override;
     void OnUpdate() override;
 
 private:

@@ -1,0 +1,241 @@
+#include "play/GameUIBuilder.h"
+
+#include <algorithm>
+#include <string>
+
+#include "core/Constants.h"
+#include "core/PlayerPreferences.h"
+#include "effects/RaysBackground.h"
+#include "engine/Prefs.h"
+#include "engine/SpriteRenderer.h"
+#include "engine/Templates.h"
+#include "engine/ui/RectTransform.h"
+#include "play/BlockGame.h"
+#include "play/BlockTable.h"
+#include "play/BoardPicture.h"
+#include "play/GameUI.h"
+#include "ui/CoinsPanel.h"
+#include "ui/HandIcon.h"
+#include "ui/HelpButton.h"
+#include "ui/Level.h"
+#include "ui/ResultDialogTemplates.h"
+#include "ui/ToggleButton.h"
+#include "ui/UiKit.h"
+
+namespace play {
+namespace {
+
+namespace kit = ui::UiKit;
+
+constexpr engine::Color ORANGE{1.0f, 0.62f, 0.16f, 1};
+constexpr engine::Color PURPLE{0.69f, 0.42f, 0.88f, 1};
+constexpr engine::Color PINK{1.0f, 0.45f, 0.62f, 1};
+constexpr engine::Vec2 SIDE_BUTTON{110, 76};
+constexpr float SIDE_STEP = 86;
+
+engine::GameObject* AddRect(const std::string& name, engine::GameObject* parent, engine::Vec2 anchor,
+                            engine::Vec2 pivot, engine::Vec2 position, engine::Vec2 size) {
+    engine::GameObject* object = kit::AddRect(name, parent, anchor, position, size);
+    object->Rect()->pivot = pivot;
+    return object;
+}
+
+engine::Image* AddBackground(engine::GameObject* object, engine::Vec2 size, float radius, engine::Color fill,
+                             engine::Color edge) {
+    auto* image = object->AddComponent<engine::Image>();
+    image->sprite.svgText = kit::RoundedRectSvg(size, radius, fill, edge, 6);
+    return image;
+}
+
+// A control that is not a plain button (the help button, the sound switch):
+// the same rounded face as the kit's buttons, with its picture on top.
+template <class T>
+T* AddControl(const std::string& name, engine::GameObject* parent, engine::Vec2 position, engine::Vec2 size,
+              engine::Color face, engine::Image*& picture) {
+    engine::GameObject* object = kit::AddRect(name, parent, {0.5f, 0.5f}, position, size);
+    AddBackground(object, size, std::min(size.x, size.y) * 0.35f, face,
+                  {face.r * 0.75f, face.g * 0.75f, face.b * 0.75f, 1});
+    const float side = std::min(size.x, size.y) * 0.62f;
+    picture = kit::AddIcon("Icon", object, {}, {side, side}, "");
+    return object->AddComponent<T>();
+}
+
+// The picture takes the next colour of the list and keeps it for its board.
+void StepPictureColor(BlockGame* game) {
+    if (!game || !game->table) return;
+    auto* picture = game->table->GetGameObject()->GetComponentInChildren<BoardPicture>();
+    if (!picture) return;
+    const auto& colors = core::Constants::HexColors;
+    const auto at = std::find(colors.begin(), colors.end(), picture->color);
+    const auto next = at == colors.end() || at + 1 == colors.end() ? colors.begin() : at + 1;
+    picture->SetColor(*next);
+    if (const ui::Level* level = ui::Level::Instance()) {
+        engine::Prefs::SetInt(core::PlayerPreferences::BoardColor(level->BoardName()), static_cast<int>(*next));
+        engine::Prefs::Save();
+    }
+}
+
+engine::GameObject* BuildRaysBackground(engine::GameObject* parent) {
+    engine::GameObject* root = engine::GameObject::Create("RaysBackground", parent);
+    auto* rays = root->AddComponent<effects::RaysBackground>();
+    auto addSprite = [root](const char* name, const char* path, engine::Vec2 size, int order) {
+        engine::GameObject* object = engine::GameObject::Create(name, root);
+        auto* sprite = object->AddComponent<engine::SpriteRenderer>();
+        sprite->image.path = path;
+        sprite->size = size;
+        // Over the board and every piece, under the dialog on the canvas.
+        sprite->sortingLayer = engine::SortingLayer::Foreground;
+        sprite->sortingOrder = core::Constants::MAX_SORTING_ORDER + order;
+        return sprite;
+    };
+    rays->backgroundRenderer = addSprite("Backdrop", "sprites/vfx/rays_backdrop.svg", {19.2f, 10.8f}, 1);
+    engine::SpriteRenderer* turning = addSprite("Rays", "sprites/vfx/rays.svg", {12, 12}, 2);
+    rays->raysRenderer = turning;
+    rays->raysTransform = turning->GetGameObject();
+    return root;
+}
+
+void AddCoinsPanel(GameUI* screen, engine::GameObject* canvas) {
+    const engine::Vec2 size{140, 68};
+    engine::GameObject* panel = AddRect("CoinsPanel", canvas, {1, 1}, {1, 0.5f}, {-20, GameUI::COINS_SHOWN_Y}, size);
+    AddBackground(panel, size, 30, kit::PANEL, kit::PANEL_EDGE);
+    kit::AddIcon("Coin", AddRect("CoinSlot", panel, {1, 0.5f}, {1, 0.5f}, {-8, 0}, {52, 52}), {}, {52, 52},
+                 "sprites/ui/coin.svg");
+    auto* coins = panel->AddComponent<ui::CoinsPanel>();
+    coins->cashRegister = {"sounds/cash_register.wav", 1};
+    engine::GameObject* label = AddRect("Coins", panel, {0, 0.5f}, {0, 0.5f}, {16, 0}, {100, 56});
+    coins->coins = label->AddComponent<engine::Text>();
+    coins->coins->fontSize = 36;
+    coins->coins->bold = true;
+    coins->coins->color = kit::INK;
+    coins->coins->alignment = engine::TextAlign::MiddleLeft;
+    // More coins for a short advertisement, beside the balance.
+    ui::Button* store =
+        kit::AddButton("StoreButton", panel, {0, 0.5f}, {-44, 0}, {64, 64}, kit::GREEN, "sprites/ui/watch_ad.svg");
+    store->onButtonPressed.Subscribe([screen, store] { screen->OpenStoreDialog(store); });
+    screen->coinsPanel = panel->Rect();
+}
+
+void AddHintPanel(GameUI* screen, engine::GameObject* canvas) {
+    const engine::Vec2 size{120, 120};
+    // Pivot on its top-left corner: at (0, 0) it lies just off the bottom-right corner.
+    engine::GameObject* panel = AddRect("HintPanel", canvas, {1, 0}, {0, 1}, GameUI::HINT_SHOWN, size);
+    ui::Button* hint = kit::AddButton("HintButton", panel, {0.5f, 0.5f}, {}, size, ORANGE, "sprites/ui/hint.svg");
+    engine::GameObject* price = AddRect("Price", hint->GetGameObject(), {0.5f, 0}, {0.5f, 0.5f}, {0, 4}, {84, 36});
+    AddBackground(price, {84, 36}, 18, kit::PANEL, kit::PANEL_EDGE);
+    kit::AddIcon("Coin", price, {-22, 0}, {28, 28}, "sprites/ui/coin.svg");
+    kit::AddLabel("Amount", price, {14, 0}, {44, 34}, 24, std::to_string(GameUI::HINT_PRICE));
+    hint->onButtonPressed.Subscribe([screen, hint] { screen->ShowHint(hint); });
+    screen->hintPanel = panel->Rect();
+    screen->hintButton = hint;
+
+    // The idle hand points down at the hint button from above.
+    engine::GameObject* hand = AddRect("HandIcon", panel, {0.5f, 1}, {0.5f, 0.5f}, {0, 60}, {70, 84});
+    hand->GetTransform().SetLocalRotation(180);
+    auto* handImage = hand->AddComponent<engine::Image>();
+    handImage->sprite.path = "sprites/ui/hand.svg";
+    handImage->raycastTarget = false;
+    auto* handIcon = hand->AddComponent<ui::HandIcon>();
+    handIcon->oscilationStart = 60;
+    handIcon->distance = 36;
+    hand->SetActive(false);
+    screen->handIcon = handIcon;
+}
+
+void AddSidePanel(GameUI* screen, engine::GameObject* canvas) {
+    const engine::Vec2 size{150, 530};
+    engine::GameObject* panel = AddRect("SidePanel", canvas, {0, 0.5f}, {1, 0.5f}, {GameUI::SIDE_HIDDEN_X, 0}, size);
+    AddBackground(panel, size, 34, kit::PANEL, kit::PANEL_EDGE);
+    screen->timeText = kit::AddLabel("TimeText", panel, {0, 222}, {140, 70}, 26);
+    float y = 148;
+    auto next = [&y] {
+        const float at = y;
+        y -= SIDE_STEP;
+        return engine::Vec2{0, at};
+    };
+    screen->selectBoardButton =
+        kit::AddButton("SelectBoardButton", panel, {0.5f, 0.5f}, next(), SIDE_BUTTON, kit::BLUE, "sprites/ui/boards.svg");
+    screen->shuffleButton =
+        kit::AddButton("ShuffleButton", panel, {0.5f, 0.5f}, next(), SIDE_BUTTON, ORANGE, "sprites/ui/shuffle.svg");
+    screen->changeColorButton =
+        kit::AddButton("ChangeColorButton", panel, {0.5f, 0.5f}, next(), SIDE_BUTTON, PINK, "sprites/ui/palette.svg");
+    engine::Image* picture = nullptr;
+    auto* sound = AddControl<ui::ToggleButton>("SoundButton", panel, next(), SIDE_BUTTON, kit::GREEN, picture);
+    sound->image = picture;
+    sound->on.path = "sprites/ui/sound_on.svg";
+    sound->off.path = "sprites/ui/sound_off.svg";
+    auto* help = AddControl<ui::HelpButton>("HelpButton", panel, next(), SIDE_BUTTON, PURPLE, picture);
+    help->image = picture;
+    help->rotationOn.path = "sprites/ui/help_rotate.svg";
+    help->rotationOff.path = "sprites/ui/help_move.svg";
+    help->clickAudio = {"sounds/click.wav", 1};
+    screen->soundButton = sound;
+    screen->helpButton = help;
+
+    screen->selectBoardButton->onButtonPressed.Subscribe([screen] { screen->SelectBoardButtonPressed(); });
+    screen->shuffleButton->onButtonPressed.Subscribe([screen] { screen->ShuffleButtonPressed(); });
+    screen->changeColorButton->onButtonPressed.Subscribe([screen] { screen->ChangeColorButtonPressed(); });
+    sound->onButtonPressed.Subscribe([screen] { screen->SoundTogglePressed(); });
+    help->onButtonPressed.Subscribe([screen] { screen->ShowHelp(); });
+    panel->SetActive(false);
+    screen->sidePanel = panel->Rect();
+}
+
+void AddTimeLabels(GameUI* screen, engine::GameObject* canvas) {
+    const engine::Vec2 pill{190, 64};
+    engine::GameObject* remaining = kit::AddRect("TimeRemaining", canvas, {0.5f, 1}, {0, -44}, pill);
+    AddBackground(remaining, pill, 32, kit::PANEL, kit::PANEL_EDGE)->raycastTarget = false;
+    auto* label = remaining->AddComponent<engine::Text>();
+    label->fontSize = 36;
+    label->bold = true;
+    label->color = kit::INK;
+    kit::AddIcon("Clock", remaining, {-68, 2}, {44, 44}, "sprites/ui/clock.svg");
+    remaining->SetActive(false);
+    screen->timeRemainingText = label;
+
+    const engine::Vec2 badge{210, 210};
+    engine::GameObject* countdown = kit::AddRect("CountDown", canvas, {0.5f, 0.5f}, {}, badge);
+    auto* disc = countdown->AddComponent<engine::Image>();
+    disc->sprite.svgText = kit::RoundedRectSvg(badge, badge.x * 0.5f, ORANGE, engine::Color::White(), 10);
+    disc->raycastTarget = false;
+    auto* number = countdown->AddComponent<engine::Text>();
+    number->fontSize = 88;
+    number->bold = true;
+    number->color = engine::Color::White();
+    countdown->SetActive(false);
+    screen->countDownText = number;
+}
+
+}  // namespace
+
+void RegisterGameUITemplates() {
+    ui::RegisterResultDialogTemplates();
+    engine::Templates::Register(std::string(core::Constants::ResourceAddress::VFX) + "RaysBackground",
+                                BuildRaysBackground);
+}
+
+GameUI* AddGameUI(engine::GameObject* canvas, BlockGame* game) {
+    auto* screen = canvas->AddComponent<GameUI>();
+    screen->game = game;
+    game->gameUI = screen;
+
+    // The dim backdrop of the first play's tip lies over the board, under the display.
+    engine::GameObject* shadow = kit::AddRect("ShadowPanel", canvas, {0.5f, 0.5f}, {}, {0, 0});
+    shadow->Rect()->Stretch();
+    screen->shadowPanel = shadow->AddComponent<engine::Image>();
+    screen->shadowPanel->color = {0.1f, 0.15f, 0.3f, 0};
+    shadow->SetActive(false);
+
+    AddTimeLabels(screen, canvas);
+    screen->pauseButton =
+        kit::AddButton("PauseButton", canvas, {0, 1}, {62, -62}, {92, 92}, kit::BLUE, "sprites/ui/pause.svg");
+    screen->pauseButton->onButtonPressed.Subscribe([screen] { screen->PauseButtonPressed(); });
+    AddCoinsPanel(screen, canvas);
+    AddHintPanel(screen, canvas);
+    AddSidePanel(screen, canvas);
+    kit::AddDialogLayers(screen, canvas);
+    GameUI::OnChangeColor.Subscribe([game] { StepPictureColor(game); }, screen);
+    return screen;
+}
+
+}  // namespace play
