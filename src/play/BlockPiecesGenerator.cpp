@@ -1,5 +1,6 @@
 #include "play/BlockPiecesGenerator.h"
 
+#include <chrono>
 #include "core/Constants.h"
 #include "core/PlayerPreferences.h"
 #include "engine/Prefs.h"
@@ -16,6 +17,14 @@
 #include "ui/Level.h"
 
 namespace play {
+namespace {
+
+// Wall-clock time for the set-up figures; the game itself never reads it.
+double WallSeconds() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+}  // namespace
 namespace {
 
 namespace gen = tessera::generation;
@@ -49,12 +58,12 @@ engine::Routine BlockPiecesGenerator::Generate(std::function<void()> onComplete)
         co_await LoadSolutionFromFile();
         if (!error.empty()) co_return;
     }
-    double t0 = engine::Time::RealNow();
+    double t0 = WallSeconds();
     GenerateHints();
-    double t1 = engine::Time::RealNow();
+    double t1 = WallSeconds();
     GenerateBlocks();
     stats.hintsSeconds = t1 - t0;
-    stats.blocksSeconds = engine::Time::RealNow() - t1;
+    stats.blocksSeconds = WallSeconds() - t1;
     if (!error.empty()) co_return;
     Piece::LastSortingOrder = currentOrder;
     if (onComplete) onComplete();

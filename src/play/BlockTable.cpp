@@ -1,9 +1,11 @@
 #include "play/BlockTable.h"
 
+#include <chrono>
 #include <optional>
 
 #include "core/Constants.h"
 #include "engine/Resources.h"
+#include "engine/Time.h"
 #include "engine/Templates.h"
 #include "generation/BoardTemplate.h"
 #include "play/BlockBoard.h"
@@ -13,6 +15,14 @@
 #include "ui/Level.h"
 
 namespace play {
+namespace {
+
+// Wall-clock time for the set-up figures; the game itself never reads it.
+double WallSeconds() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+}  // namespace
 
 engine::Vec3 ClampToTable(engine::Vec3 p, engine::Vec2 bounds, engine::Vec2 size, bool hud, bool pauseButton) {
     const float W = bounds.x, H = bounds.y, w = size.x, h = size.y;
@@ -46,6 +56,7 @@ engine::Routine BlockTable::Initialize() {
     auto request = engine::Resources::LoadTextAsync(path);
     co_await request;
     const std::optional<std::string>& text = request.Result();
+    const double started = WallSeconds();
     if (!text) {
         loadError = "the board template " + path + " (assets/boards/" + name + ".json) is missing";
         co_return;
@@ -65,6 +76,7 @@ engine::Routine BlockTable::Initialize() {
     blockBoard->Initialize(slotTemplate);
     if (auto* picture = boardObject->GetComponentInChildren<BoardPicture>()) picture->Build(*blockBoard, name);
     board = blockBoard;
+    buildSeconds = WallSeconds() - started;
 }
 
 void BlockTable::CoverSlotsWithHint(const BlockHint& hint) {

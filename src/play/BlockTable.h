@@ -37,9 +37,12 @@ public:
     bool IsCoveredWithHints() const;
     BlockBoard* GetBlockBoard() const;
     const std::string& LoadError() const { return loadError; }
+    // Wall-clock seconds spent reading the template and building the board.
+    double BuildSeconds() const { return buildSeconds; }
 
 private:
     std::string loadError;
+    double buildSeconds = 0;
 };
 
 }  // namespace play
