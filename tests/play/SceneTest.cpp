@@ -12,6 +12,7 @@
 #include "play/BlockPiecesGenerator.h"
 #include "play/DemoPlayer.h"
 #include "play/InputController.h"
+#include "play/LevelLauncher.h"
 
 namespace {
 
@@ -338,6 +339,38 @@ TEST_F(SceneTest, AMissingStoredSolutionAfterTheSolverGivesUpMeansTheLevelCannot
     EXPECT_TRUE(Table().Blocks.empty());
     // About three seconds of frames were spent on the solver.
     EXPECT_NEAR(game->piecesGenerator->GetStats().solverFrames, 180, 2);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SceneTest, AnUnattendedRunOfALevelThatCannotStartEndsWithStatusOne) {
+    play::LevelLauncher launcher({LevelMode::Normal, 48, true, true});
+    ::testing::internal::CaptureStderr();
+    launcher.Start();
+    std::optional<int> status;
+    eng->UpdateUntil(120, [&] { return (status = launcher.ExitStatus()).has_value(); });
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(status, std::optional<int>(1));
+    EXPECT_NE(err.find("Board_48"), std::string::npos) << err;
+}
+
+TEST_F(SceneTest, AnUnattendedDemoEndsWithStatusZeroAfterOneAnnouncement) {
+    play::LevelLauncher launcher({LevelMode::HardTimed, 5, true, true});
+    play::DemoPlayer::sink = [this](engine::PointerPhase phase, engine::Vec2 screen) {
+        if (phase == engine::PointerPhase::Down) fake->Press(0, screen);
+        if (phase == engine::PointerPhase::Move) fake->Move(0, screen);
+        if (phase == engine::PointerPhase::Up) fake->Release(0);
+    };
+    ::testing::internal::CaptureStdout();
+    launcher.Start();
+    std::optional<int> status;
+    eng->UpdateUntil(60 * 60 * 5, [&] { return (status = launcher.ExitStatus()).has_value(); });
+    const std::string out = ::testing::internal::GetCapturedStdout();
+    EXPECT_EQ(status, std::optional<int>(0));
+    EXPECT_EQ(out.find("completed"), out.rfind("completed")) << out;
+    EXPECT_NE(out.find("board 5 (HardTimed) completed"), std::string::npos) << out;
 }
 
 }  // namespace
