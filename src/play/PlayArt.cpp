@@ -70,6 +70,17 @@ std::string RoundedRect(int x, int y, int w, int h, int r, const std::string& st
     return text;
 }
 
+// One rounded square per cell, inset from the cell's edges, in that style.
+std::string CellsSvg(const Cells& cells, int inset, int radius, const std::string& style) {
+    const engine::Vec2i extent = Extent(cells);
+    std::string svg = Open(0, 0, static_cast<float>(extent.x * CELL), static_cast<float>(extent.y * CELL));
+    for (const auto cell : cells) {
+        const auto [x, y] = Corner(cell, extent.y);
+        svg += RoundedRect(x + inset, y + inset, CELL - 2 * inset, CELL - 2 * inset, radius, style);
+    }
+    return svg + "</svg>";
+}
+
 bool Has(const std::set<std::pair<int, int>>& set, int x, int y) { return set.count({x, y}) != 0; }
 
 }  // namespace
@@ -115,38 +126,17 @@ std::string PieceSvg(int blockId) {
     return svg + "</svg>";
 }
 
-std::string SilhouetteSvg(const Cells& cells) {
-    const engine::Vec2i extent = Extent(cells);
-    std::string svg = Open(0, 0, static_cast<float>(extent.x * CELL), static_cast<float>(extent.y * CELL));
-    for (const auto cell : cells) {
-        const auto [x, y] = Corner(cell, extent.y);
-        svg += RoundedRect(x + 3, y + 3, CELL - 6, CELL - 6, 16, "fill='#FFFFFF'");
-    }
-    return svg + "</svg>";
-}
+std::string SilhouetteSvg(const Cells& cells) { return CellsSvg(cells, 3, 16, "fill='#FFFFFF'"); }
 
 std::string HintSvg(const Cells& cells) {
-    const engine::Vec2i extent = Extent(cells);
-    std::string svg = Open(0, 0, static_cast<float>(extent.x * CELL), static_cast<float>(extent.y * CELL));
-    for (const auto cell : cells) {
-        const auto [x, y] = Corner(cell, extent.y);
-        svg += RoundedRect(x + 6, y + 6, CELL - 12, CELL - 12, 14,
-                           "fill='#FFFFFF' fill-opacity='0.55' stroke='#FFFFFF' stroke-width='6'");
-    }
-    return svg + "</svg>";
+    return CellsSvg(cells, 6, 14, "fill='#FFFFFF' fill-opacity='0.55' stroke='#FFFFFF' stroke-width='6'");
 }
 
 std::string ClueSvg(int blockId, const Cells& cells) {
-    const engine::Vec2i extent = Extent(cells);
     const std::string color = ShapeColor(blockId);
-    std::string svg = Open(0, 0, static_cast<float>(extent.x * CELL), static_cast<float>(extent.y * CELL));
-    for (const auto cell : cells) {
-        const auto [x, y] = Corner(cell, extent.y);
-        svg += RoundedRect(x + 5, y + 5, CELL - 10, CELL - 10, 14,
-                           "fill='" + color + "' fill-opacity='0.35' stroke='" + Shade(color, 0.7f) +
-                               "' stroke-width='5' stroke-dasharray='14 8'");
-    }
-    return svg + "</svg>";
+    return CellsSvg(cells, 5, 14,
+                    "fill='" + color + "' fill-opacity='0.35' stroke='" + Shade(color, 0.7f) +
+                        "' stroke-width='5' stroke-dasharray='14 8'");
 }
 
 std::string BoardColorSvg(const Cells& cells, int width, int height) {

@@ -140,6 +140,14 @@ engine::GameObject* BuildClue(int blockId, int angleIndex, engine::GameObject* p
 
 bool InSolverCatalogue(int blockId) { return blockId != tessera::generation::BLOCK_W_K5; }
 
+// Calls fn(blockId, angleIndex) for every orientation the solver can place.
+template <class Fn>
+void ForEachCatalogueOrientation(Fn fn) {
+    for (int id = 0; id < tessera::generation::BLOCK_ID_COUNT; ++id)
+        if (InSolverCatalogue(id))
+            for (int k = 0; k <= MaxAngleIndex(id); ++k) fn(id, k);
+}
+
 }  // namespace
 
 std::string PiecePath(int blockId) { return "Play/Pieces/BlockPiece_" + std::to_string(blockId); }
@@ -175,17 +183,13 @@ std::vector<BlockPiecesGenerator::PieceTemplate> PieceTemplates() {
 
 std::vector<BlockPiecesGenerator::HintTemplate> HintTemplates() {
     std::vector<BlockPiecesGenerator::HintTemplate> list;
-    for (int id = 0; id < tessera::generation::BLOCK_ID_COUNT; ++id)
-        if (InSolverCatalogue(id))
-            for (int k = 0; k <= MaxAngleIndex(id); ++k) list.push_back({id, k, HintPath(id, k)});
+    ForEachCatalogueOrientation([&](int id, int k) { list.push_back({id, k, HintPath(id, k)}); });
     return list;
 }
 
 std::vector<BlockCluePooler::ClueTemplate> ClueTemplates() {
     std::vector<BlockCluePooler::ClueTemplate> list;
-    for (int id = 0; id < tessera::generation::BLOCK_ID_COUNT; ++id)
-        if (InSolverCatalogue(id))
-            for (int k = 0; k <= MaxAngleIndex(id); ++k) list.push_back({id, k, CluePath(id, k)});
+    ForEachCatalogueOrientation([&](int id, int k) { list.push_back({id, k, CluePath(id, k)}); });
     return list;
 }
 

@@ -23,6 +23,13 @@
 #include "play/PlayTemplates.h"
 #include "ui/Level.h"
 
+// A table case's name as a test name: letters and digits, the rest '_'.
+inline std::string CaseName(std::string name) {
+    for (char& ch : name)
+        if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+    return name;
+}
+
 class PlayTest : public ::testing::Test {
 protected:
     explicit PlayTest(engine::HeadlessPlatform::Options options = {}) {

@@ -80,12 +80,7 @@ TEST_P(PutDownRuleTest, LandsOnTheExpectedCells) {
     EXPECT_EQ(again, distance);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, PutDownRuleTest, ::testing::ValuesIn(CASES), [](const auto& info) {
-    std::string name = info.param.name;
-    for (char& ch : name)
-        if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
-    return name;
-});
+INSTANTIATE_TEST_SUITE_P(Cases, PutDownRuleTest, ::testing::ValuesIn(CASES), [](const auto& info) { return CaseName(info.param.name); });
 
 using BoardTest = PlayTest;
 

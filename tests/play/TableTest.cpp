@@ -40,12 +40,7 @@ TEST_P(ClampTest, RestsWhereExpected) {
     EXPECT_EQ(p.z, 3);  // depth is left alone
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, ClampTest, ::testing::ValuesIn(CLAMP_CASES), [](const auto& info) {
-    std::string name = info.param.name;
-    for (char& ch : name)
-        if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
-    return name;
-});
+INSTANTIATE_TEST_SUITE_P(Cases, ClampTest, ::testing::ValuesIn(CLAMP_CASES), [](const auto& info) { return CaseName(info.param.name); });
 
 using TableTest = PlayTest;
 
