@@ -24,24 +24,38 @@ bool ParseWhole(std::string_view text, T& out) {
     return error == std::errc() && end == text.data() + text.size();
 }
 
+// A flag without a value that turns one option on.
+Apply TurnsOn(bool AppOptions::*option) {
+    return [option](AppOptions& o, std::string_view) {
+        o.*option = true;
+        return std::string();
+    };
+}
+
+// A flag whose value is a name (a folder, a file): anything but nothing.
+Apply TakesText(std::string AppOptions::*option, const char* whenEmpty) {
+    return [option, whenEmpty](AppOptions& o, std::string_view v) {
+        if (v.empty()) return std::string(whenEmpty);
+        o.*option = std::string(v);
+        return std::string();
+    };
+}
+
+Apply ChoosesWindow(bool fullscreen) {
+    return [fullscreen](AppOptions& o, std::string_view) {
+        o.fullscreen = fullscreen;
+        return std::string();
+    };
+}
+
 const std::vector<Flag>& Flags() {
     static const std::vector<Flag> flags = {
         {"--offscreen", nullptr, "draw without a display (software renderer, no sound device); implies --fixed-step",
-         [](AppOptions& o, std::string_view) {
-             o.offscreen = true;
-             return std::string();
-         }},
+         TurnsOn(&AppOptions::offscreen)},
         {"--data-dir", "DIR", "keep all user data (preferences, progress) in DIR",
-         [](AppOptions& o, std::string_view v) {
-             if (v.empty()) return std::string("--data-dir needs a folder");
-             o.dataDir = std::string(v);
-             return std::string();
-         }},
+         TakesText(&AppOptions::dataDir, "--data-dir needs a folder")},
         {"--fixed-step", nullptr, "advance exactly 1/60 s per frame and run frames as fast as possible",
-         [](AppOptions& o, std::string_view) {
-             o.fixedStep = true;
-             return std::string();
-         }},
+         TurnsOn(&AppOptions::fixedStep)},
         {"--frames", "N", "quit after N frames",
          [](AppOptions& o, std::string_view v) {
              int n = 0;
@@ -51,11 +65,7 @@ const std::vector<Flag>& Flags() {
              return std::string();
          }},
         {"--screenshot", "FILE", "write the last drawn frame to FILE (PNG) at exit",
-         [](AppOptions& o, std::string_view v) {
-             if (v.empty()) return std::string("--screenshot needs a file name");
-             o.screenshot = std::string(v);
-             return std::string();
-         }},
+         TakesText(&AppOptions::screenshot, "--screenshot needs a file name")},
         {"--seed", "N", "seed the random source (for tests)",
          [](AppOptions& o, std::string_view v) {
              uint32_t n = 0;
@@ -65,16 +75,8 @@ const std::vector<Flag>& Flags() {
              o.seed = n;
              return std::string();
          }},
-        {"--fullscreen", nullptr, "start in full screen (F11 switches)",
-         [](AppOptions& o, std::string_view) {
-             o.fullscreen = true;
-             return std::string();
-         }},
-        {"--windowed", nullptr, "start in a window (the default)",
-         [](AppOptions& o, std::string_view) {
-             o.fullscreen = false;
-             return std::string();
-         }},
+        {"--fullscreen", nullptr, "start in full screen (F11 switches)", ChoosesWindow(true)},
+        {"--windowed", nullptr, "start in a window (the default)", ChoosesWindow(false)},
         {"--mode", "MODE", "start in a level of MODE: Normal, Hard, NormalTimed or HardTimed",
          [](AppOptions& o, std::string_view v) {
              static constexpr std::string_view NAMES[] = {"Normal", "Hard", "NormalTimed", "HardTimed"};
@@ -93,20 +95,9 @@ const std::vector<Flag>& Flags() {
              return std::string();
          }},
         {"--demo", nullptr, "let the level play itself; offscreen, exit 0 once the board is covered, 1 if not",
-         [](AppOptions& o, std::string_view) {
-             o.demo = true;
-             return std::string();
-         }},
-        {"--help", nullptr, "show this help and exit",
-         [](AppOptions& o, std::string_view) {
-             o.help = true;
-             return std::string();
-         }},
-        {"--version", nullptr, "show the version and exit",
-         [](AppOptions& o, std::string_view) {
-             o.version = true;
-             return std::string();
-         }},
+         TurnsOn(&AppOptions::demo)},
+        {"--help", nullptr, "show this help and exit", TurnsOn(&AppOptions::help)},
+        {"--version", nullptr, "show the version and exit", TurnsOn(&AppOptions::version)},
     };
     return flags;
 }

@@ -2,6 +2,7 @@
 // home screen.
 #include "app/SceneKit.h"
 #include "app/SceneRegistry.h"
+#include "ui/UiKit.h"
 #include "ui/LoadingIcon.h"
 #include "ui/LoadingUI.h"
 
@@ -13,8 +14,8 @@ void BuildLoadingScene() {
     engine::GameObject* canvas = AddCanvas();
     AddTitle(canvas, {0, -190}, 120);
 
-    engine::GameObject* icon = AddUiObject("LoadingIcon", canvas, {0.5f, 0.0f}, {0, 140}, {130, 130});
-    engine::GameObject* spinner = AddUiObject("Spinner", icon, {0.5f, 0.5f}, {0, 0}, {130, 130});
+    engine::GameObject* icon = ui::UiKit::AddRect("LoadingIcon", canvas, {0.5f, 0.0f}, {0, 140}, {130, 130});
+    engine::GameObject* spinner = ui::UiKit::AddRect("Spinner", icon, {0.5f, 0.5f}, {0, 0}, {130, 130});
     spinner->AddComponent<engine::Image>()->sprite.path = "sprites/scenes/spinner.svg";
     auto* loadingIcon = icon->AddComponent<ui::LoadingIcon>();
     loadingIcon->mainIcon = spinner;

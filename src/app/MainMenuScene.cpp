@@ -2,6 +2,7 @@
 // short of finished. The mode buttons come with the home screen.
 #include "app/SceneKit.h"
 #include "app/SceneRegistry.h"
+#include "ui/UiKit.h"
 #include "engine/Tween.h"
 #include "engine/ui/RectTransform.h"
 
@@ -17,10 +18,10 @@ void BuildMainMenuScene() {
     // can hover over its place, as if waiting for a finger.
     constexpr float SCALE = 0.7f;
     engine::GameObject* picture =
-        AddUiObject("Picture", canvas, {0.5f, 0.0f}, {0, 175}, {600 * SCALE, 420 * SCALE});
+        ui::UiKit::AddRect("Picture", canvas, {0.5f, 0.0f}, {0, 175}, {600 * SCALE, 420 * SCALE});
     picture->AddComponent<engine::Image>()->sprite.path = "sprites/scenes/menu_picture.svg";
     engine::GameObject* piece =
-        AddUiObject("Piece", picture, {0.5f, 0.5f}, {200 * SCALE, 96 * SCALE}, {200 * SCALE, 200 * SCALE});
+        ui::UiKit::AddRect("Piece", picture, {0.5f, 0.5f}, {200 * SCALE, 96 * SCALE}, {200 * SCALE, 200 * SCALE});
     piece->AddComponent<engine::Image>()->sprite.path = "sprites/scenes/menu_piece.svg";
     // Moving, not scaling: a moved picture is copied as it is, a scaled one redrawn.
     engine::Tweens::MoveAnchoredY(piece->GetComponent<engine::RectTransform>(), 96 * SCALE + 14, 1.1f)

@@ -10,6 +10,7 @@
 #include "engine/ui/RectTransform.h"
 #include "ui/AudioManager.h"
 #include "ui/Level.h"
+#include "ui/UiKit.h"
 
 namespace app {
 namespace {
@@ -55,21 +56,11 @@ engine::GameObject* AddCanvas() {
     return canvas;
 }
 
-engine::GameObject* AddUiObject(const std::string& name, engine::GameObject* parent, engine::Vec2 anchor,
-                                engine::Vec2 position, engine::Vec2 size) {
-    engine::GameObject* object = engine::GameObject::Create(name, parent);
-    auto* rect = object->AddComponent<engine::RectTransform>();
-    rect->anchorMin = rect->anchorMax = anchor;
-    rect->anchoredPosition = position;
-    rect->sizeDelta = size;
-    return object;
-}
-
 engine::GameObject* AddTitle(engine::GameObject* canvas, engine::Vec2 position, int fontSize) {
     const engine::Vec2 size{static_cast<float>(fontSize) * 5, static_cast<float>(fontSize) * 1.4f};
-    engine::GameObject* root = AddUiObject("Title", canvas, {0.5f, 1.0f}, position, size);
+    engine::GameObject* root = ui::UiKit::AddRect("Title", canvas, {0.5f, 1.0f}, position, size);
     auto addLayer = [&](const char* name, engine::Vec2 offset, const std::string& text, engine::Color color) {
-        engine::GameObject* layer = AddUiObject(name, root, {0.5f, 0.5f}, offset, size);
+        engine::GameObject* layer = ui::UiKit::AddRect(name, root, {0.5f, 0.5f}, offset, size);
         auto* label = layer->AddComponent<engine::Text>();
         label->SetText(text);
         label->fontSize = fontSize;

@@ -17,10 +17,6 @@ void AddSceneServices();
 effects::OrthoCameraFit* AddCameraAndSky();
 // A screen-covering UI canvas.
 engine::GameObject* AddCanvas();
-// A UI object with its rectangle: anchored at `anchor` (0..1 of the parent),
-// centred there, offset by `position` canvas units.
-engine::GameObject* AddUiObject(const std::string& name, engine::GameObject* parent, engine::Vec2 anchor,
-                                engine::Vec2 position, engine::Vec2 size);
 // The game's name in bright letters with a soft shadow; returns its root.
 engine::GameObject* AddTitle(engine::GameObject* canvas, engine::Vec2 position, int fontSize);
 
