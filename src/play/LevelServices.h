@@ -16,6 +16,8 @@ public:
     virtual engine::Routine OpenMoveTipAsync() = 0;  // ends when the tip is on screen
     virtual engine::Routine Countdown(int seconds) = 0;  // ends after "GO!"
     virtual void SetInitialized(bool initialized) = 0;
+    // A touch on the play area while paused: resumes when the screen allows it.
+    virtual void ResumeGame() = 0;
 };
 
 // The progress store and leaderboards, as a finished level records itself.
