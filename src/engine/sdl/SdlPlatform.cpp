@@ -125,6 +125,13 @@ SdlPlatform::SdlPlatform(SdlOptions opts) : options(std::move(opts)), clock(opti
         throw std::runtime_error("cannot open a window: " + error);
     }
     SDL_SetWindowMinimumSize(window, 320, 180);
+    std::string iconSvg;
+    if (!options.icon.empty() && ReadFile((std::filesystem::path(options.assetsDir) / options.icon).string(), iconSvg)) {
+        if (SDL_Surface* icon = RasteriseSvg(iconSvg, 64, 64)) {
+            SDL_SetWindowIcon(window, icon);
+            SDL_FreeSurface(icon);
+        }
+    }
 
     if (!options.offscreen) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
     if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
@@ -311,6 +318,8 @@ void SdlPlatform::WaitForNextFrame() {
 void SdlPlatform::SetFrameRate(int targetFps, bool wantVsync) {
     clock.SetTargetFps(targetFps);
     UpdateRefreshRate();
+    // Fixed-step runs go as fast as they can: no waiting on the display either.
+    if (clock.IsFixedStep()) wantVsync = false;
     if (options.offscreen || wantVsync == vsync) return;
     if (SDL_RenderSetVSync(renderer, wantVsync ? 1 : 0) == 0) vsync = wantVsync;
 }

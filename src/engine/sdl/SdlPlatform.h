@@ -35,6 +35,7 @@ struct SdlOptions {
     std::string assetsDir;  // folder holding sprites/, sounds/, boards/ ...
     std::string dataDir;    // user data; empty: SDL's per-user folder
     std::string title = "Tessera";
+    std::string icon = "sprites/icon.svg";  // window icon, under assetsDir; optional
 };
 
 class SdlPlatform final : public Platform {
