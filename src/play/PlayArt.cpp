@@ -107,20 +107,38 @@ std::string ShapeColor(int blockId) {
 std::string PieceSvg(int blockId) {
     const Cells cells = ShapeCells(blockId, 0);
     const engine::Vec2i extent = Extent(cells);
+    std::set<std::pair<int, int>> set;
+    for (const auto c : cells) set.insert({c.x, c.y});
     const std::string base = ShapeColor(blockId);
     const std::string edge = Shade(base, 0.62f), light = Shade(base, 1.45f), stud = Shade(base, 1.12f);
+    // One body per piece, so two pieces of a colour side by side still read as
+    // two: each layer is the cells inset by `inset`, joined across the seams
+    // between neighbouring cells (and across the middle of a 2 x 2 square).
+    auto body = [&](int inset, int radius, const std::string& fill) {
+        std::string layer;
+        const std::string style = "fill='" + fill + "'";
+        const int w = CELL - 2 * inset;
+        for (const auto c : cells) {
+            const auto [x, y] = Corner(c, extent.y);
+            layer += RoundedRect(x + inset, y + inset, w, w, radius, style);
+            if (Has(set, c.x + 1, c.y)) layer += RoundedRect(x + CELL / 2, y + inset, CELL, w, 0, style);
+            if (Has(set, c.x, c.y + 1)) layer += RoundedRect(x + inset, y - CELL / 2, w, CELL, 0, style);
+            if (Has(set, c.x + 1, c.y) && Has(set, c.x, c.y + 1) && Has(set, c.x + 1, c.y + 1))
+                layer += RoundedRect(x + CELL / 2, y - CELL / 2, CELL, CELL, 0, style);
+        }
+        return layer;
+    };
     std::string svg = Open(0, 0, static_cast<float>(extent.x * CELL), static_cast<float>(extent.y * CELL));
+    svg += body(3, 18, edge);
+    svg += body(8, 13, base);
     for (const auto cell : cells) {
         const auto [x, y] = Corner(cell, extent.y);
-        // The body with its clear edge, a soft bevel inside it (the same on every
-        // side, as pieces turn), then the stud.
-        svg += RoundedRect(x + 3, y + 3, CELL - 6, CELL - 6, 16, "fill='" + base + "' stroke='" + edge + "' stroke-width='5'");
-        svg += RoundedRect(x + 10, y + 10, CELL - 20, CELL - 20, 11,
-                           "fill='none' stroke='" + light + "' stroke-opacity='0.6' stroke-width='4'");
-        char circle[220];
+        // A stud on every cell, lit the same from every side as pieces turn.
+        char circle[400];
         std::snprintf(circle, sizeof circle,
-                      "<circle cx='%d' cy='%d' r='15' fill='%s' stroke='%s' stroke-width='3' stroke-opacity='0.6'/>",
-                      x + CELL / 2, y + CELL / 2 + 4, stud.c_str(), edge.c_str());
+                      "<circle cx='%d' cy='%d' r='17' fill='%s' stroke='%s' stroke-width='3' stroke-opacity='0.55'/>"
+                      "<circle cx='%d' cy='%d' r='10' fill='none' stroke='%s' stroke-opacity='0.7' stroke-width='3'/>",
+                      x + CELL / 2, y + CELL / 2, stud.c_str(), edge.c_str(), x + CELL / 2, y + CELL / 2, light.c_str());
         svg += circle;
     }
     return svg + "</svg>";
