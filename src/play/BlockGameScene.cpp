@@ -13,15 +13,19 @@
 #include "play/BlockPiecesGenerator.h"
 #include "play/BlockTable.h"
 #include "play/DemoPlayer.h"
+#include "play/GameUIBuilder.h"
 #include "play/InputController.h"
 #include "play/PlayTemplates.h"
 #include "ui/AudioManager.h"
+#include "ui/DialogTemplates.h"
 #include "ui/Level.h"
 
 namespace play {
 
 void RegisterBlockGameScene() {
     templates::Register();
+    ui::RegisterDialogTemplates();
+    RegisterGameUITemplates();
     engine::Scenes::Register(BLOCK_GAME_SCENE, BuildBlockGameScene);
 }
 
@@ -70,6 +74,7 @@ void BuildBlockGameScene() {
     game->applauseAudio = {"sounds/applause.wav", 0.8f};
     game->victoryAudio = {{"sounds/victory_1.wav", 1}, {"sounds/victory_2.wav", 1}};
     game->wrongAudio = {"sounds/refusal.wav", 1};
+    AddGameUI(canvas, game);
 
     if (DemoPlayer::sink) {
         auto* demo = engine::GameObject::Create("DemoPlayer", gameObject)->AddComponent<DemoPlayer>();

@@ -7,11 +7,15 @@
 #include "engine/Collider2D.h"
 #include "engine/Time.h"
 #include "engine/Tween.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UIEvents.h"
 #include "play/BlockGame.h"
 #include "play/BlockHint.h"
 #include "play/BlockPiece.h"
 #include "play/BlockTable.h"
 #include "play/Board.h"
+#include "play/GameUI.h"
+#include "ui/Button.h"
 
 namespace play {
 namespace {
@@ -53,6 +57,20 @@ bool DemoPlayer::IsAtHome(const BlockPiece& p) const {
     return true;
 }
 
+void DemoPlayer::CloseTip() {
+    if (!sink) return;
+    if (tipPressed) {
+        sink(engine::PointerPhase::Up, {});
+        tipPressed = false;
+        return;
+    }
+    auto* screen = dynamic_cast<GameUI*>(game->gameUI);
+    ui::Button* close = screen ? screen->TipCloseOnScreen() : nullptr;
+    if (!close) return;
+    sink(engine::PointerPhase::Down, close->Rect()->ComputeScreenQuad().Center());
+    tipPressed = true;
+}
+
 bool DemoPlayer::Busy() const {
     for (const BlockPiece* p : game->table->Blocks)
         if (p->Selected() || p->Rotating()) return true;
@@ -61,6 +79,10 @@ bool DemoPlayer::Busy() const {
 }
 
 bool DemoPlayer::IsTopmostAt(const BlockPiece& p, engine::Vec2 world) const {
+    // A cell under a button of the in-game screen is not pressed: the button would take the touch.
+    if (const engine::Camera* camera = engine::Camera::Main();
+        camera && engine::UI::IsPointerOverUI(camera->WorldToScreenPoint({world.x, world.y, 0}).xy()))
+        return false;
     std::array<engine::Collider2D*, engine::Physics2D::MAX_HITS> hits{};
     const int count = engine::Physics2D::OverlapPoint(world, hits);
     const BlockPiece* top = nullptr;
@@ -94,6 +116,7 @@ BlockPiece* DemoPlayer::NextPiece(engine::Vec2& pressWorld) const {
 void DemoPlayer::OnUpdate() {
     if (!game || !game->table) return;
     const core::GameState state = game->GetGameState();
+    if (state == core::GameState::Preparing) CloseTip();
     if (state != core::GameState::Running && state != core::GameState::Paused) return;
     switch (step) {
         case Step::Choose: {

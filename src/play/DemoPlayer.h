@@ -32,6 +32,9 @@ public:
 
 private:
     enum class Step { Choose, TapUp, Drag, DragUp, Settle };
+    // The first play's tip: a finger on its close button, then up.
+    void CloseTip();
+    bool tipPressed = false;
 
     bool Busy() const;
     BlockPiece* NextPiece(engine::Vec2& pressWorld) const;

@@ -191,6 +191,8 @@ void GameUI::HideHudPanels() {
 bool GameUI::BeginLeaving() {
     if (leaving) return false;
     leaving = true;
+    // The closing curtain takes every touch again.
+    if (screenTransition && screenTransition->screen) screenTransition->screen->raycastTarget = true;
     return true;
 }
 
@@ -266,6 +268,18 @@ engine::Routine GameUI::OpenMoveTipAsync() {
             if (ui::BaseDialog* d = handle.Get()) CloseDialog(d, [this] { StartRoutine(TipClosingAsync()); });
         });
     ShowDialog(dialog, false);
+    tip = dialog;
+    tipShownAt = engine::Time::Now();
+}
+
+ui::Button* GameUI::TipCloseOnScreen() const {
+    ui::BaseDialog* d = tip.Get();
+    if (!d || d->IsClosing() || engine::Time::Now() < tipShownAt + SHOW_TIME) return nullptr;
+    return d->closeButton.Get();
+}
+
+bool GameUI::IsResultDialogOnScreen() const {
+    return resultShownAt >= 0 && engine::Time::Now() >= resultShownAt + SHOW_TIME;
 }
 
 void GameUI::CloseDialog(ui::BaseDialog* dialog, std::function<void()> onComplete) {
@@ -393,6 +407,7 @@ engine::Routine GameUI::OpenLevelCompletedDialogAsync(int currentScore, int curr
     BindLeave(dialog, dialog->restartButton.Get(), &ui::Level::ShuffleLevel);
     BindLeave(dialog, dialog->nextButton.Get(), &ui::Level::LoadNextLevel);
     ShowDialog(dialog, true);
+    resultShownAt = engine::Time::Now();
 }
 
 engine::Routine GameUI::OpenLevelFailedDialogAsync() {
@@ -406,10 +421,13 @@ engine::Routine GameUI::OpenLevelFailedDialogAsync() {
     BindLeave(dialog, dialog->menuButton.Get(), &ui::Level::SelectLevel);
     BindLeave(dialog, dialog->restartButton.Get(), &ui::Level::ShuffleLevel);
     ShowDialog(dialog, true);
+    resultShownAt = engine::Time::Now();
 }
 
 void GameUI::SetScreenActive(bool active) {
-    if (!screenTransition) return;
+    if (!screenTransition || !screenTransition->screen) return;
+    // A curtain that is lifting no longer stands between the finger and the pieces.
+    screenTransition->screen->raycastTarget = active;
     if (active)
         screenTransition->SetScreenActive(true);
     else

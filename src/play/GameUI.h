@@ -43,10 +43,13 @@ public:
     static constexpr float SHADOW_FADE_TIME = 0.3f;
     static constexpr float SHADOW_OPACITY = 0.45f;
 
-    // Panel positions, canvas units.
-    static constexpr float COINS_SHOWN_Y = -50, COINS_HIDDEN_Y = 50;
-    static constexpr engine::Vec2 HINT_SHOWN{-140, 140}, HINT_HIDDEN{0, 0};
-    static constexpr float SIDE_SHOWN_X = 160, SIDE_HIDDEN_X = 0;
+    // Panel positions, canvas units. The display's sizes were set out at 100
+    // pixels per world unit (1920 x 1080); our canvas is 960 x 540, so they are
+    // halved here and stay inside the corners the table keeps free of pieces.
+    static constexpr float LAYOUT_SCALE = 0.5f;
+    static constexpr float COINS_SHOWN_Y = -50 * LAYOUT_SCALE, COINS_HIDDEN_Y = 50 * LAYOUT_SCALE;
+    static constexpr engine::Vec2 HINT_SHOWN{-140 * LAYOUT_SCALE, 140 * LAYOUT_SCALE}, HINT_HIDDEN{0, 0};
+    static constexpr float SIDE_SHOWN_X = 160 * LAYOUT_SCALE, SIDE_HIDDEN_X = 0;
 
     static inline engine::Event<> OnPaused;
     static inline engine::Event<int> OnResume;  // raised with 0
@@ -75,6 +78,8 @@ public:
     engine::Routine OpenMoveTipAsync() override;
     engine::Routine Countdown(int seconds) override;
     void SetInitialized(bool initialized) override { BaseUI::SetInitialized(initialized); }
+    // Also the touch input's: a touch on the play area during a pause.
+    void ResumeGame() override;
 
     // --- the controls' handlers
     void PauseButtonPressed();
@@ -84,8 +89,6 @@ public:
     void SoundTogglePressed();
     void ShowHelp();
     void ShowHint(ui::Button* button);
-    // Also the touch input's: a touch on the play area during a pause.
-    void ResumeGame();
 
     // Handlers of the level's end, subscribed while the screen is active.
     void ShowFinishDialog(int currentScore, int currentStarsCount, int hiScore);
@@ -100,6 +103,11 @@ public:
     virtual engine::Routine OpenLevelFailedDialogAsync();
 
     bool IsCoveredWithHints() const { return isCoveredWithHints; }
+    // For a player that is not a finger (the demo) and for unattended runs:
+    // the close button of a tip that has finished sliding in, and whether a
+    // result dialog has finished popping up.
+    ui::Button* TipCloseOnScreen() const;
+    bool IsResultDialogOnScreen() const;
     bool IsLeaving() const { return leaving; }
 
     void Awake() override;
@@ -131,6 +139,9 @@ private:
     bool ended = false;  // completed or failed: only the result dialog acts
     float lastTimePauseResumePressed = 0;
     float lastTimeRefreshed = 0;
+    engine::Handle<ui::BaseDialog> tip;
+    float tipShownAt = 0;
+    float resultShownAt = -1;
 };
 
 }  // namespace play

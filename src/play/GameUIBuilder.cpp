@@ -14,6 +14,7 @@
 #include "play/BlockTable.h"
 #include "play/BoardPicture.h"
 #include "play/GameUI.h"
+#include "services/GameDataManager.h"
 #include "ui/CoinsPanel.h"
 #include "ui/HandIcon.h"
 #include "ui/HelpButton.h"
@@ -30,8 +31,8 @@ namespace kit = ui::UiKit;
 constexpr engine::Color ORANGE{1.0f, 0.62f, 0.16f, 1};
 constexpr engine::Color PURPLE{0.69f, 0.42f, 0.88f, 1};
 constexpr engine::Color PINK{1.0f, 0.45f, 0.62f, 1};
-constexpr engine::Vec2 SIDE_BUTTON{110, 76};
-constexpr float SIDE_STEP = 86;
+constexpr engine::Vec2 SIDE_BUTTON{64, 64};
+constexpr float SIDE_STEP = 74;
 
 engine::GameObject* AddRect(const std::string& name, engine::GameObject* parent, engine::Vec2 anchor,
                             engine::Vec2 pivot, engine::Vec2 position, engine::Vec2 size) {
@@ -96,58 +97,55 @@ engine::GameObject* BuildRaysBackground(engine::GameObject* parent) {
 }
 
 void AddCoinsPanel(GameUI* screen, engine::GameObject* canvas) {
-    const engine::Vec2 size{140, 68};
-    engine::GameObject* panel = AddRect("CoinsPanel", canvas, {1, 1}, {1, 0.5f}, {-20, GameUI::COINS_SHOWN_Y}, size);
-    AddBackground(panel, size, 30, kit::PANEL, kit::PANEL_EDGE);
-    kit::AddIcon("Coin", AddRect("CoinSlot", panel, {1, 0.5f}, {1, 0.5f}, {-8, 0}, {52, 52}), {}, {52, 52},
+    const engine::Vec2 size{100, 44};
+    engine::GameObject* panel = AddRect("CoinsPanel", canvas, {1, 1}, {1, 0.5f}, {-8, GameUI::COINS_SHOWN_Y}, size);
+    // Only a label: touches go through it to a piece lying beneath.
+    AddBackground(panel, size, 22, kit::PANEL, kit::PANEL_EDGE)->raycastTarget = false;
+    kit::AddIcon("Coin", AddRect("CoinSlot", panel, {1, 0.5f}, {1, 0.5f}, {-5, 0}, {34, 34}), {}, {34, 34},
                  "sprites/ui/coin.svg");
     auto* coins = panel->AddComponent<ui::CoinsPanel>();
     coins->cashRegister = {"sounds/cash_register.wav", 1};
-    engine::GameObject* label = AddRect("Coins", panel, {0, 0.5f}, {0, 0.5f}, {16, 0}, {100, 56});
+    engine::GameObject* label = AddRect("Coins", panel, {0, 0.5f}, {0, 0.5f}, {12, 0}, {70, 40});
     coins->coins = label->AddComponent<engine::Text>();
-    coins->coins->fontSize = 36;
+    coins->coins->fontSize = 26;
     coins->coins->bold = true;
     coins->coins->color = kit::INK;
     coins->coins->alignment = engine::TextAlign::MiddleLeft;
-    // More coins for a short advertisement, beside the balance.
-    ui::Button* store =
-        kit::AddButton("StoreButton", panel, {0, 0.5f}, {-44, 0}, {64, 64}, kit::GREEN, "sprites/ui/watch_ad.svg");
-    store->onButtonPressed.Subscribe([screen, store] { screen->OpenStoreDialog(store); });
     screen->coinsPanel = panel->Rect();
 }
 
 void AddHintPanel(GameUI* screen, engine::GameObject* canvas) {
-    const engine::Vec2 size{120, 120};
+    const engine::Vec2 size{64, 64};
     // Pivot on its top-left corner: at (0, 0) it lies just off the bottom-right corner.
     engine::GameObject* panel = AddRect("HintPanel", canvas, {1, 0}, {0, 1}, GameUI::HINT_SHOWN, size);
     ui::Button* hint = kit::AddButton("HintButton", panel, {0.5f, 0.5f}, {}, size, ORANGE, "sprites/ui/hint.svg");
-    engine::GameObject* price = AddRect("Price", hint->GetGameObject(), {0.5f, 0}, {0.5f, 0.5f}, {0, 4}, {84, 36});
-    AddBackground(price, {84, 36}, 18, kit::PANEL, kit::PANEL_EDGE);
-    kit::AddIcon("Coin", price, {-22, 0}, {28, 28}, "sprites/ui/coin.svg");
-    kit::AddLabel("Amount", price, {14, 0}, {44, 34}, 24, std::to_string(GameUI::HINT_PRICE));
+    engine::GameObject* price = AddRect("Price", hint->GetGameObject(), {0.5f, 1}, {0.5f, 0.5f}, {0, 0}, {56, 24});
+    AddBackground(price, {56, 24}, 12, kit::PANEL, kit::PANEL_EDGE)->raycastTarget = false;
+    kit::AddIcon("Coin", price, {-14, 0}, {18, 18}, "sprites/ui/coin.svg");
+    kit::AddLabel("Amount", price, {9, 0}, {30, 22}, 16, std::to_string(GameUI::HINT_PRICE));
     hint->onButtonPressed.Subscribe([screen, hint] { screen->ShowHint(hint); });
     screen->hintPanel = panel->Rect();
     screen->hintButton = hint;
 
     // The idle hand points down at the hint button from above.
-    engine::GameObject* hand = AddRect("HandIcon", panel, {0.5f, 1}, {0.5f, 0.5f}, {0, 60}, {70, 84});
+    engine::GameObject* hand = AddRect("HandIcon", panel, {0.5f, 1}, {0.5f, 0.5f}, {0, 60}, {50, 60});
     hand->GetTransform().SetLocalRotation(180);
     auto* handImage = hand->AddComponent<engine::Image>();
     handImage->sprite.path = "sprites/ui/hand.svg";
     handImage->raycastTarget = false;
     auto* handIcon = hand->AddComponent<ui::HandIcon>();
     handIcon->oscilationStart = 60;
-    handIcon->distance = 36;
+    handIcon->distance = 24;
     hand->SetActive(false);
     screen->handIcon = handIcon;
 }
 
 void AddSidePanel(GameUI* screen, engine::GameObject* canvas) {
-    const engine::Vec2 size{150, 530};
+    const engine::Vec2 size{76, 460};
     engine::GameObject* panel = AddRect("SidePanel", canvas, {0, 0.5f}, {1, 0.5f}, {GameUI::SIDE_HIDDEN_X, 0}, size);
-    AddBackground(panel, size, 34, kit::PANEL, kit::PANEL_EDGE);
-    screen->timeText = kit::AddLabel("TimeText", panel, {0, 222}, {140, 70}, 26);
-    float y = 148;
+    AddBackground(panel, size, 26, kit::PANEL, kit::PANEL_EDGE);
+    screen->timeText = kit::AddLabel("TimeText", panel, {0, 194}, {72, 56}, 17);
+    float y = 124;
     auto next = [&y] {
         const float at = y;
         y -= SIDE_STEP;
@@ -182,17 +180,20 @@ void AddSidePanel(GameUI* screen, engine::GameObject* canvas) {
 }
 
 void AddTimeLabels(GameUI* screen, engine::GameObject* canvas) {
-    const engine::Vec2 pill{190, 64};
-    engine::GameObject* remaining = kit::AddRect("TimeRemaining", canvas, {0.5f, 1}, {0, -44}, pill);
-    AddBackground(remaining, pill, 32, kit::PANEL, kit::PANEL_EDGE)->raycastTarget = false;
+    const engine::Vec2 pill{136, 40};
+    engine::GameObject* remaining = kit::AddRect("TimeRemaining", canvas, {0.5f, 1}, {0, -24}, pill);
+    AddBackground(remaining, pill, 20, kit::PANEL, kit::PANEL_EDGE)->raycastTarget = false;
     auto* label = remaining->AddComponent<engine::Text>();
-    label->fontSize = 36;
+    label->fontSize = 24;
     label->bold = true;
     label->color = kit::INK;
-    kit::AddIcon("Clock", remaining, {-68, 2}, {44, 44}, "sprites/ui/clock.svg");
+    kit::AddIcon("Clock", remaining, {-50, 1}, {28, 28}, "sprites/ui/clock.svg");
     remaining->SetActive(false);
     screen->timeRemainingText = label;
+}
 
+// Over the shade: the first play counts down behind it.
+void AddCountdown(GameUI* screen, engine::GameObject* canvas) {
     const engine::Vec2 badge{210, 210};
     engine::GameObject* countdown = kit::AddRect("CountDown", canvas, {0.5f, 0.5f}, {}, badge);
     auto* disc = countdown->AddComponent<engine::Image>();
@@ -215,6 +216,11 @@ void RegisterGameUITemplates() {
 }
 
 GameUI* AddGameUI(engine::GameObject* canvas, BlockGame* game) {
+    // The coins live in the progress store; a level started straight from the
+    // command line has no earlier scene that made it (a second one steps aside).
+    auto* progress = engine::GameObject::Create("GameDataManager")->AddComponent<tessera::services::GameDataManager>();
+    progress->isPersistant = true;
+
     auto* screen = canvas->AddComponent<GameUI>();
     screen->game = game;
     game->gameUI = screen;
@@ -228,12 +234,13 @@ GameUI* AddGameUI(engine::GameObject* canvas, BlockGame* game) {
 
     AddTimeLabels(screen, canvas);
     screen->pauseButton =
-        kit::AddButton("PauseButton", canvas, {0, 1}, {62, -62}, {92, 92}, kit::BLUE, "sprites/ui/pause.svg");
+        kit::AddButton("PauseButton", canvas, {0, 1}, {36, -34}, {64, 64}, kit::BLUE, "sprites/ui/pause.svg");
     screen->pauseButton->onButtonPressed.Subscribe([screen] { screen->PauseButtonPressed(); });
     AddCoinsPanel(screen, canvas);
     AddHintPanel(screen, canvas);
     AddSidePanel(screen, canvas);
     kit::AddDialogLayers(screen, canvas);
+    AddCountdown(screen, canvas);
     GameUI::OnChangeColor.Subscribe([game] { StepPictureColor(game); }, screen);
     return screen;
 }

@@ -9,6 +9,7 @@
 #include "play/BlockGameScene.h"
 #include "play/DemoPlatform.h"
 #include "play/DemoPlayer.h"
+#include "play/GameUI.h"
 #include "ui/Level.h"
 
 namespace play {
@@ -30,6 +31,7 @@ LevelLauncher::LevelLauncher(Options o) : options(o) {
     BlockGame::OnGameCompleted.Subscribe(
         [this](int score, int stars, int) {
             completed = true;
+            endedAt = engine::Time::Now();
             std::printf("tessera: board %d (%s) completed: score %d, %d stars\n", options.board, ModeName(options.mode),
                         score, stars);
             std::fflush(stdout);
@@ -38,13 +40,14 @@ LevelLauncher::LevelLauncher(Options o) : options(o) {
     BlockGame::OnGameFailed.Subscribe(
         [this] {
             failed = true;
+            endedAt = engine::Time::Now();
             std::printf("tessera: board %d (%s) failed: the time ran out\n", options.board, ModeName(options.mode));
             std::fflush(stdout);
         },
         this);
     BlockGame::OnCannotStart.Subscribe(
         [this](const std::string& why) {
-            failed = true;
+            cannotStart = true;
             std::fprintf(stderr, "tessera: the level cannot start: %s\n", why.c_str());
         },
         this);
@@ -75,10 +78,21 @@ void LevelLauncher::Start() {
     engine::Scenes::Load(BLOCK_GAME_SCENE);
 }
 
+bool LevelLauncher::ResultShown() const {
+    const BlockGame* game = BlockGame::Current();
+    const auto* screen = game ? dynamic_cast<const GameUI*>(game->gameUI) : nullptr;
+    // Without a screen there is no dialog to wait for; one that never comes is not waited for for ever.
+    return !screen || screen->IsResultDialogOnScreen() || engine::Time::Now() > endedAt + RESULT_WAIT;
+}
+
 std::optional<int> LevelLauncher::ExitStatus() {
     if (!options.unattended) return std::nullopt;
-    if (failed) return 1;
-    if (completed) return ++settle >= SETTLE_FRAMES ? std::optional<int>(0) : std::nullopt;
+    if (cannotStart) return 1;
+    if (completed || failed) {
+        if (!ResultShown()) return std::nullopt;
+        if (++settle < SETTLE_FRAMES) return std::nullopt;
+        return failed ? 1 : 0;
+    }
     if (options.demo && engine::Time::Now() > DEMO_TIME_LIMIT) {
         std::fprintf(stderr, "tessera: the demo did not complete the board within 20 minutes of game time\n");
         return 1;

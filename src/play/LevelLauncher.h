@@ -14,7 +14,8 @@ namespace play {
 class LevelLauncher {
 public:
     static constexpr float DEMO_TIME_LIMIT = 20 * 60;  // seconds of game time
-    static constexpr int SETTLE_FRAMES = 30;           // drawn after the completion, so the last frame shows it
+    static constexpr int SETTLE_FRAMES = 30;           // drawn after the result dialog came, so the last frame shows it
+    static constexpr float RESULT_WAIT = 10;           // seconds to wait for the result dialog at most
 
     struct Options {
         core::LevelMode mode = core::LevelMode::Normal;
@@ -37,8 +38,13 @@ public:
 
 private:
     Options options;
+    // Once the level has ended: whether its result dialog is on screen yet.
+    bool ResultShown() const;
+
     bool completed = false;
     bool failed = false;
+    bool cannotStart = false;
+    float endedAt = -1;
     int settle = 0;
 };
 

@@ -8,9 +8,11 @@
 #include <vector>
 
 #include "core/FrameDispatcher.h"
+#include "core/PlayerPreferences.h"
 #include "engine/Camera.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/Prefs.h"
 #include "engine/Random.h"
 #include "engine/Scenes.h"
 #include "engine/headless/HeadlessPlatform.h"
@@ -38,6 +40,8 @@ protected:
         eng = std::make_unique<engine::Engine>(std::move(platform));
         engine::Random::Seed(12345);
         play::RegisterBlockGameScene();
+        // These tests start in play: the first play's tip belongs to the in-game screen's tests.
+        engine::Prefs::SetInt(core::PlayerPreferences::FIRST_TIME_PLAY, 0);
     }
 
     // A board from rows written top row first, 'X' a cell, '.' none; centred on
