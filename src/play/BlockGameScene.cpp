@@ -13,6 +13,7 @@
 #include "play/BlockPiecesGenerator.h"
 #include "play/BlockTable.h"
 #include "play/DemoPlayer.h"
+#include "play/GameProgressLink.h"
 #include "play/GameUIBuilder.h"
 #include "play/InputController.h"
 #include "play/PlayTemplates.h"
@@ -74,6 +75,8 @@ void BuildBlockGameScene() {
     game->applauseAudio = {"sounds/applause.wav", 0.8f};
     game->victoryAudio = {{"sounds/victory_1.wav", 1}, {"sounds/victory_2.wav", 1}};
     game->wrongAudio = {"sounds/refusal.wav", 1};
+    // A finished board is recorded in the run's GameDataManager (none yet: nothing is kept).
+    game->progress = &GameProgressLink::Instance();
     AddGameUI(canvas, game);
 
     if (DemoPlayer::sink) {
