@@ -96,6 +96,8 @@ const std::vector<Flag>& Flags() {
          }},
         {"--demo", nullptr, "let the level play itself; offscreen, exit 0 once the board is covered, 1 if not",
          TurnsOn(&AppOptions::demo)},
+        {"--ads-fail", nullptr, "make every advertisement load fail, to see the \"not available\" path and the retries",
+         TurnsOn(&AppOptions::adsFail)},
         {"--help", nullptr, "show this help and exit", TurnsOn(&AppOptions::help)},
         {"--version", nullptr, "show the version and exit", TurnsOn(&AppOptions::version)},
     };

@@ -25,6 +25,7 @@ struct AppOptions {
     std::optional<int> mode;
     std::optional<int> board;
     bool demo = false;
+    bool adsFail = false;  // every advertisement load fails: the "not available" path
     bool StartsInLevel() const { return mode || board || demo; }
 };
 

@@ -1,5 +1,6 @@
 // The first scene: the title, a stepping spinner, and two seconds later the
 // home screen.
+#include "app/RunServices.h"
 #include "app/SceneKit.h"
 #include "app/SceneRegistry.h"
 #include "ui/UiKit.h"
@@ -10,6 +11,7 @@ namespace app {
 
 void BuildLoadingScene() {
     AddSceneServices();
+    AddRunServices();
     AddCameraAndSky();
     engine::GameObject* canvas = AddCanvas();
     AddTitle(canvas, {0, -190}, 120);

@@ -9,12 +9,14 @@
 #include <vector>
 
 #include "app/CommandLine.h"
+#include "app/RunServices.h"
 #include "app/SceneRegistry.h"
 #include "engine/Engine.h"
 #include "engine/Random.h"
 #include "engine/Scenes.h"
 #include "engine/sdl/SdlPlatform.h"
 #include "play/LevelLauncher.h"
+#include "services/PlatformServices.h"
 
 namespace {
 
@@ -64,15 +66,29 @@ int main(int argc, char** argv) {
         return 1;
     }
 
+    // The cloud and advertising platforms, made before the engine so they are
+    // destroyed after it: the last components still find them at exit.
+    std::string servicesError;
+    const std::unique_ptr<tessera::services::PlatformServices> services = tessera::services::PlatformServices::Create(
+        {platform->DataDir(), platformOptions.assetsDir + "/config/services.json", options.adsFail}, servicesError);
+    if (!services) {
+        // Without them nothing would be kept: better not to play at all.
+        std::fprintf(stderr, "tessera: %s\n", servicesError.c_str());
+        return 1;
+    }
+
     play::LevelLauncher launcher({static_cast<core::LevelMode>(options.mode.value_or(0)), options.board.value_or(0),
                                   options.demo, options.offscreen && options.StartsInLevel()});
     engine::Engine engine(launcher.Wrap(std::move(platform)));
     if (options.seed) engine::Random::Seed(*options.seed);
     app::RegisterScenes();
-    if (options.StartsInLevel())
+    if (options.StartsInLevel()) {
+        // No earlier scene makes them; they hear the first load before the level's first frame.
+        app::AddRunServices();
         launcher.Start();
-    else
+    } else {
         engine::Scenes::Load(app::FIRST_SCENE);
+    }
     std::optional<int> levelStatus;
 
     // The scenes this run showed, in order: a scripted run reports them, so a

@@ -16,11 +16,12 @@ TEST(CommandLine, NoArgumentsGiveAWindowedRealTimeRun) {
     EXPECT_EQ(r.options.frames, 0);
     EXPECT_FALSE(r.options.fullscreen.has_value());
     EXPECT_FALSE(r.options.seed.has_value());
+    EXPECT_FALSE(r.options.adsFail) << "advertisements load unless a tester asks otherwise";
 }
 
 TEST(CommandLine, EveryFlagSetsItsOption) {
     const auto r = Parse({"--offscreen", "--data-dir", "/tmp/d", "--frames", "240", "--screenshot=out.png",
-                          "--seed", "4294967295", "--fullscreen"});
+                          "--seed", "4294967295", "--fullscreen", "--ads-fail"});
     ASSERT_TRUE(r.Ok()) << r.error;
     EXPECT_TRUE(r.options.offscreen);
     EXPECT_TRUE(r.options.fixedStep) << "offscreen runs step the clock exactly";
@@ -29,6 +30,7 @@ TEST(CommandLine, EveryFlagSetsItsOption) {
     EXPECT_EQ(r.options.screenshot, "out.png");
     EXPECT_EQ(r.options.seed, 4294967295u);
     EXPECT_EQ(r.options.fullscreen, true);
+    EXPECT_TRUE(r.options.adsFail);
 }
 
 TEST(CommandLine, LastWindowChoiceWins) {
@@ -73,7 +75,7 @@ TEST(CommandLine, BadInputIsOneLineNamingTheProblem) {
 TEST(CommandLine, UsageListsEveryFlag) {
     const std::string usage = app::Usage();
     for (const char* flag : {"--offscreen", "--data-dir DIR", "--fixed-step", "--frames N", "--screenshot FILE",
-                             "--seed N", "--fullscreen", "--windowed", "--help", "--version"})
+                             "--seed N", "--fullscreen", "--windowed", "--ads-fail", "--help", "--version"})
         EXPECT_NE(usage.find(flag), std::string::npos) << flag;
 }
 
