@@ -1,5 +1,7 @@
 #include "generation/HraStatistics.h"
 
+#include <algorithm>
+
 #include <cmath>
 #include <limits>
 
@@ -65,8 +67,11 @@ int HraStatistics::AktualScoreBoard(int indexBoard, bool otacanieOff, int pocetK
 
     // Every hint costs less than the one before: exponential decay with
     // scale n - 5 (an infinite exponent at exactly five pieces gives 0).
+    // A level of four pieces would make the scale negative and the decay a
+    // growth (three hints on four pieces would score millions), so fewer than
+    // five pieces score as five do.
     const float b = m * 0.7F;
-    const float k = static_cast<float>(pocetKociek - 5);
+    const float k = static_cast<float>(std::max(pocetKociek - 5, 0));
     const float h = static_cast<float>(pocetPomoci);
     const int x1 = RoundHalfEven(static_cast<double>(ExpTimes(DecayExponent(1.0F, k), b)));
     const int base = RoundHalfEven(static_cast<double>((b - 1.0F) - static_cast<float>(x1)));

@@ -36,6 +36,26 @@ TEST(Scoring, FivePiecesWithHintsKeepOnlyTheBaseAndTheTimeTerm) {
     EXPECT_EQ(stats.AktualScoreBoard(0, true, 5, 20 + 1801, 2), 2800);   // beyond: + 1
 }
 
+TEST(Scoring, HintsNeverRaiseTheScoreOfASmallLevel) {
+    // Small boards are often tiled by four pieces; more hints must never pay.
+    const HraStatistics stats;
+    for (bool otacanieOff : {true, false}) {
+        for (int pieces : {4, 5, 6}) {
+            for (int seconds : {0, 16, 600, 4000}) {
+                int previous = stats.AktualScoreBoard(0, otacanieOff, pieces, seconds, 0);
+                for (int hints = 1; hints <= pieces; ++hints) {
+                    const int score = stats.AktualScoreBoard(0, otacanieOff, pieces, seconds, hints);
+                    EXPECT_LE(score, previous) << pieces << " pieces, " << hints << " hints at " << seconds << " s";
+                    EXPECT_LT(score, stats.MaxScoreBoard(0, otacanieOff));
+                    previous = score;
+                }
+            }
+        }
+    }
+    // Four pieces with hints score as five pieces do.
+    EXPECT_EQ(stats.AktualScoreBoard(0, true, 4, 16, 3), stats.AktualScoreBoard(0, true, 5, 16, 3));
+}
+
 TEST(Scoring, MaxScorePerGroupAndWholeGame) {
     const int withoutRotation[] = {4000, 4400, 4800, 5200, 5600, 6000, 6400, 6800};
     const int withRotation[] = {6000, 6600, 7200, 7800, 8400, 9000, 9600, 10200};
