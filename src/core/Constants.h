@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "core/HexColor.h"
+#include "generation/HraStatistics.h"
 
 namespace core {
 
@@ -60,28 +61,9 @@ struct Constants {
         static constexpr const char* UIDialogs = "UI/Dialogs/";
     };
 
-    // Scoring parameters; "BezOtacania" without rotation, "SOtacanim" with it.
-    struct StatisticParams {
-        static constexpr float RozsahBodovBezOtacania = 4000;
-        static constexpr float RozsahBodovSOtacanim = 6000;
-        static constexpr int PocetBoardNaStranu = 6;
-        static constexpr int CasNaJednuKockuBezOtacania = 4;
-        static constexpr int CasNaJednuKockuSOtacanim = 6;
-        static constexpr float NarastBodovNaStranuBezOtacania = 0.1f;
-        static constexpr float NarastBodovNaStranuSOtacanim = 0.1f;
-        static constexpr float MaxTimeKoefBezOtacania = 1.1f;
-        static constexpr float MaxTimeKoefSOtacanim = 1.2f;
-        static constexpr int CasBodovania = 1800;
-    };
-
-    struct PlayerStatus {
-        static constexpr const char* Newbie = "NEWBIE";
-        static constexpr const char* Novice = "NOVICE";
-        static constexpr const char* Expreienced = "EXPERIENCED";
-        static constexpr const char* Specialist = "SPECIALIST";
-        static constexpr const char* Expert = "EXPERT";
-        static constexpr const char* Genius = "GENIUS";
-    };
+    // Scoring parameters and status titles live with the scoring rules.
+    using StatisticParams = tessera::generation::StatisticParams;
+    using PlayerStatus = tessera::generation::PlayerStatus;
 
     // Pool ids of the effect templates.
     enum ObjectToSpawn : int32_t { Bubble = 0, BubbleBurst = 1, Balloon = 2, BalloonBurst = 3, Square = 4 };
