@@ -1,9 +1,11 @@
 #include "BoardChecker.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <set>
 
 #include "BoardTiler.h"
+#include "LayoutOverlap.h"
 #include "generation/BlockShape.h"
 
 namespace tessera::tools {
@@ -141,6 +143,37 @@ std::vector<std::string> BoardChecker::CheckSolutions(const BoardTemplate& board
         problems.push_back(Problem(name, "places leave room for the pieces",
                                    "places cover " + std::to_string(placeArea) + " square units, the pieces' boxes need " +
                                        std::to_string(needed)));
+    for (auto& p : CheckLayout(board, *solutions, name)) problems.push_back(std::move(p));
+    return problems;
+}
+
+double BoardChecker::MaxOverPieces(int cells) { return std::clamp(0.0135 * (cells - 25), 0.02, 0.62); }
+
+double BoardChecker::MaxOverBoard(int cells) { return std::clamp(0.007 * (cells - 26), 0.01, 0.32); }
+
+std::vector<std::string> BoardChecker::CheckLayout(const BoardTemplate& board, const std::vector<StoredSolution>& tilings,
+                                                   const std::string& name) {
+    SeededRandomSource random(20240611);
+    const LayoutCounts counts = LayoutOverlap::Measure(board, board.places, tilings, LAYOUT_SAMPLES, random);
+    const int cells = board.Cells().Count();
+    const auto percent = [](double share) {
+        char text[16];
+        std::snprintf(text, sizeof text, "%.1f %%", 100.0 * share);
+        return std::string(text);
+    };
+    std::vector<std::string> problems;
+    const struct {
+        double share, limit;
+        const char* rule;
+        const char* what;
+    } rules[] = {
+        {counts.OverPiecesShare(), MaxOverPieces(cells), "places keep the pieces apart", "of the pieces overlap another"},
+        {counts.OverBoardShare(), MaxOverBoard(cells), "places keep the pieces off the board", "of the pieces overlap the board"},
+        {counts.OffTableShare(), MAX_MOVED_BY_CLAMPING, "places keep the pieces on the table", "of the pieces are moved by clamping"},
+    };
+    for (const auto& rule : rules)
+        if (rule.share > rule.limit)
+            problems.push_back(Problem(name, rule.rule, percent(rule.share) + " " + rule.what + ", at most " + percent(rule.limit)));
     return problems;
 }
 

@@ -33,6 +33,21 @@ public:
     // every tiling's pieces side by side.
     static std::vector<std::string> CheckSolutions(const generation::BoardTemplate& board,
                                                    const generation::SolutionFileReader& file, const std::string& name);
+    // The game's layout of a level's pieces over the places, run on the given
+    // tilings LAYOUT_SAMPLES times each with a fixed seed: the shares of
+    // pieces whose bounding box overlaps another piece, overlaps the board,
+    // or that clamping to the table would move stay within the limits below.
+    static constexpr int LAYOUT_SAMPLES = 4;
+    static constexpr double MAX_MOVED_BY_CLAMPING = 0.01;
+    // A board's pieces (as boxes) crowd the free table more as it grows, so
+    // the overlap limits grow with the cell count: from 2 % and 1 % on the
+    // small boards to 62 % and 32 % on the largest, where the pieces' boxes
+    // leave the layout no room to keep them all apart.
+    static double MaxOverPieces(int cells);
+    static double MaxOverBoard(int cells);
+    static std::vector<std::string> CheckLayout(const generation::BoardTemplate& board,
+                                                const std::vector<generation::StoredSolution>& tilings,
+                                                const std::string& name);
     // Rules over the whole set: order of difficulty, characters, titles.
     static std::vector<std::string> CheckSet(const std::vector<generation::BoardTemplate>& boards);
     // Every board of an assets folder (boards/ and solutions/).

@@ -1,0 +1,132 @@
+#include "LayoutOverlap.h"
+
+#include <algorithm>
+
+#include "generation/BlockSet.h"
+#include "generation/BlockShape.h"
+#include "generation/Rozmiestnenie.h"
+
+namespace tessera::tools {
+
+using namespace generation;
+
+namespace {
+
+// Doubled pixels, so that the half sizes of the boxes stay integers.
+struct Box {
+    long long left, bottom, right, top;
+
+    bool Overlaps(const Box& o) const { return left < o.right && o.left < right && bottom < o.top && o.bottom < top; }
+    bool Inside(const Box& o) const { return left >= o.left && right <= o.right && bottom >= o.bottom && top <= o.top; }
+};
+
+constexpr long long Doubled(float units) { return static_cast<long long>(units * 2.0F * 100.0F + 0.5F); }
+
+// The table less its paddings (left and right 0.8, bottom 0.2, top 0.5).
+constexpr Box TABLE{-Doubled(8.8F), -Doubled(5.2F), Doubled(8.8F), Doubled(4.9F)};
+// Where a piece's centre is moved by the clamp: the pause button top left and
+// the HUD top right and bottom right (the centre in the rectangle, right and
+// top sides open).
+constexpr Box CORNERS[] = {
+    {-Doubled(9.6F), Doubled(3.4F), -Doubled(7.6F), Doubled(5.4F)},
+    {Doubled(6.6F), Doubled(3.4F), Doubled(9.6F), Doubled(5.4F)},
+    {Doubled(7.6F), -Doubled(5.4F), Doubled(9.8F), -Doubled(3.2F)},
+};
+
+bool CentreIn(long long x, long long y, const Box& r) { return x >= r.left && x < r.right && y >= r.bottom && y < r.top; }
+
+// The bounding box of the board's cells, centred on the origin as the board
+// places its slots (0.8 units per cell).
+Box CellsBox(const BoardTemplate& board) {
+    int minX = board.width, minY = board.height, maxX = -1, maxY = -1;
+    for (const SlotDefinition& slot : board.slotDefs) {
+        minX = std::min(minX, slot.x);
+        minY = std::min(minY, slot.y);
+        maxX = std::max(maxX, slot.x);
+        maxY = std::max(maxY, slot.y);
+    }
+    if (maxX < 0) return {0, 0, 0, 0};
+    const long long cell = 2LL * LayoutOverlap::CELL_PIXELS;
+    const long long ox = static_cast<long long>(board.width) * LayoutOverlap::CELL_PIXELS;
+    const long long oy = static_cast<long long>(board.height) * LayoutOverlap::CELL_PIXELS;
+    return {minX * cell - ox, minY * cell - oy, (maxX + 1) * cell - ox, (maxY + 1) * cell - oy};
+}
+
+}  // namespace
+
+LayoutCounts LayoutOverlap::MeasureOnce(const BoardTemplate& board, const std::vector<PlaceDefinition>& places,
+                                        const StoredSolution& tiling, RandomSource& random) {
+    // The cards: each piece's size in pixels at its solution angle (the grid
+    // of angle 0, swapped for odd quarter turns).
+    std::vector<Karta> cards;
+    cards.reserve(tiling.size());
+    for (std::size_t i = 0; i < tiling.size(); ++i) {
+        const StoredPiece& piece = tiling[i];
+        const CellOffset cells = BlockShape::SizeInCells(piece.blockId, 0);
+        int w = cells.x * CELL_PIXELS;
+        int h = cells.y * CELL_PIXELS;
+        if (piece.angleIndex % 2 != 0) std::swap(w, h);
+        cards.emplace_back(static_cast<int>(i), piece.blockId, piece.angleIndex, w, h, 1);
+    }
+    // The areas: each place in pixels, every value truncated toward zero.
+    std::vector<Plocha2D> areas;
+    constexpr float ppu = static_cast<float>(PIXELS_PER_UNIT);
+    for (const PlaceDefinition& place : places)
+        areas.emplace_back(Bod2D{static_cast<int>((place.center.x - place.extents.x) * ppu),
+                                 static_cast<int>((place.center.y - place.extents.y) * ppu)},
+                           static_cast<int>(2 * place.extents.x * ppu), static_cast<int>(2 * place.extents.y * ppu));
+
+    Rozmiestnenie layout(std::move(areas), std::move(cards), random);
+    layout.GenerovatPolohy();
+    const auto& placed = layout.UmiestnenieKarty();
+
+    std::vector<Box> boxes;
+    boxes.reserve(placed.size());
+    for (const PolohaKarty& p : placed) {
+        const long long x = 2LL * p.poloha.X;
+        const long long y = 2LL * p.poloha.Y;
+        boxes.push_back({x - p.karta.VstupnyRozmerX, y - p.karta.VstupnyRozmerY, x + p.karta.VstupnyRozmerX,
+                         y + p.karta.VstupnyRozmerY});
+    }
+    const Box cellsBox = CellsBox(board);
+    LayoutCounts counts;
+    counts.pieces = static_cast<long long>(boxes.size());
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+        const Box& b = boxes[i];
+        bool overPiece = false;
+        for (std::size_t j = 0; j < boxes.size() && !overPiece; ++j) overPiece = j != i && b.Overlaps(boxes[j]);
+        counts.overPieces += overPiece ? 1 : 0;
+        counts.overBoard += b.Overlaps(cellsBox) ? 1 : 0;
+        const long long cx = (b.left + b.right) / 2;
+        const long long cy = (b.bottom + b.top) / 2;
+        bool moved = !b.Inside(TABLE);
+        for (const Box& corner : CORNERS) moved = moved || CentreIn(cx, cy, corner);
+        counts.offTable += moved ? 1 : 0;
+    }
+    return counts;
+}
+
+LayoutCounts LayoutOverlap::Measure(const BoardTemplate& board, const std::vector<PlaceDefinition>& places,
+                                    const std::vector<StoredSolution>& tilings, int layoutsPerTiling,
+                                    RandomSource& random) {
+    LayoutCounts total;
+    for (const StoredSolution& tiling : tilings)
+        for (int k = 0; k < layoutsPerTiling; ++k) total += MeasureOnce(board, places, tiling, random);
+    return total;
+}
+
+std::vector<StoredSolution> LayoutOverlap::SolverTilings(const BoardCells& cells, int count, int maxAttempts,
+                                                         RandomSource& random) {
+    std::vector<StoredSolution> tilings;
+    BlockSet solver = BlockSet::ForBoard(cells);
+    for (int attempt = 0; attempt < maxAttempts && static_cast<int>(tilings.size()) < count; ++attempt) {
+        if (!solver.RunAttempt(random)) continue;
+        StoredSolution pieces;
+        for (const Tah& tah : solver.GetTahyList().zoznamTahov)
+            pieces.push_back({tah.bod.Row, tah.bod.Col, tah.PcKockyIndexUhla.IdKocky, tah.PcKockyIndexUhla.IndexUhla});
+        tilings.push_back(std::move(pieces));
+    }
+    return tilings;
+}
+
+}  // namespace tessera::tools
