@@ -1,6 +1,7 @@
 #include "generation/BlockSet.h"
 
 #include <algorithm>
+#include <bit>
 #include <utility>
 
 namespace tessera::generation {
@@ -12,12 +13,10 @@ BlockSet::BlockSet(HraciePole hraciePole_, Blocks kocky_) : hraciePole(std::move
             footprints[static_cast<std::size_t>(block.IndexVystupny)][angle] =
                 hraciePole.MakeFootprint(*block.popisKocky[angle]);
     }
-    maxIndexByOrdinal.resize(kocky.ZoznamKociek.size());
-    for (int i = 0; i < kocky.Count(); ++i) maxIndexByOrdinal[static_cast<std::size_t>(i)] = kocky.MaxIndexKocky(i);
+    shapes.resize(kocky.ZoznamKociek.size());
+    RefreshShapes();
     // A move covers at least four cells, and one untried move may wait on top.
-    const std::size_t capacity = static_cast<std::size_t>(hraciePole.ActiveCount() / 4 + 2);
-    TahyList.zoznamTahov.reserve(capacity);
-    hasAlternative.reserve(capacity);
+    TahyList.zoznamTahov.reserve(static_cast<std::size_t>(hraciePole.ActiveCount() / 4 + 2));
 }
 
 BlockSet BlockSet::ForBoard(const BoardCells& board) {
@@ -46,33 +45,26 @@ bool BlockSet::HasAlternative(const Tah& tah) const {
     const int n = kocky.Count();
     if (n == 0 || current.PCKocky < 0 || current.PCKocky >= n) return false;
     if (NextInCycle(current.PCKocky, n) != tah.indexPrvejKocky) return true;
-    const int a = maxIndexByOrdinal[static_cast<std::size_t>(current.PCKocky)];
-    return a > 0 && NextInCycle(current.IndexUhla, a + 1) != tah.indexUhlaPrvejKocky;
+    const int count = shapes[static_cast<std::size_t>(current.PCKocky)].orientationCount;
+    return count > 1 && NextInCycle(current.IndexUhla, count) != tah.indexUhlaPrvejKocky;
 }
 
 void BlockSet::PushTah(const Tah& tah) {
-    TahyList.zoznamTahov.push_back(tah);
-    hasAlternative.push_back(0);
-    RefreshAlternative(TahyList.zoznamTahov.size() - 1);
-}
-
-inline void BlockSet::RefreshAlternative(std::size_t moveIndex) {
-    const char now = HasAlternative(TahyList.zoznamTahov[moveIndex]) ? 1 : 0;
-    movesWithAlternative += now - hasAlternative[moveIndex];
-    hasAlternative[moveIndex] = now;
+    auto& moves = TahyList.zoznamTahov;
+    if (!moves.empty() && HasAlternative(moves.back())) ++lowerWithAlternative;
+    moves.push_back(tah);
 }
 
 void BlockSet::ZmazPoslednyTah() {
-    if (TahyList.zoznamTahov.empty()) return;
-    movesWithAlternative -= hasAlternative.back();
-    hasAlternative.pop_back();
-    TahyList.zoznamTahov.pop_back();
+    auto& moves = TahyList.zoznamTahov;
+    if (moves.empty()) return;
+    moves.pop_back();
+    if (!moves.empty() && HasAlternative(moves.back())) --lowerWithAlternative;
 }
 
 void BlockSet::ClearTahy() {
     TahyList.zoznamTahov.clear();
-    hasAlternative.clear();
-    movesWithAlternative = 0;
+    lowerWithAlternative = 0;
 }
 
 bool BlockSet::IsVolneMiestoPreKocku() const {
@@ -92,35 +84,32 @@ void BlockSet::PolozKockuNaVolneMiesto() {
 
 void BlockSet::VyradPoslednuKocku(Suradnice2D bod) {
     if (TahyList.zoznamTahov.empty()) return;
-    hraciePole.Write(hraciePole.IndexOf(bod), FootprintOf(TahyList.zoznamTahov.back().PcKockyIndexUhla), 0);
+    hraciePole.Place(bod, FootprintOf(TahyList.zoznamTahov.back().PcKockyIndexUhla), 0);
 }
 
-// Inlined into the attempt loop: it runs after most placement tests.
-[[gnu::always_inline]] inline bool BlockSet::Advance(RandomSource& random) {
+// The next alternative, one test's worth: the attempt uses it after removing
+// an exhausted move, whose predecessor is then advanced without a test.
+bool BlockSet::Advance(RandomSource& random) {
     const int n = kocky.Count();
     auto& moves = TahyList.zoznamTahov;
     while (!moves.empty()) {
         Tah& m = moves.back();
         PCBlockIndexUhla& current = m.PcKockyIndexUhla;
-        const int a = maxIndexByOrdinal[static_cast<std::size_t>(current.PCKocky)];
-        const int nextShape = NextInCycle(current.PCKocky, n);
-        // Until a move reaches the last shape of its cycle it always has an
-        // alternative left, so only then does the running count change.
-        const bool onLastShape = nextShape == m.indexPrvejKocky;
-        if (a > 0) {
-            const int nextAngle = NextInCycle(current.IndexUhla, a + 1);
+        const int count = shapes[static_cast<std::size_t>(current.PCKocky)].orientationCount;
+        if (count > 1) {
+            const int nextAngle = NextInCycle(current.IndexUhla, count);
             if (nextAngle != m.indexUhlaPrvejKocky) {
                 current.IndexUhla = nextAngle;
-                if (onLastShape) RefreshAlternative(moves.size() - 1);
                 return true;
             }
         }
-        if (!onLastShape) {
+        const int nextShape = NextInCycle(current.PCKocky, n);
+        if (nextShape != m.indexPrvejKocky) {
+            const ShapeAtOrdinal& shape = shapes[static_cast<std::size_t>(nextShape)];
             current.PCKocky = nextShape;
-            current.IdKocky = kocky.ZoznamKociek[static_cast<std::size_t>(current.PCKocky)].IndexVystupny;
-            current.IndexUhla = random.Range(0, 1000) % (maxIndexByOrdinal[static_cast<std::size_t>(current.PCKocky)] + 1);
+            current.IdKocky = shape.idKocky;
+            current.IndexUhla = random.Range(0, 1000) % shape.orientationCount;
             m.indexUhlaPrvejKocky = current.IndexUhla;
-            if (NextInCycle(nextShape, n) == m.indexPrvejKocky) RefreshAlternative(moves.size() - 1);
             return true;
         }
         // Exhausted. It was never placed; the move below it was, so that one
@@ -133,11 +122,42 @@ void BlockSet::VyradPoslednuKocku(Suradnice2D bod) {
 
 bool BlockSet::DalsiTah(RandomSource& random) { return Advance(random); }
 
+void BlockSet::RefreshShapes() {
+    for (std::size_t i = 0; i < shapes.size(); ++i) {
+        const Block& block = kocky.ZoznamKociek[i];
+        ShapeAtOrdinal& shape = shapes[i];
+        shape.idKocky = block.IndexVystupny;
+        shape.orientationCount = std::clamp(static_cast<int>(block.popisKocky.size()), 1, ANGLE_COUNT);
+        shape.footprints = IsValidBlockId(block.IndexVystupny)
+                               ? footprints[static_cast<std::size_t>(block.IndexVystupny)].data()
+                               : footprints[0].data();
+    }
+}
+
 void BlockSet::Shuffle(RandomSource& random) {
     auto& list = kocky.ZoznamKociek;
     const int n = static_cast<int>(list.size());
     for (int i = 0; i + 1 < n; ++i) std::swap(list[static_cast<std::size_t>(i)], list[static_cast<std::size_t>(random.Range(i, n))]);
-    for (int i = 0; i < n; ++i) maxIndexByOrdinal[static_cast<std::size_t>(i)] = kocky.MaxIndexKocky(i);
+    RefreshShapes();
+}
+
+inline unsigned BlockSet::FittingOrientations(Suradnice2D anchor, const ShapeAtOrdinal& shape) const {
+    // All four, with no branch on the count: a missing orientation's
+    // footprint is the anchor alone, and its bit is masked off.
+    const HraciePole::Footprint* f = shape.footprints;
+    unsigned bits = 0;
+    if (hraciePole.HasWindows()) {
+        const std::uint64_t taken = hraciePole.Window(anchor);
+        bits = static_cast<unsigned>((taken & f[0].window) == 0) | (static_cast<unsigned>((taken & f[1].window) == 0) << 1U) |
+               (static_cast<unsigned>((taken & f[2].window) == 0) << 2U) |
+               (static_cast<unsigned>((taken & f[3].window) == 0) << 3U);
+    } else {
+        const int at = hraciePole.IndexOf(anchor);
+        bits = static_cast<unsigned>(hraciePole.IsFree(at, f[0])) | (static_cast<unsigned>(hraciePole.IsFree(at, f[1])) << 1U) |
+               (static_cast<unsigned>(hraciePole.IsFree(at, f[2])) << 2U) |
+               (static_cast<unsigned>(hraciePole.IsFree(at, f[3])) << 3U);
+    }
+    return bits & ((1U << static_cast<unsigned>(shape.orientationCount)) - 1U);
 }
 
 bool BlockSet::RunAttempt(RandomSource& random) {
@@ -150,38 +170,75 @@ bool BlockSet::RunAttempt(RandomSource& random) {
     if (!aktBod || kocky.Count() == 0) return false;
     PushTah(Tah(*aktBod, kocky, -1));
 
+    const int n = kocky.Count();
     auto& moves = TahyList.zoznamTahov;
-    while (IsDalsiTah()) {
-        if (stepCount > MAX_POCET_KROKOV) {
+    // Each round tries the rest of the last move's current shape: its
+    // orientations from the current one up to the one the cycle started at.
+    // One step is one placement test, as in a test-by-test search; the first
+    // free cell is always the last move's anchor (a move is pushed on it, and
+    // erasing the move below frees that move's anchor).
+    for (;;) {
+        Tah& m = moves.back();
+        PCBlockIndexUhla& current = m.PcKockyIndexUhla;
+        const ShapeAtOrdinal& shape = shapes[static_cast<std::size_t>(current.PCKocky)];
+        const int count = shape.orientationCount;
+        const bool onLastShape = NextInCycle(current.PCKocky, n) == m.indexPrvejKocky;
+        // Orientations left in this shape's cycle, the current one included.
+        int remaining = m.indexUhlaPrvejKocky - current.IndexUhla;
+        if (remaining <= 0) remaining += count;
+        // With nothing left below and this the last shape, the search ends
+        // before the very last orientation is tested: that is no tiling.
+        const int untilEnd = onLastShape && lowerWithAlternative == 0 ? remaining - 1 : remaining;
+        const int tests = std::min(untilEnd, MAX_POCET_KROKOV + 1 - stepCount);
+        if (tests > 0) {
+            aktBod = m.bod;
+            const auto angle = static_cast<unsigned>(current.IndexUhla);
+            const unsigned fits = FittingOrientations(m.bod, shape);
+            // Bit j: orientation (angle + j) modulo count, the j-th one tried.
+            const unsigned inTurn =
+                ((fits >> angle) | (fits << (static_cast<unsigned>(count) - angle))) & ((1U << static_cast<unsigned>(tests)) - 1U);
+            if (inTurn != 0) {
+                const int j = std::countr_zero(inTurn);
+                stepCount += j + 1;
+                current.IndexUhla = current.IndexUhla + j >= count ? current.IndexUhla + j - count : current.IndexUhla + j;
+                hraciePole.Place(m.bod, shape.footprints[static_cast<std::size_t>(current.IndexUhla)],
+                                 static_cast<int>(moves.size()));
+                const int placedOrdinal = current.PCKocky;
+                // Every cell before the anchor was covered already.
+                const int next = hraciePole.NextFreeIndex(hraciePole.IndexOf(m.bod) + 1);
+                if (next < 0) {
+                    aktBod.reset();
+                    return true;
+                }
+                aktBod = hraciePole.BodOf(next);
+                PushTah(Tah(*aktBod, kocky, placedOrdinal));
+                continue;
+            }
+            stepCount += tests;
+        }
+        // The step limit, or the end of the search, came before the last
+        // orientation of this shape.
+        if (tests < remaining) {
             ClearTahy();
             return false;
         }
-        // The first free cell is always the last move's anchor: a move is
-        // pushed on it, and erasing the move below frees that move's anchor.
-        const Tah& last = moves.back();
-        aktBod = last.bod;
-        ++stepCount;
-        const int anchor = hraciePole.IndexOf(last.bod);
-        const HraciePole::Footprint& footprint = FootprintOf(last.PcKockyIndexUhla);
-        if (hraciePole.IsFree(anchor, footprint)) {
-            hraciePole.Write(anchor, footprint, static_cast<int>(moves.size()));
-            const int placedOrdinal = last.PcKockyIndexUhla.PCKocky;
-            // Every cell before the anchor was covered already.
-            const int next = hraciePole.NextFreeIndex(anchor + 1);
-            if (next < 0) {
-                aktBod.reset();
-                return true;
-            }
-            aktBod = hraciePole.BodOf(next);
-            PushTah(Tah(*aktBod, kocky, placedOrdinal));
-        } else if (!Advance(random)) {
-            return false;
+        // Every orientation failed: the next shape, at a random first orientation.
+        if (!onLastShape) {
+            const int nextShape = NextInCycle(current.PCKocky, n);
+            const ShapeAtOrdinal& following = shapes[static_cast<std::size_t>(nextShape)];
+            current.PCKocky = nextShape;
+            current.IdKocky = following.idKocky;
+            current.IndexUhla = random.Range(0, 1000) % following.orientationCount;
+            m.indexUhlaPrvejKocky = current.IndexUhla;
+            continue;
         }
+        // Exhausted. It was never placed; the move below it was, so that one
+        // comes off the board and is advanced without a test.
+        ZmazPoslednyTah();
+        if (moves.empty()) return false;
+        VyradPoslednuKocku(moves.back().bod);
+        if (!Advance(random)) return false;
     }
-    // Every move stands on the last alternative of both its cycles, and the
-    // last move's alternative was never tested: that is no tiling.
-    ClearTahy();
-    return false;
 }
 
 }  // namespace tessera::generation

@@ -22,6 +22,13 @@ namespace tessera::generation {
 // orientation, the first free cell is found from the last anchor instead of
 // from the board's start, and "is anything left to try" is a running count
 // instead of a walk over the move list.
+//
+// Most placement tests fail (about fifty per placed piece), and while a move
+// is the one being tried the board under it does not change. So the attempt
+// tests all orientations of the current shape at once and jumps to the first
+// that fits, counting one step per orientation passed over, instead of going
+// round the loop once per test; the shape cycle and its random draws run
+// exactly as before.
 class BlockSet {
 public:
     static constexpr int MAX_POCET_KROKOV = 10000;  // an attempt makes at most this + 1 placement tests
@@ -54,9 +61,19 @@ public:
     void ZmazPoslednyTah();
     void PushTah(const Tah& tah);
     bool DalsiTah(RandomSource& random);
-    bool IsDalsiTah() const { return TahyList.zoznamTahov.empty() || movesWithAlternative > 0; }
+    bool IsDalsiTah() const {
+        const auto& moves = TahyList.zoznamTahov;
+        return moves.empty() || lowerWithAlternative > 0 || HasAlternative(moves.back());
+    }
 
 private:
+    // The shape at one ordinal of the current shuffle, as the hot loop needs it.
+    struct ShapeAtOrdinal {
+        const HraciePole::Footprint* footprints = nullptr;  // ANGLE_COUNT entries, by angle index
+        int orientationCount = 1;                             // MaxIndexKocky + 1
+        int idKocky = 0;                                      // IndexVystupny
+    };
+
     const HraciePole::Footprint& FootprintOf(const PCBlockIndexUhla& alternative) const {
         return footprints[static_cast<std::size_t>(alternative.IdKocky)][static_cast<std::size_t>(alternative.IndexUhla)];
     }
@@ -64,7 +81,9 @@ private:
     bool Advance(RandomSource& random);
     void ClearTahy();
     void Shuffle(RandomSource& random);
-    void RefreshAlternative(std::size_t moveIndex);
+    void RefreshShapes();
+    // Bit i set when orientation i of the shape fits at the anchor.
+    unsigned FittingOrientations(Suradnice2D anchor, const ShapeAtOrdinal& shape) const;
 
     HraciePole hraciePole;
     Blocks kocky;
@@ -72,9 +91,11 @@ private:
     std::optional<Suradnice2D> aktBod;
 
     std::array<std::array<HraciePole::Footprint, ANGLE_COUNT>, BLOCK_ID_COUNT> footprints{};
-    std::vector<int> maxIndexByOrdinal;     // MaxIndexKocky of the current shuffle
-    std::vector<char> hasAlternative;       // per move, kept beside the move list
-    int movesWithAlternative = 0;
+    std::vector<ShapeAtOrdinal> shapes;  // by ordinal, refreshed after every shuffle
+    // Moves below the last one that still have an alternative. Those moves
+    // stand still while the last one is tried, so the count only changes when
+    // a move is pushed or removed.
+    int lowerWithAlternative = 0;
     int stepCount = 0;
 };
 

@@ -22,6 +22,22 @@ HraciePole::HraciePole(int numberRow, int numberCol, std::span<const int> cells)
     for (int i = lastIndex - 1; i >= 0; --i)
         activeFrom[static_cast<std::size_t>(i)] =
             hodnota[static_cast<std::size_t>(i)] != BLOCKED ? i : activeFrom[static_cast<std::size_t>(i) + 1];
+    // Rows of bits, PAD columns of frame on either side and PAD rows above.
+    if (stride <= 64) {
+        inactiveRows.assign(static_cast<std::size_t>(numberRow + PAD), ~std::uint64_t{0});
+        for (int r = 0; r < numberRow; ++r)
+            for (int c = 0; c < numberCol; ++c)
+                if (hodnota[static_cast<std::size_t>(IndexOf({r, c}))] == FREE)
+                    inactiveRows[static_cast<std::size_t>(r)] &= ~(std::uint64_t{1} << static_cast<unsigned>(c + PAD));
+        takenRows = inactiveRows;
+    }
+}
+
+void HraciePole::SetTaken(int row, int col, bool taken) {
+    if (!HasWindows()) return;
+    const std::uint64_t bit = std::uint64_t{1} << static_cast<unsigned>(col + PAD);
+    std::uint64_t& bits = takenRows[static_cast<std::size_t>(row)];
+    bits = taken ? bits | bit : bits & ~bit;
 }
 
 BunkaHraciehoPola HraciePole::Bunka(int row, int col) const {
@@ -41,6 +57,7 @@ bool HraciePole::IsVsetkyObsadene() const { return NextFreeIndex(0) < 0; }
 
 void HraciePole::Vynuluj() {
     std::replace_if(hodnota.begin(), hodnota.end(), [](int value) { return value > 0; }, FREE);
+    takenRows = inactiveRows;  // same size: copies without allocating
 }
 
 bool HraciePole::isVolneMiestoPreKocku(Suradnice2D bod, const Block& _kocka,
@@ -64,7 +81,9 @@ void HraciePole::polozKockuNaVolneMiesto(Suradnice2D bod, const Block& _kocka,
         for (int c = 0; c < grid.cols; ++c) {
             if (grid.At(r, c) == 0 || !InGrid(bod.Row + r, originCol + c)) continue;
             int& cell = hodnota[static_cast<std::size_t>(IndexOf({bod.Row + r, originCol + c}))];
-            if (cell != BLOCKED) cell = pcKocky;
+            if (cell == BLOCKED) continue;
+            cell = pcKocky;
+            SetTaken(bod.Row + r, originCol + c, pcKocky != FREE);
         }
 }
 
@@ -74,8 +93,11 @@ HraciePole::Footprint HraciePole::MakeFootprint(const ShapeGrid& grid) const {
     std::size_t count = 0;
     for (int r = 0; r < grid.rows; ++r)
         for (int c = 0; c < grid.cols; ++c)
-            if (grid.At(r, c) != 0 && count < footprint.offsets.size())
+            if (grid.At(r, c) != 0 && count < footprint.offsets.size()) {
                 footprint.offsets[count++] = (r * stride) + (c - anchorCol);
+                if (r < 5 && c - anchorCol >= -3 && c - anchorCol <= 4)
+                    footprint.window |= std::uint64_t{1} << static_cast<unsigned>(8 * r + (c - anchorCol + 3));
+            }
     return footprint;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <vector>
@@ -26,8 +27,12 @@ public:
     // reads five cells with no loop and a single branch: whether a shape fits
     // is a coin toss the processor cannot predict, and every branch here used
     // to be a misprediction.
+    //
+    // The same cells as bits of the window around the anchor (see Window):
+    // bit 8 * r + (c + 3) for the cell r rows up and c columns right of it.
     struct Footprint {
         std::array<int, 5> offsets{};
+        std::uint64_t window = 1U << 3U;  // the anchor alone
     };
 
     // cells: numberRow x numberCol values, row 0 first; a cell is active
@@ -77,12 +82,43 @@ public:
         for (int offset : footprint.offsets) at[offset] = value;
     }
 
+    // The same board as one bit per cell, set where the cell is taken
+    // (covered, or no cell of the picture): a row of bits per board row,
+    // bit col + PAD. Cut around an anchor it tells in one AND whether an
+    // orientation fits, so the solver tests all of a shape's orientations
+    // from one window. Boards too wide for the bits (never the game's) leave
+    // HasWindows false, and the solver keeps to the cell array.
+    bool HasWindows() const { return !takenRows.empty(); }
+    // Five rows from the anchor's row up, eight columns from three left of
+    // the anchor to four right: row r in bits 8 * r to 8 * r + 7. A set bit
+    // is a taken cell.
+    std::uint64_t Window(Suradnice2D anchor) const {
+        const auto* rows = takenRows.data() + anchor.Row;
+        const auto shift = static_cast<unsigned>(anchor.Col + PAD - 3);
+        return ((rows[0] >> shift) & 0xFFU) | (((rows[1] >> shift) & 0xFFU) << 8U) |
+               (((rows[2] >> shift) & 0xFFU) << 16U) | (((rows[3] >> shift) & 0xFFU) << 24U) |
+               (((rows[4] >> shift) & 0xFFU) << 32U);
+    }
+    // Write for the solver, keeping the bits in step: a value other than 0
+    // takes the cells, 0 frees them.
+    void Place(Suradnice2D anchor, const Footprint& footprint, int value) {
+        Write(IndexOf(anchor), footprint, value);
+        if (!HasWindows()) return;
+        const auto shift = static_cast<unsigned>(anchor.Col + PAD - 3);
+        for (unsigned r = 0; r < 5; ++r) {
+            const std::uint64_t bits = ((footprint.window >> (8U * r)) & 0xFFU) << shift;
+            std::uint64_t& row = takenRows[static_cast<std::size_t>(anchor.Row) + r];
+            row = value != FREE ? row | bits : row & ~bits;
+        }
+    }
+
 private:
     static constexpr int PAD = 4;  // widest reach of a shape beside or above its anchor
     static constexpr int FREE = 0;
     static constexpr int BLOCKED = -1;
 
     bool InGrid(int row, int col) const { return row >= 0 && row < numberRow && col >= 0 && col < numberCol; }
+    void SetTaken(int row, int col, bool taken);
 
     int numberRow;
     int numberCol;
@@ -91,6 +127,8 @@ private:
     int activeCount = 0;
     std::vector<int> hodnota;     // BLOCKED outside the picture, else the move number
     std::vector<int> activeFrom;  // per index, the first active cell at or after it, or -1
+    std::vector<std::uint64_t> takenRows;   // numberRow + PAD rows of bits; empty when too wide
+    std::vector<std::uint64_t> inactiveRows;  // the same with every cell of the picture free
 };
 
 }  // namespace tessera::generation
