@@ -16,7 +16,9 @@ BlockSet::BlockSet(HraciePole hraciePole_, Blocks kocky_) : hraciePole(std::move
     shapes.resize(kocky.ZoznamKociek.size());
     RefreshShapes();
     // A move covers at least four cells, and one untried move may wait on top.
-    TahyList.zoznamTahov.reserve(static_cast<std::size_t>(hraciePole.ActiveCount() / 4 + 2));
+    const auto capacity = static_cast<std::size_t>(hraciePole.ActiveCount() / 4 + 2);
+    TahyList.zoznamTahov.reserve(capacity);
+    takenByMove.resize(capacity);
 }
 
 BlockSet BlockSet::ForBoard(const BoardCells& board) {
@@ -141,13 +143,12 @@ void BlockSet::Shuffle(RandomSource& random) {
     RefreshShapes();
 }
 
-inline unsigned BlockSet::FittingOrientations(Suradnice2D anchor, const ShapeAtOrdinal& shape) const {
+inline unsigned BlockSet::FittingOrientations(Suradnice2D anchor, std::uint64_t taken, const ShapeAtOrdinal& shape) const {
     // All four, with no branch on the count: a missing orientation's
     // footprint is the anchor alone, and its bit is masked off.
     const HraciePole::Footprint* f = shape.footprints;
     unsigned bits = 0;
     if (hraciePole.HasWindows()) {
-        const std::uint64_t taken = hraciePole.Window(anchor);
         bits = static_cast<unsigned>((taken & f[0].window) == 0) | (static_cast<unsigned>((taken & f[1].window) == 0) << 1U) |
                (static_cast<unsigned>((taken & f[2].window) == 0) << 2U) |
                (static_cast<unsigned>((taken & f[3].window) == 0) << 3U);
@@ -160,6 +161,10 @@ inline unsigned BlockSet::FittingOrientations(Suradnice2D anchor, const ShapeAtO
     return bits & ((1U << static_cast<unsigned>(shape.orientationCount)) - 1U);
 }
 
+inline std::uint64_t BlockSet::TakenAround(Suradnice2D anchor) const {
+    return hraciePole.HasWindows() ? hraciePole.Window(anchor) : 0;
+}
+
 bool BlockSet::RunAttempt(RandomSource& random) {
     ClearTahy();
     hraciePole.Vynuluj();
@@ -169,76 +174,96 @@ bool BlockSet::RunAttempt(RandomSource& random) {
     // A board without cells has nothing to tile; report failure, not a tiling.
     if (!aktBod || kocky.Count() == 0) return false;
     PushTah(Tah(*aktBod, kocky, -1));
+    // While a move is the one being tried, the board under it is what it was
+    // when the move was pushed (later moves are gone, and their cells with
+    // them), so its window is cut once, at the push.
+    takenByMove[0] = TakenAround(*aktBod);
 
     const int n = kocky.Count();
     auto& moves = TahyList.zoznamTahov;
-    // Each round tries the rest of the last move's current shape: its
-    // orientations from the current one up to the one the cycle started at.
-    // One step is one placement test, as in a test-by-test search; the first
-    // free cell is always the last move's anchor (a move is pushed on it, and
-    // erasing the move below frees that move's anchor).
+    int steps = 0;  // kept in a register; stepCount is written on the way out
     for (;;) {
+        // Try the last move: each round takes the rest of its current shape,
+        // the orientations from the current one up to the one the shape's
+        // cycle started at, then moves on to the next shape. One step is one
+        // placement test, as in a test-by-test search; the first free cell is
+        // always the last move's anchor (a move is pushed on it, and erasing
+        // the move below frees that move's anchor).
         Tah& m = moves.back();
         PCBlockIndexUhla& current = m.PcKockyIndexUhla;
-        const ShapeAtOrdinal& shape = shapes[static_cast<std::size_t>(current.PCKocky)];
-        const int count = shape.orientationCount;
-        const bool onLastShape = NextInCycle(current.PCKocky, n) == m.indexPrvejKocky;
-        // Orientations left in this shape's cycle, the current one included.
-        int remaining = m.indexUhlaPrvejKocky - current.IndexUhla;
-        if (remaining <= 0) remaining += count;
-        // With nothing left below and this the last shape, the search ends
-        // before the very last orientation is tested: that is no tiling.
-        const int untilEnd = onLastShape && lowerWithAlternative == 0 ? remaining - 1 : remaining;
-        const int tests = std::min(untilEnd, MAX_POCET_KROKOV + 1 - stepCount);
-        if (tests > 0) {
-            aktBod = m.bod;
-            const auto angle = static_cast<unsigned>(current.IndexUhla);
-            const unsigned fits = FittingOrientations(m.bod, shape);
-            // Bit j: orientation (angle + j) modulo count, the j-th one tried.
-            const unsigned inTurn =
-                ((fits >> angle) | (fits << (static_cast<unsigned>(count) - angle))) & ((1U << static_cast<unsigned>(tests)) - 1U);
-            if (inTurn != 0) {
-                const int j = std::countr_zero(inTurn);
-                stepCount += j + 1;
-                current.IndexUhla = current.IndexUhla + j >= count ? current.IndexUhla + j - count : current.IndexUhla + j;
-                hraciePole.Place(m.bod, shape.footprints[static_cast<std::size_t>(current.IndexUhla)],
-                                 static_cast<int>(moves.size()));
-                const int placedOrdinal = current.PCKocky;
-                // Every cell before the anchor was covered already.
-                const int next = hraciePole.NextFreeIndex(hraciePole.IndexOf(m.bod) + 1);
-                if (next < 0) {
-                    aktBod.reset();
-                    return true;
+        const std::uint64_t taken = takenByMove[moves.size() - 1];
+        const int firstShape = m.indexPrvejKocky;
+        const bool nothingBelow = lowerWithAlternative == 0;
+        int ordinal = current.PCKocky;
+        int angle = current.IndexUhla;
+        int firstAngle = m.indexUhlaPrvejKocky;
+        bool exhausted = false;
+        for (;;) {
+            const ShapeAtOrdinal& shape = shapes[static_cast<std::size_t>(ordinal)];
+            const int count = shape.orientationCount;
+            const int nextShape = NextInCycle(ordinal, n);
+            const bool onLastShape = nextShape == firstShape;
+            // Orientations left in this shape's cycle, the current one included.
+            int remaining = firstAngle - angle;
+            if (remaining <= 0) remaining += count;
+            // With nothing left below and this the last shape, the search ends
+            // before the very last orientation is tested: that is no tiling.
+            const int untilEnd = onLastShape && nothingBelow ? remaining - 1 : remaining;
+            const int tests = std::min(untilEnd, MAX_POCET_KROKOV + 1 - steps);
+            if (tests > 0) {
+                aktBod = m.bod;
+                const unsigned fits = FittingOrientations(m.bod, taken, shape);
+                // Bit j: orientation (angle + j) modulo count, the j-th one tried.
+                const auto turn = static_cast<unsigned>(angle);
+                const unsigned inTurn = ((fits >> turn) | (fits << (static_cast<unsigned>(count) - turn))) &
+                                        ((1U << static_cast<unsigned>(tests)) - 1U);
+                if (inTurn != 0) {
+                    const int j = std::countr_zero(inTurn);
+                    steps += j + 1;
+                    current = {ordinal, shape.idKocky, angle + j >= count ? angle + j - count : angle + j};
+                    m.indexUhlaPrvejKocky = firstAngle;
+                    hraciePole.Place(m.bod, shape.footprints[static_cast<std::size_t>(current.IndexUhla)],
+                                     static_cast<int>(moves.size()));
+                    // Every cell before the anchor was covered already.
+                    const int next = hraciePole.NextFreeIndex(hraciePole.IndexOf(m.bod) + 1);
+                    if (next < 0) {
+                        stepCount = steps;
+                        aktBod.reset();
+                        return true;
+                    }
+                    aktBod = hraciePole.BodOf(next);
+                    PushTah(Tah(*aktBod, kocky, ordinal));
+                    takenByMove[moves.size() - 1] = TakenAround(*aktBod);
+                    break;
                 }
-                aktBod = hraciePole.BodOf(next);
-                PushTah(Tah(*aktBod, kocky, placedOrdinal));
-                continue;
+                steps += tests;
             }
-            stepCount += tests;
+            // The step limit, or the end of the search, came before the last
+            // orientation of this shape.
+            if (tests < remaining) {
+                stepCount = steps;
+                ClearTahy();
+                return false;
+            }
+            if (onLastShape) {
+                exhausted = true;
+                break;
+            }
+            // Every orientation failed: the next shape, at a random first orientation.
+            ordinal = nextShape;
+            angle = random.Range(0, 1000) % shapes[static_cast<std::size_t>(ordinal)].orientationCount;
+            firstAngle = angle;
         }
-        // The step limit, or the end of the search, came before the last
-        // orientation of this shape.
-        if (tests < remaining) {
-            ClearTahy();
-            return false;
-        }
-        // Every orientation failed: the next shape, at a random first orientation.
-        if (!onLastShape) {
-            const int nextShape = NextInCycle(current.PCKocky, n);
-            const ShapeAtOrdinal& following = shapes[static_cast<std::size_t>(nextShape)];
-            current.PCKocky = nextShape;
-            current.IdKocky = following.idKocky;
-            current.IndexUhla = random.Range(0, 1000) % following.orientationCount;
-            m.indexUhlaPrvejKocky = current.IndexUhla;
-            continue;
-        }
+        if (!exhausted) continue;
         // Exhausted. It was never placed; the move below it was, so that one
         // comes off the board and is advanced without a test.
         ZmazPoslednyTah();
-        if (moves.empty()) return false;
+        if (moves.empty()) break;
         VyradPoslednuKocku(moves.back().bod);
-        if (!Advance(random)) return false;
+        if (!Advance(random)) break;
     }
+    stepCount = steps;
+    return false;
 }
 
 }  // namespace tessera::generation

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -83,7 +84,9 @@ private:
     void Shuffle(RandomSource& random);
     void RefreshShapes();
     // Bit i set when orientation i of the shape fits at the anchor.
-    unsigned FittingOrientations(Suradnice2D anchor, const ShapeAtOrdinal& shape) const;
+    unsigned FittingOrientations(Suradnice2D anchor, std::uint64_t taken, const ShapeAtOrdinal& shape) const;
+    // The board's window around an anchor, or 0 on a board without windows.
+    std::uint64_t TakenAround(Suradnice2D anchor) const;
 
     HraciePole hraciePole;
     Blocks kocky;
@@ -92,6 +95,7 @@ private:
 
     std::array<std::array<HraciePole::Footprint, ANGLE_COUNT>, BLOCK_ID_COUNT> footprints{};
     std::vector<ShapeAtOrdinal> shapes;  // by ordinal, refreshed after every shuffle
+    std::vector<std::uint64_t> takenByMove;  // per move, the window cut around its anchor
     // Moves below the last one that still have an alternative. Those moves
     // stand still while the last one is tried, so the count only changes when
     // a move is pushed or removed.

@@ -143,6 +143,30 @@ TEST(TilingSolver, MakesTheSameMovesAsTheLiteralSearch) {
     EXPECT_GT(successes, 0);
 }
 
+// Boards wider than the solver's rows of bits take the cell-by-cell test;
+// it must make the same moves too.
+TEST(TilingSolver, WideBoardMakesTheSameMovesAsTheLiteralSearch) {
+    const std::vector<std::string> mask = {std::string(60, 'X'), "X" + std::string(58, '.') + "X",
+                                           std::string(60, 'X')};
+    BlockSet solver(BoardFromMask(mask), Blocks::SolverCatalogue());
+    LiteralSearch literal(BoardFromMask(mask));
+    for (std::uint32_t seed = 0; seed < 6; ++seed) {
+        SeededRandomSource randomA(seed), randomB(seed);
+        Tah::SeedGenerator(seed + 200);
+        const bool fast = solver.RunAttempt(randomA);
+        Tah::SeedGenerator(seed + 200);
+        const bool slow = literal.Run(randomB);
+        ASSERT_EQ(fast, slow) << "seed " << seed;
+        EXPECT_EQ(solver.StepCount(), literal.steps);
+        const auto& moves = solver.GetTahyList().zoznamTahov;
+        ASSERT_EQ(moves.size(), literal.moves.size());
+        for (std::size_t i = 0; i < moves.size(); ++i) {
+            EXPECT_EQ(moves[i].bod, literal.moves[i].bod);
+            EXPECT_EQ(moves[i].PcKockyIndexUhla, literal.moves[i].PcKockyIndexUhla);
+        }
+    }
+}
+
 TEST(TilingSolver, TwoByTwoBoardIsOneSquareAtTheBottomLeft) {
     BlockSet solver(BoardFromMask({"XX", "XX"}), Blocks::SolverCatalogue());
     int successes = 0;
