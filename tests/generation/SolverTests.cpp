@@ -115,6 +115,28 @@ const std::vector<std::string> ISLAND = {  // tiles nearly everywhere, except a 
     "XXXXXXX....",
 };
 
+// One attempt of each from the same seeds: the same result, steps and moves,
+// and on success the same board. Returns whether the attempt succeeded.
+bool ExpectSameAttempt(BlockSet& solver, LiteralSearch& literal, std::uint32_t seed, std::uint32_t moveSeed) {
+    SeededRandomSource randomA(seed), randomB(seed);
+    Tah::SeedGenerator(moveSeed);
+    const bool fast = solver.RunAttempt(randomA);
+    Tah::SeedGenerator(moveSeed);
+    const bool slow = literal.Run(randomB);
+    EXPECT_EQ(fast, slow) << "seed " << seed;
+    if (fast != slow) return false;
+    EXPECT_EQ(solver.StepCount(), literal.steps);
+    const auto& moves = solver.GetTahyList().zoznamTahov;
+    EXPECT_EQ(moves.size(), literal.moves.size());
+    if (moves.size() != literal.moves.size()) return false;
+    for (std::size_t i = 0; i < moves.size(); ++i) {
+        EXPECT_EQ(moves[i].bod, literal.moves[i].bod);
+        EXPECT_EQ(moves[i].PcKockyIndexUhla, literal.moves[i].PcKockyIndexUhla);
+    }
+    if (fast) ExpectSameBoard(solver.GetHraciePole(), literal.pole);
+    return fast;
+}
+
 TEST(TilingSolver, MakesTheSameMovesAsTheLiteralSearch) {
     const std::vector<std::vector<std::string>> boards = {
         {"XX", "XX"}, {"XXXXX", "XXXXX", "XXXXX", "XXXXX"}, HEART, ISLAND, {"XXX.", "XXXX"}};
@@ -123,21 +145,9 @@ TEST(TilingSolver, MakesTheSameMovesAsTheLiteralSearch) {
         BlockSet solver(BoardFromMask(mask), Blocks::SolverCatalogue());
         LiteralSearch literal(BoardFromMask(mask));
         for (std::uint32_t seed = 0; seed < 12; ++seed) {
-            SeededRandomSource randomA(seed), randomB(seed);
-            Tah::SeedGenerator(seed + 100);
-            const bool fast = solver.RunAttempt(randomA);
-            Tah::SeedGenerator(seed + 100);
-            const bool slow = literal.Run(randomB);
-            ASSERT_EQ(fast, slow) << mask.size() << " seed " << seed;
-            successes += fast ? 1 : 0;
-            EXPECT_EQ(solver.StepCount(), literal.steps);
-            const auto& moves = solver.GetTahyList().zoznamTahov;
-            ASSERT_EQ(moves.size(), literal.moves.size());
-            for (std::size_t i = 0; i < moves.size(); ++i) {
-                EXPECT_EQ(moves[i].bod, literal.moves[i].bod);
-                EXPECT_EQ(moves[i].PcKockyIndexUhla, literal.moves[i].PcKockyIndexUhla);
-            }
-            if (fast) ExpectSameBoard(solver.GetHraciePole(), literal.pole);
+            SCOPED_TRACE(mask.size());
+            successes += ExpectSameAttempt(solver, literal, seed, seed + 100) ? 1 : 0;
+            if (HasFatalFailure() || HasNonfatalFailure()) return;
         }
     }
     EXPECT_GT(successes, 0);
@@ -150,21 +160,7 @@ TEST(TilingSolver, WideBoardMakesTheSameMovesAsTheLiteralSearch) {
                                            std::string(60, 'X')};
     BlockSet solver(BoardFromMask(mask), Blocks::SolverCatalogue());
     LiteralSearch literal(BoardFromMask(mask));
-    for (std::uint32_t seed = 0; seed < 6; ++seed) {
-        SeededRandomSource randomA(seed), randomB(seed);
-        Tah::SeedGenerator(seed + 200);
-        const bool fast = solver.RunAttempt(randomA);
-        Tah::SeedGenerator(seed + 200);
-        const bool slow = literal.Run(randomB);
-        ASSERT_EQ(fast, slow) << "seed " << seed;
-        EXPECT_EQ(solver.StepCount(), literal.steps);
-        const auto& moves = solver.GetTahyList().zoznamTahov;
-        ASSERT_EQ(moves.size(), literal.moves.size());
-        for (std::size_t i = 0; i < moves.size(); ++i) {
-            EXPECT_EQ(moves[i].bod, literal.moves[i].bod);
-            EXPECT_EQ(moves[i].PcKockyIndexUhla, literal.moves[i].PcKockyIndexUhla);
-        }
-    }
+    for (std::uint32_t seed = 0; seed < 6; ++seed) ExpectSameAttempt(solver, literal, seed, seed + 200);
 }
 
 TEST(TilingSolver, TwoByTwoBoardIsOneSquareAtTheBottomLeft) {
