@@ -148,6 +148,7 @@ void GameUI::ResumeGame() {
 }
 
 void GameUI::ShowSidePanels(bool hudActive) {
+    pausePanelsShown = true;
     if (!hudActive) {
         engine::GameObject* coins = ObjectOf(coinsPanel);
         ui::Utils::LeanMoveY(coinsPanel, COINS_HIDDEN_Y, COINS_SHOWN_Y, PANEL_MOVE_TIME).OnStart([coins] {
@@ -166,6 +167,7 @@ void GameUI::ShowSidePanels(bool hudActive) {
 }
 
 void GameUI::HideSidePanels(bool hudActive, std::function<void()> onComplete) {
+    pausePanelsShown = false;
     engine::GameObject* side = ObjectOf(sidePanel);
     ui::Utils::LeanMoveX(sidePanel, SIDE_SHOWN_X, SIDE_HIDDEN_X, PANEL_MOVE_TIME)
         .OnComplete([side, onComplete = std::move(onComplete)] {
@@ -349,10 +351,26 @@ void GameUI::ShowHint(ui::Button* button) {
     });
 }
 
-void GameUI::ShowFinishDialog(int currentScore, int currentStarsCount, int hiScore) {
+void GameUI::ClearForResult() {
     ended = true;
     SetActive(pauseButton, false);
-    if (game && game->IsHeadUpDisplayActive) HideHudPanels();
+    const bool hud = game && game->IsHeadUpDisplayActive;
+    if (pausePanelsShown) {
+        // The last piece can land, or the time run out, during a pause, even
+        // before its panels have begun to slide in: they stop and go, the frame
+        // rate of play comes back for the celebration, the dialog takes over.
+        engine::Tweens::Cancel(ObjectOf(sidePanel));
+        if (!hud) {
+            engine::Tweens::Cancel(ObjectOf(coinsPanel));
+            engine::Tweens::Cancel(ObjectOf(hintPanel));
+        }
+        HideSidePanels(hud);
+    }
+    if (hud) HideHudPanels();
+}
+
+void GameUI::ShowFinishDialog(int currentScore, int currentStarsCount, int hiScore) {
+    ClearForResult();
     engine::Tweens::DelayedCall(
         FINISH_DIALOG_DELAY,
         [this, currentScore, currentStarsCount, hiScore] {
@@ -364,12 +382,8 @@ void GameUI::ShowFinishDialog(int currentScore, int currentStarsCount, int hiSco
 }
 
 void GameUI::ShowFailedDialog() {
-    ended = true;
-    SetActive(pauseButton, false);
+    ClearForResult();
     SetActive(timeRemainingText, false);
-    // Time can run out during a pause: the side panel goes, the dialog takes over.
-    if (sidePanel && sidePanel->GetGameObject()->ActiveSelf()) HideSidePanels(true);
-    if (game && game->IsHeadUpDisplayActive) HideHudPanels();
     engine::Tweens::DelayedCall(
         FAILED_DIALOG_DELAY, [this] { StartRoutine(OpenLevelFailedDialogAsync()); }, GetGameObject());
 }

@@ -125,6 +125,8 @@ private:
     void ShowSidePanels(bool hudActive);
     void HideSidePanels(bool hudActive, std::function<void()> onComplete = nullptr);
     void HideHudPanels();
+    // The level has ended: the pause and the panels make way for its result.
+    void ClearForResult();
     engine::Routine TipClosingAsync();
     engine::Routine StartRaysBackground();
     // One way out per scene: the first press that leaves wins.
@@ -137,6 +139,7 @@ private:
     bool isCoveredWithHints = false;
     bool leaving = false;
     bool ended = false;  // completed or failed: only the result dialog acts
+    bool pausePanelsShown = false;  // asked to slide in, perhaps not yet begun
     float lastTimePauseResumePressed = 0;
     float lastTimeRefreshed = 0;
     engine::Handle<ui::BaseDialog> tip;
