@@ -148,9 +148,16 @@ void EngineState::Draw() {
         });
         for (SpriteRenderer* r : drawList) DrawSprite(*this, *cam, *r);
     }
+    // By sorting order, ties in registration order. A scene has a handful of
+    // canvases: an insertion sort in the kept list allocates nothing, where
+    // std::stable_sort asks for a buffer every frame.
     canvasList.assign(canvases.begin(), canvases.end());
-    std::stable_sort(canvasList.begin(), canvasList.end(),
-                     [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+    for (size_t i = 1; i < canvasList.size(); ++i) {
+        Canvas* c = canvasList[i];
+        size_t j = i;
+        for (; j > 0 && canvasList[j - 1]->sortingOrder > c->sortingOrder; --j) canvasList[j] = canvasList[j - 1];
+        canvasList[j] = c;
+    }
     for (Canvas* c : canvasList) {
         if (!c->IsActiveAndEnabled()) continue;
         UiPass pass{*this, c->ScaleFactor()};

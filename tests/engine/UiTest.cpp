@@ -1,3 +1,5 @@
+#include <vector>
+
 #include "EngineFixture.h"
 #include "engine/Collider2D.h"
 #include "engine/ui/Canvas.h"
@@ -148,6 +150,25 @@ TEST_F(Ui, TextIsMeasuredThroughThePlatformWithItsSizeTags) {
     EXPECT_NEAR(text->PreferredSize().y, small.y * 2, 1.5f);
     eng->RunFrame();
     EXPECT_EQ(fake->DrawCallsLastFrame(), 2) << "one texture per line";
+}
+
+}  // namespace
+
+namespace {
+
+// Canvases are drawn by sorting order, those of equal order in the order they came.
+TEST_F(Ui, CanvasesDrawBySortingOrderAndTiesInCreationOrder) {
+    Panel(canvas, {}, {10, 10})->GetComponent<Image>()->color = {0, 0, 0, 1};  // order 0, first
+    const int orders[] = {5, -1, 0, 5};
+    for (int i = 0; i < 4; ++i) {
+        auto* g = GameObject::Create("canvas");
+        g->AddComponent<Canvas>()->sortingOrder = orders[i];
+        Panel(g, {}, {10, 10})->GetComponent<Image>()->color = {static_cast<float>(i + 1) / 8, 0, 0, 1};
+    }
+    eng->RunFrame();
+    std::vector<float> drawn;
+    for (const DrawCommand& c : fake->LastFrame()) drawn.push_back(c.tint.r * 8);
+    EXPECT_EQ(drawn, (std::vector<float>{2, 0, 3, 1, 4}));
 }
 
 }  // namespace
