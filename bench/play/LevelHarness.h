@@ -2,8 +2,10 @@
 // A headless engine that starts real levels, for the benchmarks.
 #include <memory>
 
+#include "core/PlayerPreferences.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/Prefs.h"
 #include "engine/Scenes.h"
 #include "engine/headless/HeadlessPlatform.h"
 #include "play/BlockGame.h"
@@ -19,6 +21,9 @@ struct LevelHarness {
         fake = platform.get();
         eng = std::make_unique<engine::Engine>(std::move(platform));
         play::RegisterBlockGameScene();
+        // A fresh data folder means a first play, whose tip waits for a touch
+        // that never comes here: measure play, not the tip.
+        engine::Prefs::SetInt(core::PlayerPreferences::FIRST_TIME_PLAY, 0);
     }
 
     // Loads the level and runs it until play starts; returns the frames it took
