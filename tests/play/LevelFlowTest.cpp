@@ -21,20 +21,6 @@ constexpr int BOARD = 3;
 
 class LevelFlowTest : public GameUITest {
 protected:
-    // The world point that takes the piece's lowest-left cell onto its hint's.
-    engine::Vec2 HomeShift(const play::BlockPiece& piece) const {
-        const play::PieceCells cells = piece.Cells();
-        const auto& target = Table().Hints[static_cast<size_t>(piece.solutionIndex)]->GetGridPositions();
-        auto lowest = [](const auto& list, int n) {
-            int best = 0;
-            for (int i = 1; i < n; ++i)
-                if (list[i].y < list[best].y || (list[i].y == list[best].y && list[i].x < list[best].x)) best = i;
-            return best;
-        };
-        const int mine = lowest(cells.points, cells.count), theirs = lowest(target, static_cast<int>(target.size()));
-        const auto cell = target[static_cast<size_t>(theirs)];
-        return CellCentre(*Table().GetBoard(), cell.x, cell.y) - cells.world[static_cast<size_t>(mine)];
-    }
     // Every cell but the piece's own home taken, so that landing it completes the board.
     void OccupyAllBut(const play::BlockPiece& piece) {
         const auto& home = Table().Hints[static_cast<size_t>(piece.solutionIndex)]->GetGridPositions();

@@ -67,6 +67,21 @@ protected:
                 0.8f * static_cast<float>(row) - 0.4f * static_cast<float>(board.height - 1)};
     }
 
+    // The world point that takes the piece's lowest-left cell onto its hint's.
+    engine::Vec2 HomeShift(const play::BlockPiece& piece) const {
+        const play::PieceCells cells = piece.Cells();
+        const auto& target = Table().Hints[static_cast<size_t>(piece.solutionIndex)]->GetGridPositions();
+        auto lowest = [](const auto& list, int n) {
+            int best = 0;
+            for (int i = 1; i < n; ++i)
+                if (list[i].y < list[best].y || (list[i].y == list[best].y && list[i].x < list[best].x)) best = i;
+            return best;
+        };
+        const int mine = lowest(cells.points, cells.count), theirs = lowest(target, static_cast<int>(target.size()));
+        const auto cell = target[static_cast<size_t>(theirs)];
+        return CellCentre(*Table().GetBoard(), cell.x, cell.y) - cells.world[static_cast<size_t>(mine)];
+    }
+
     // Starts the real scene at a board and mode, and runs it until the pieces
     // lie on the table and play runs (or the level cannot start).
     play::BlockGame* StartLevel(int boardIndex, core::LevelMode mode, int maxFrames = 400) {

@@ -26,20 +26,6 @@ protected:
     const play::BlockHint& HintOf(const play::BlockPiece& piece) const {
         return *Table().Hints[static_cast<size_t>(piece.solutionIndex)];
     }
-    // The world point that takes the piece's lowest-left cell onto its hint's.
-    engine::Vec2 HomeShift(const play::BlockPiece& piece) const {
-        const play::PieceCells cells = piece.Cells();
-        const auto& target = HintOf(piece).GetGridPositions();
-        auto lowest = [](const auto& list, int n) {
-            int best = 0;
-            for (int i = 1; i < n; ++i)
-                if (list[i].y < list[best].y || (list[i].y == list[best].y && list[i].x < list[best].x)) best = i;
-            return best;
-        };
-        const int mine = lowest(cells.points, cells.count), theirs = lowest(target, static_cast<int>(target.size()));
-        const auto cell = target[static_cast<size_t>(theirs)];
-        return CellCentre(*Table().GetBoard(), cell.x, cell.y) - cells.world[static_cast<size_t>(mine)];
-    }
     // Drags a piece (at its solution angle) onto its hint and lets it settle.
     void DragHome(play::BlockPiece& piece) {
         const engine::Vec2 from = piece.Cells().world[0];
