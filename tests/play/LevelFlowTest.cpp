@@ -29,7 +29,7 @@ protected:
     }
     // Presses the piece and drags it to just over its home, still held.
     void HoldOverHome(play::BlockPiece& piece) {
-        const engine::Vec2 from = piece.Cells().world[0];
+        const engine::Vec2 from = Grip(piece);
         const engine::Vec2 to = from + HomeShift(piece);
         PressAt(from);
         for (int i = 1; i <= 12; ++i) MoveTo(from + (to - from) * (static_cast<float>(i) / 12));
@@ -71,7 +71,7 @@ TEST_F(LevelFlowTest, LeavingAtAnyMomentAndComingBackPlaysTheNextLevel) {
         {"while a turned piece is still turning",
          [this] {
              ASSERT_NE(Start(BOARD, LevelMode::Hard), nullptr);
-             PressAt(Pieces()[0]->Cells().world[0]);
+             PressAt(Grip(*Pieces()[0]));
              Release();
          }},
         {"while the last piece snaps home",
@@ -185,10 +185,11 @@ TEST_F(LevelFlowTest, NextAndMenuPressedInOneFrameLeaveOnceOneWay) {
     // Each scene change seen: another scene's name, or another level in this one.
     int loads = 0;
     std::string name = engine::Scenes::ActiveName();
-    play::BlockGame* current = game;
+    // A handle, not a pointer: a new level may sit where the old one was freed.
+    engine::Handle<play::BlockGame> current = game;
     for (int i = 0; i < 300; ++i) {
         eng->RunFrame();
-        if (engine::Scenes::ActiveName() != name || (Game() && Game() != current)) {
+        if (engine::Scenes::ActiveName() != name || (Game() && Game() != current.Get())) {
             ++loads;
             name = engine::Scenes::ActiveName();
             current = Game();

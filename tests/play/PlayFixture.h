@@ -3,6 +3,7 @@
 // made from a mask, and helpers that drive the real "BlockGame" scene.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "core/FrameDispatcher.h"
 #include "core/PlayerPreferences.h"
 #include "engine/Camera.h"
+#include "engine/Collider2D.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Prefs.h"
@@ -65,6 +67,19 @@ protected:
     static engine::Vec2 CellCentre(const play::Board& board, int col, int row) {
         return {0.8f * static_cast<float>(col) - 0.4f * static_cast<float>(board.width - 1),
                 0.8f * static_cast<float>(row) - 0.4f * static_cast<float>(board.height - 1)};
+    }
+
+    // A cell centre of the piece that no other piece covers (pieces on the
+    // table may lie over each other or reach over the board), so a press there
+    // picks this piece; its first cell when every cell is covered.
+    static engine::Vec2 Grip(const play::BlockPiece& piece) {
+        const play::PieceCells cells = piece.Cells();
+        for (int i = 0; i < cells.count; ++i) {
+            std::array<engine::Collider2D*, 64> hits{};
+            const engine::Vec2 at = cells.world[static_cast<size_t>(i)];
+            if (engine::Physics2D::OverlapPoint(at, hits) == 1) return at;
+        }
+        return cells.world[0];
     }
 
     // The world point that takes the piece's lowest-left cell onto its hint's.

@@ -28,7 +28,7 @@ protected:
     }
     // Drags a piece (at its solution angle) onto its hint and lets it settle.
     void DragHome(play::BlockPiece& piece) {
-        const engine::Vec2 from = piece.Cells().world[0];
+        const engine::Vec2 from = Grip(piece);
         Drag(from, from + HomeShift(piece));
         eng->RunFrames(10);
     }
@@ -79,7 +79,7 @@ TEST_F(SceneTest, ALevelStartsWithPiecesAroundTheBoardAndHiddenHints) {
 TEST_F(SceneTest, ADraggedPieceLandsOnItsHintAndCanBePickedUpAgain) {
     ASSERT_NE(StartLevel(20, LevelMode::Normal), nullptr);
     play::BlockPiece& piece = *Pieces()[0];
-    const engine::Vec2 from = piece.Cells().world[0];
+    const engine::Vec2 from = Grip(piece);
     const engine::Vec2 to = from + HomeShift(piece);
     PressAt(from);
     ASSERT_TRUE(piece.Selected());
@@ -97,7 +97,7 @@ TEST_F(SceneTest, ADraggedPieceLandsOnItsHintAndCanBePickedUpAgain) {
     EXPECT_TRUE(fake->WasPlayed("sounds/land.wav"));
 
     // Picking it up frees its cells at once.
-    PressAt(piece.Cells().world[1]);
+    PressAt(Grip(piece));
     ASSERT_TRUE(piece.Selected());
     for (const play::Slot* slot : piece.OccupiedSlots()) EXPECT_FALSE(slot->Occupied());
     MoveTo({-8, 0});
@@ -117,7 +117,7 @@ TEST_F(SceneTest, TapsTurnOnlyInTheRotatableModesAndAFlickIsNoTap) {
         play::BlockPiece& piece = *Pieces()[0];
         const int first = piece.AngleIndex();
         for (int tap = 1; tap <= 4; ++tap) {
-            PressAt(piece.Cells().world[0]);
+            PressAt(Grip(piece));
             Release();
             eng->RunFrames(20);
             EXPECT_EQ(piece.AngleIndex(), c.turns ? (first + tap) % 4 : first) << tap;
@@ -126,7 +126,7 @@ TEST_F(SceneTest, TapsTurnOnlyInTheRotatableModesAndAFlickIsNoTap) {
         if (c.turns) {
             EXPECT_NEAR(std::fmod(piece.GetTransform().Rotation() + 360, 360.0f), play::BlockPiece::GetAngle(first), 1e-3f);
             // A quick flick moves the piece instead of turning it.
-            const engine::Vec2 at = piece.Cells().world[0];
+            const engine::Vec2 at = Grip(piece);
             PressAt(at);
             fake->MoveAtWorld(0, at + engine::Vec2{0.5f, 0});
             fake->Release(0);  // lifted while still moving
@@ -156,9 +156,9 @@ TEST_F(SceneTest, APickUpRightAfterAReleaseIsIgnoredAndTheNextTouchStillWorks) {
     ASSERT_NE(StartLevel(20, LevelMode::Normal), nullptr);
     play::BlockPiece& a = *Pieces()[0];
     play::BlockPiece& b = *Pieces()[1];
-    PressAt(a.Cells().world[0]);
+    PressAt(Grip(a));
     Release();  // a is dropped where it lies; the release time is now
-    PressAt(b.Cells().world[0]);  // one frame later: within 0.05 s
+    PressAt(Grip(b));  // one frame later: within 0.05 s
     EXPECT_FALSE(b.Selected());
     const engine::Vec3 before = b.GetTransform().Position();
     MoveTo(b.Cells().world[0] + engine::Vec2{1, 1});
@@ -166,7 +166,7 @@ TEST_F(SceneTest, APickUpRightAfterAReleaseIsIgnoredAndTheNextTouchStillWorks) {
     Release();
     eng->RunFrames(5);
     // A second finger number must not matter either: the input let go of b.
-    fake->PressAtWorld(3, b.Cells().world[0]);
+    fake->PressAtWorld(3, Grip(b));
     eng->RunFrame();
     EXPECT_TRUE(b.Selected());
 }
@@ -174,7 +174,7 @@ TEST_F(SceneTest, APickUpRightAfterAReleaseIsIgnoredAndTheNextTouchStillWorks) {
 TEST_F(SceneTest, PausingReleasesTheHeldPieceAndATouchResumes) {
     ASSERT_NE(StartLevel(20, LevelMode::Normal), nullptr);
     play::BlockPiece& piece = *Pieces()[0];
-    PressAt(piece.Cells().world[0]);
+    PressAt(Grip(piece));
     ASSERT_TRUE(piece.Selected());
     game->PauseGame();
     EXPECT_EQ(game->GetGameState(), GameState::Paused);
@@ -187,7 +187,7 @@ TEST_F(SceneTest, PausingReleasesTheHeldPieceAndATouchResumes) {
     const float before = game->TimePassed();
     eng->RunFrames(6);
     EXPECT_GT(game->TimePassed(), before);
-    PressAt(piece.Cells().world[0]);
+    PressAt(Grip(piece));
     EXPECT_EQ(game->GetGameState(), GameState::Running);
     EXPECT_TRUE(piece.Selected());
 }
@@ -196,7 +196,7 @@ TEST_F(SceneTest, NoTouchSelectsWhilePreparing) {
     ASSERT_NE(StartLevel(20, LevelMode::Normal), nullptr);
     game->SetGameState(GameState::Preparing);
     play::BlockPiece& piece = *Pieces()[0];
-    PressAt(piece.Cells().world[0]);
+    PressAt(Grip(piece));
     EXPECT_FALSE(piece.Selected());
 }
 
@@ -215,7 +215,7 @@ TEST_F(SceneTest, ATimedLevelFailsOnTheFirstFrameBelowZero) {
     EXPECT_EQ(failures, 1);
     play::BlockGame::OnGameFailed.Unsubscribe(token);
     // The pieces no longer take touches.
-    PressAt(Pieces()[0]->Cells().world[0]);
+    PressAt(Grip(*Pieces()[0]));
     EXPECT_FALSE(Pieces()[0]->Selected());
 }
 
@@ -226,7 +226,7 @@ TEST_F(SceneTest, ALevelFailedWhileTheLastPieceIsHeldStaysFailed) {
     for (play::Slot* slot : Table().GetBoard()->Slots())
         if (slot && std::find(home.begin(), home.end(), slot->gridPosition) == home.end()) slot->SetOccupied(true);
     const int completions = CompletionsDuring([&] {
-        const engine::Vec2 from = last.Cells().world[0];
+        const engine::Vec2 from = Grip(last);
         const engine::Vec2 to = from + HomeShift(last);
         PressAt(from);
         MoveTo((from + to) * 0.5f);
@@ -285,7 +285,7 @@ TEST_F(SceneTest, TheDemoCompletesALevelOfEveryModeOnce) {
                 EXPECT_TRUE(slot->Occupied());
             }
         // The level is over: pieces no longer take touches.
-        PressAt(Pieces()[0]->Cells().world[0]);
+        PressAt(Grip(*Pieces()[0]));
         EXPECT_FALSE(Pieces()[0]->Selected());
         Release();
     }

@@ -52,8 +52,7 @@ TEST_F(TableTest, AnOrderAbove30000LowersEveryPieceAndKeepsTheHeldOneOnTop) {
     for (size_t i = 0; i < pieces.size(); ++i) pieces[i]->SetSortingOrder(29990 - static_cast<int>(2 * i));
     play::Piece::LastSortingOrder = 29999;
     play::BlockPiece& held = *pieces.back();
-    const engine::Vec2 at = held.Cells().world[0];
-    PressAt(at);
+    PressAt(Grip(held));
     ASSERT_TRUE(held.Selected());
     EXPECT_EQ(held.SortingOrder(), 30001 - 20000);
     EXPECT_EQ(held.renderer->sortingOrder, held.SortingOrder());
@@ -64,7 +63,7 @@ TEST_F(TableTest, AnOrderAbove30000LowersEveryPieceAndKeepsTheHeldOneOnTop) {
     }
     Release();
     eng->RunFrames(10);
-    PressAt(pieces[0]->Cells().world[0]);
+    PressAt(Grip(*pieces[0]));
     EXPECT_EQ(pieces[0]->SortingOrder(), 10003);  // the next pick-up continues from the held one
 }
 
