@@ -6,10 +6,12 @@
 #include "engine/Input.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "services/GameDataManager.h"
 #include "ui/AudioManager.h"
 #include "ui/BaseUI.h"
 #include "ui/Button.h"
 #include "ui/Level.h"
+#include "ui/ModeButton.h"
 #include "ui/ScreenTransition.h"
 #include "ui/UiKit.h"
 #include "ui/Utils.h"
@@ -17,12 +19,27 @@
 namespace ui {
 namespace {
 
+// The board to offer: the first one unlocked and not yet passed in the mode,
+// else (everything passed) the current one again.
+int NextBoardToPlay(core::LevelMode mode, int current) {
+    if (auto* progress = tessera::services::GameDataManager::Instance()) {
+        for (int board = 0; board < Level::LEVEL_COUNT; ++board)
+            if (!progress->JeUzamknutaUroven(board, mode) && !progress->JePrejdenaUroven(board, mode)) return board;
+    }
+    return current;
+}
+
 class SelectBoardPlaceholder : public BaseUI {
 public:
     Button* homeButton = nullptr;
+    Button* playButton = nullptr;
+    engine::Text* boardLabel = nullptr;
 
     void Start() override {
         homeButton->onButtonPressed.Subscribe([this] { GoHome(); });
+        playButton->onButtonPressed.Subscribe([this] { Play(); });
+        if (Level* level = Level::Instance()) board = NextBoardToPlay(level->Mode(), level->BoardIndex());
+        boardLabel->SetText(std::to_string(board + 1));
         // Arrives behind its own curtain and uncovers itself.
         screenTransition->SetScreenActive(true);
         screenTransition->CrossFadeEnd();
@@ -34,13 +51,22 @@ public:
 
 private:
     void GoHome() {
-        if (leaving) return;
+        if (leaving || IsDialogShowing()) return;
         leaving = true;
         if (Level* level = Level::Instance()) level->SetBoardIndex(0);
         Utils::LoadScene(homeButton->Rect(), homeButton->clickAudio, screenTransition,
                          core::Constants::SceneName::MainMenu, core::Constants::BUTTON_SQUEEZE_SCALE);
     }
 
+    void Play() {
+        if (leaving || IsDialogShowing()) return;
+        leaving = true;
+        if (Level* level = Level::Instance()) level->InitLevel(board);
+        Utils::LoadScene(playButton->Rect(), playButton->clickAudio, screenTransition,
+                         core::Constants::SceneName::BlockGame, core::Constants::BUTTON_SQUEEZE_SCALE);
+    }
+
+    int board = 0;
     bool leaving = false;
 };
 
@@ -55,11 +81,17 @@ void BuildSelectBoardScene() {
     engine::GameObject* canvas = engine::GameObject::Create("Canvas");
     canvas->AddComponent<engine::RectTransform>()->Stretch();
     canvas->AddComponent<engine::Canvas>();
-    engine::GameObject* panel = UiKit::AddPanel("TitlePanel", canvas, {560, 300})->GetGameObject()->Parent();
-    UiKit::AddIcon("Boards", panel, {0, 60}, {120, 120}, "sprites/ui/boards.svg")->color = UiKit::BLUE;
-    UiKit::AddLabel("Title", panel, {0, -70}, {500, 80}, 52, "Choose a board");
+    // The mode's picture, the number of the board to play and a big play button.
+    const core::LevelMode mode = Level::Instance() ? Level::Instance()->Mode() : core::LevelMode::Normal;
+    engine::GameObject* panel = UiKit::AddPanel("BoardPanel", canvas, {560, 340})->GetGameObject()->Parent();
+    ModeButton::AddIcon(panel, {-150, 60}, 130, mode);
+    UiKit::AddIcon("Boards", panel, {60, 60}, {90, 90}, "sprites/ui/boards.svg")->color = UiKit::BLUE;
+    engine::Text* label = UiKit::AddLabel("BoardNumber", panel, {170, 60}, {140, 100}, 72);
 
     auto* screen = canvas->AddComponent<SelectBoardPlaceholder>();
+    screen->boardLabel = label;
+    screen->playButton = UiKit::AddButton("PlayButton", panel, {0.5f, 0.5f}, {0, -85}, {240, 110},
+                                          ModeButton::FaceOf(mode), "sprites/ui/next.svg");
     screen->homeButton = UiKit::AddButton("HomeButton", canvas, {0, 1}, {90, -80}, {110, 100}, UiKit::GREEN,
                                           "sprites/ui/home.svg");
     UiKit::AddDialogLayers(screen, canvas);

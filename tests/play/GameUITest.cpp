@@ -84,7 +84,7 @@ TEST_F(GameUITest, BackKeyPausesAndResumesOnlyWhenTheSettingAsksAndNeverTwiceWit
         EXPECT_EQ(Active(Screen()->pauseButton), !withBackKey);
         RunSeconds(0.5f);
         // A piece held when the pause comes is let go.
-        PressAt(Pieces()[0]->Cells().world[0]);
+        PressAt(Grip(*Pieces()[0]));
         PressBack();
         if (!withBackKey) {
             EXPECT_EQ(game->GetGameState(), GameState::Running);
@@ -226,13 +226,15 @@ TEST_F(GameUITest, ResultButtonsLeadToTheNextBoardTheSameBoardAndTheBoardSelecti
         RunSeconds(0.6f);
         return OpenDialog<ui::LevelCompletedDialog>();
     };
-    auto reloaded = [this](play::BlockGame* before) {
-        return eng->UpdateUntil(200, [before] { return Game() && Game() != before; });
+    // A new scene's level may sit where the old one was freed, so wait on a
+    // handle to the old one rather than on a pointer comparison.
+    auto reloaded = [this](const engine::Handle<play::BlockGame>& before) {
+        return eng->UpdateUntil(200, [&before] { return !before && Game(); });
     };
 
     ui::LevelCompletedDialog* dialog = finish(47, LevelMode::Hard);
     ASSERT_NE(dialog, nullptr);
-    play::BlockGame* before = game;
+    engine::Handle<play::BlockGame> before = game;
     Tap(dialog->nextButton.Get());
     EXPECT_EQ(level->BoardIndex(), 0);  // as soon as the press starts
     ASSERT_TRUE(reloaded(before));
@@ -259,14 +261,32 @@ TEST_F(GameUITest, ResultButtonsLeadToTheNextBoardTheSameBoardAndTheBoardSelecti
     EXPECT_EQ(level->BoardIndex(), 0);
 }
 
+TEST_F(GameUITest, TheBoardChoiceOffersTheFirstBoardNotYetPassedAndPlaysIt) {
+    ASSERT_NE(Start(0, LevelMode::Hard), nullptr);
+    tessera::services::GameDataManager& progress = Coins();
+    for (int board : {0, 1}) {
+        progress.PrejdiUroven(board, LevelMode::Hard);
+        progress.OdomkniUroven(board + 1, LevelMode::Hard);
+    }
+    progress.OdomkniUroven(2, LevelMode::Normal);  // other modes do not count
+    engine::Scenes::Load(core::Constants::SceneName::SelectBoard);
+    ASSERT_TRUE(eng->UpdateUntil(200, [] { return engine::Scenes::ActiveName() == "SelectBoard"; }));
+    eng->RunFrames(40);
+    EXPECT_EQ(Root("Canvas")->Find("BoardNumber")->GetComponent<engine::Text>()->GetText(), "3");
+    Tap(Root("Canvas")->Find("PlayButton")->GetComponent<ui::Button>());
+    ASSERT_TRUE(eng->UpdateUntil(300, [] { return Game() != nullptr && engine::Scenes::ActiveName() == play::BLOCK_GAME_SCENE; }));
+    EXPECT_EQ(level->BoardIndex(), 2);
+    EXPECT_EQ(level->Mode(), LevelMode::Hard);
+}
+
 TEST_F(GameUITest, ShuffleFromThePauseKeepsBoardAndModeWithNewPieces) {
     ASSERT_NE(Start(7, LevelMode::Hard), nullptr);
     RunSeconds(0.5f);
     Tap(Screen()->pauseButton);
     RunSeconds(0.6f);
-    play::BlockGame* before = game;
+    engine::Handle<play::BlockGame> before = game;
     Tap(Screen()->shuffleButton);
-    ASSERT_TRUE(eng->UpdateUntil(200, [before] { return Game() && Game() != before; }));
+    ASSERT_TRUE(eng->UpdateUntil(200, [&before] { return !before && Game(); }));
     EXPECT_EQ(level->BoardIndex(), 7);
     EXPECT_EQ(level->Mode(), LevelMode::Hard);
 }
