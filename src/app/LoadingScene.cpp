@@ -3,6 +3,7 @@
 #include "app/RunServices.h"
 #include "app/SceneKit.h"
 #include "app/SceneRegistry.h"
+#include "effects/SkyScene.h"
 #include "ui/UiKit.h"
 #include "ui/LoadingIcon.h"
 #include "ui/LoadingUI.h"
@@ -12,7 +13,7 @@ namespace app {
 void BuildLoadingScene() {
     AddSceneServices();
     AddRunServices();
-    AddCameraAndSky();
+    effects::AddCameraAndSky();
     engine::GameObject* canvas = AddCanvas();
     AddTitle(canvas, {0, -190}, 120);
 

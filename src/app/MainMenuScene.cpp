@@ -6,6 +6,7 @@
 
 #include "app/SceneKit.h"
 #include "app/SceneRegistry.h"
+#include "effects/SkyScene.h"
 #include "core/Constants.h"
 #include "engine/Tween.h"
 #include "engine/ui/RectTransform.h"
@@ -51,7 +52,7 @@ private:
 
 void BuildMainMenuScene() {
     AddSceneServices();
-    AddCameraAndSky();
+    effects::AddCameraAndSky();
     engine::GameObject* canvas = AddCanvas();
     AddTitle(canvas, {0, -120}, 130);
 

@@ -3,9 +3,6 @@
 #include <cmath>
 
 #include "core/FrameDispatcher.h"
-#include "effects/Background.h"
-#include "engine/Camera.h"
-#include "engine/SpriteRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "ui/AudioManager.h"
@@ -18,7 +15,6 @@ namespace {
 // One colour per letter of the title, from the pieces' own palette.
 constexpr const char* TITLE_COLORS[] = {"#FF5C5C", "#FF9F1C", "#FFC914", "#3DC45B", "#1FB5E9", "#8C6CF2", "#FF6FB5"};
 constexpr const char* TITLE = "Tessera";
-constexpr engine::Color SKY_TOP{0.44f, 0.8f, 1.0f, 1};
 
 std::string ColouredTitle() {
     std::string text;
@@ -35,19 +31,6 @@ void AddSceneServices() {
     engine::GameObject::Create("AudioManager")->AddComponent<ui::AudioManager>();
 }
 
-effects::OrthoCameraFit* AddCameraAndSky() {
-    engine::GameObject* cameraObject = engine::GameObject::Create("Main Camera");
-    cameraObject->AddComponent<engine::Camera>()->background = SKY_TOP;
-    auto* fit = cameraObject->AddComponent<effects::OrthoCameraFit>();
-
-    engine::GameObject* sky = engine::GameObject::Create("Background");
-    auto* sprite = sky->AddComponent<engine::SpriteRenderer>();
-    sprite->image.path = "sprites/scenes/sky.svg";
-    sprite->size = {19.2f, 10.8f};
-    sprite->sortingLayer = engine::SortingLayer::Background;
-    sky->AddComponent<effects::Background>()->cameraFit = fit;
-    return fit;
-}
 
 engine::GameObject* AddCanvas() {
     engine::GameObject* canvas = engine::GameObject::Create("Canvas");

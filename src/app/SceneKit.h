@@ -13,8 +13,6 @@ namespace app {
 // their per-frame call), then the single-instance services that live for the
 // whole run: the current level and the sound player.
 void AddSceneServices();
-// The main camera with its fit, and the sky backdrop behind everything.
-effects::OrthoCameraFit* AddCameraAndSky();
 // A screen-covering UI canvas.
 engine::GameObject* AddCanvas();
 // The game's name in bright letters with a soft shadow; returns its root.

@@ -1,11 +1,8 @@
 #include "play/BlockGameScene.h"
 
 #include "core/FrameDispatcher.h"
-#include "effects/Background.h"
-#include "effects/OrthoCameraFit.h"
-#include "engine/Camera.h"
+#include "effects/SkyScene.h"
 #include "engine/Scenes.h"
-#include "engine/SpriteRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "play/BlockCluePooler.h"
@@ -37,16 +34,7 @@ void BuildBlockGameScene() {
     engine::GameObject::Create("Level")->AddComponent<ui::Level>();
     engine::GameObject::Create("AudioManager")->AddComponent<ui::AudioManager>();
 
-    engine::GameObject* cameraObject = engine::GameObject::Create("Main Camera");
-    cameraObject->AddComponent<engine::Camera>()->background = {0.44f, 0.8f, 1.0f, 1};
-    auto* fit = cameraObject->AddComponent<effects::OrthoCameraFit>();
-    engine::GameObject* sky = engine::GameObject::Create("Background");
-    auto* skySprite = sky->AddComponent<engine::SpriteRenderer>();
-    skySprite->image.path = "sprites/scenes/sky.svg";
-    skySprite->size = {19.2f, 10.8f};
-    skySprite->sortingLayer = engine::SortingLayer::Background;
-    skySprite->sortingOrder = -10;
-    sky->AddComponent<effects::Background>()->cameraFit = fit;
+    effects::AddCameraAndSky();
 
     // The in-game screen will live on this canvas; the touch input asks it first.
     engine::GameObject* canvas = engine::GameObject::Create("Canvas");
