@@ -1,0 +1,5 @@
+// Built only by the layer test, beside UpwardInclude.cpp: the same target sees
+// its own layer and the layers below it, so the refusal there is the layer rule.
+#include "core/Constants.h"
+#include "engine/Event.h"
+#include "generation/Block.h"
