@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Sets up a fresh Debian 12 machine and runs every test, in three builds:
 #   sdl     the full game with the SDL backend (benchmarks are built, not run)
-#   nosdl   engine, game logic and headless tests without SDL at all
+#   nosdl   engine, game logic and headless tests without SDL at all, built
+#           with clang, so CI proves both compilers without a fourth build
 #   asan    the no-SDL build under AddressSanitizer and UBSan (CI only when
 #           TESSERA_ASAN is not 0; it is the slowest of the three)
 # Needs no display: the SDL tests draw with SDL's offscreen driver.
@@ -23,7 +24,7 @@ run_config() {
 }
 
 run_config sdl -DTESSERA_WITH_SDL=ON -DTESSERA_BENCH=ON
-run_config nosdl -DTESSERA_WITH_SDL=OFF -DTESSERA_BENCH=OFF
+run_config nosdl -DCMAKE_CXX_COMPILER=clang++ -DTESSERA_WITH_SDL=OFF -DTESSERA_BENCH=OFF
 if [ "${TESSERA_ASAN:-1}" != "0" ]; then
   # Leaks are errors too; halt on the first sanitizer report.
   export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1" UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"

@@ -81,7 +81,10 @@ bool HasGameVariables(const GameServicesSettings& settings, std::string& error) 
         {NON_ROTATABLE_TIMED_PROGRESS_VARIABLE, VariableKind::Text},
         {ROTATABLE_TIMED_PROGRESS_VARIABLE, VariableKind::Text},
     };
-    for (const auto& [name, kind] : needed) {
+    // Named members, not a structured binding: a lambda may not capture a binding in C++20.
+    for (const auto& entry : needed) {
+        const auto& name = entry.first;
+        const VariableKind kind = entry.second;
         const bool declared = std::any_of(settings.cloudVariables.begin(), settings.cloudVariables.end(),
                                           [&](const CloudVariableDeclaration& variable) {
                                               return variable.name == name && variable.defaultValue.kind == kind;

@@ -23,7 +23,7 @@ protected:
     GameUITest() {
         ui::RegisterDialogTemplates();
         play::RegisterGameUITemplates();
-        engine::Scenes::Register(play::BLOCK_GAME_SCENE, [this] {
+        engine::Scenes::Register(play::BLOCK_GAME_SCENE, [] {
             play::BuildBlockGameScene();
             // Until the scene builder makes its own screen.
             auto* built = Root("BlockGame")->GetComponent<play::BlockGame>();

@@ -91,16 +91,16 @@ TEST_F(BoardTest, GetSlotOutsideTheGridOrThePictureIsNone) {
         {{1, 1}, false},  {{0, 0}, true},   {{2, 1}, true},
     };
     for (const auto& [cell, exists] : cases) EXPECT_EQ(board->GetSlot(cell.x, cell.y) != nullptr, exists) << cell.x << "," << cell.y;
-    EXPECT_EQ(board->GetSlot(2, 1)->gridPosition, Cell(2, 1));
+    EXPECT_EQ(board->GetSlot(2, 1)->gridPosition, (Cell{2, 1}));
 }
 
 TEST_F(BoardTest, ClosestFreeSlotPrefersTheLowerIndexOnATie) {
     play::BlockBoard* board = MakeBoard({"XX", "XX"});
     const engine::Vec2 a = CellCentre(*board, 0, 0), right = CellCentre(*board, 1, 0), up = CellCentre(*board, 0, 1);
-    EXPECT_EQ(board->FindClosestValidSlot((a + right) * 0.5f)->gridPosition, Cell(0, 0));
-    EXPECT_EQ(board->FindClosestValidSlot((a + up) * 0.5f)->gridPosition, Cell(0, 0));
+    EXPECT_EQ(board->FindClosestValidSlot((a + right) * 0.5f)->gridPosition, (Cell{0, 0}));
+    EXPECT_EQ(board->FindClosestValidSlot((a + up) * 0.5f)->gridPosition, (Cell{0, 0}));
     board->GetSlot(0, 0)->SetOccupied(true);
-    EXPECT_EQ(board->FindClosestValidSlot(a)->gridPosition, Cell(1, 0));
+    EXPECT_EQ(board->FindClosestValidSlot(a)->gridPosition, (Cell{1, 0}));
 }
 
 TEST_F(BoardTest, CompletionOnlyWhenCheckedAndFull) {
