@@ -10,6 +10,8 @@ PACKAGES=(
   nlohmann-json3-dev libsqlite3-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   clang
+  desktop-file-utils appstream dpkg-dev
+  xvfb libxtst6
 )
 
 missing=()

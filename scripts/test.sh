@@ -5,7 +5,9 @@
 #           with clang, so CI proves both compilers without a fourth build
 #   asan    the no-SDL build under AddressSanitizer and UBSan (CI only when
 #           TESSERA_ASAN is not 0; it is the slowest of the three)
-# Needs no display: the SDL tests draw with SDL's offscreen driver.
+# Needs no display: the SDL tests draw with SDL's offscreen driver; the sdl
+# build also installs the game, makes and unpacks its Debian package, and plays
+# a level in a real window on an X server of its own (Xvfb).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -24,6 +26,8 @@ run_config() {
 }
 
 run_config sdl -DTESSERA_WITH_SDL=ON -DTESSERA_BENCH=ON
+# The installed game in a real window (part of the sdl tests): its one line.
+grep -h "^real-window test:" build/test-sdl/Testing/Temporary/LastTest.log || echo "real-window test: did not run"
 run_config nosdl -DCMAKE_CXX_COMPILER=clang++ -DTESSERA_WITH_SDL=OFF -DTESSERA_BENCH=OFF
 if [ "${TESSERA_ASAN:-1}" != "0" ]; then
   # Leaks are errors too; halt on the first sanitizer report.

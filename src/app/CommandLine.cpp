@@ -98,6 +98,8 @@ const std::vector<Flag>& Flags() {
          TurnsOn(&AppOptions::demo)},
         {"--ads-fail", nullptr, "make every advertisement load fail, to see the \"not available\" path and the retries",
          TurnsOn(&AppOptions::adsFail)},
+        {"--real-mouse", nullptr, "with --demo in a window: move the real mouse pointer (X11); exit as offscreen",
+         TurnsOn(&AppOptions::realMouse)},
         {"--help", nullptr, "show this help and exit", TurnsOn(&AppOptions::help)},
         {"--version", nullptr, "show the version and exit", TurnsOn(&AppOptions::version)},
     };
@@ -140,6 +142,7 @@ ParseResult ParseCommandLine(const std::vector<std::string_view>& args) {
         if (!result.Ok()) return result;
     }
     if (result.options.offscreen) result.options.fixedStep = true;
+    if (result.options.realMouse && result.options.offscreen) result.error = "--real-mouse needs a window, not --offscreen";
     return result;
 }
 

@@ -26,6 +26,7 @@ struct AppOptions {
     std::optional<int> board;
     bool demo = false;
     bool adsFail = false;  // every advertisement load fails: the "not available" path
+    bool realMouse = false;  // the demo moves the desktop's real pointer (X11), in a window
     bool StartsInLevel() const { return mode || board || demo; }
 };
 

@@ -14,21 +14,29 @@
 #include "engine/Engine.h"
 #include "engine/Random.h"
 #include "engine/Scenes.h"
+#include "engine/sdl/RealPointer.h"
 #include "engine/sdl/SdlPlatform.h"
+#include "play/DemoPlayer.h"
 #include "play/LevelLauncher.h"
 #include "services/PlatformServices.h"
 
 namespace {
 
-// Next to the program when installed, else the source tree it was built from.
-std::string FindAssets() {
+// The game's files are found from where the program itself lies, so an
+// installed copy runs from any folder and never reads a source tree: beside it
+// (the build tree links them there), or in the installed share folder.
+std::vector<std::filesystem::path> AssetPlaces() {
     std::error_code error;
     const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", error);
-    if (!error) {
-        for (const auto& candidate : {exe.parent_path() / "assets", exe.parent_path() / "../share/tessera/assets"})
-            if (std::filesystem::is_directory(candidate / "sprites", error)) return candidate.lexically_normal().string();
-    }
-    return TESSERA_ASSETS_DIR;
+    if (error) return {};
+    return {exe.parent_path() / "assets", exe.parent_path() / "../share/tessera/assets"};
+}
+
+std::optional<std::string> FindAssets() {
+    std::error_code error;
+    for (const auto& place : AssetPlaces())
+        if (std::filesystem::is_directory(place / "boards", error)) return place.lexically_normal().string();
+    return std::nullopt;
 }
 
 }  // namespace
@@ -50,12 +58,20 @@ int main(int argc, char** argv) {
         return 0;
     }
 
+    const std::optional<std::string> assets = FindAssets();
+    if (!assets) {
+        std::string places;
+        for (const auto& place : AssetPlaces()) places += "\n  " + place.lexically_normal().string();
+        std::fprintf(stderr, "tessera: the game's files are missing; looked in:%s\n", places.c_str());
+        return 1;
+    }
+
     engine::sdl::SdlOptions platformOptions;
     platformOptions.offscreen = options.offscreen;
     platformOptions.fixedStep = options.fixedStep;
     platformOptions.fullscreen = options.fullscreen.value_or(false);
     platformOptions.keepFrames = !options.screenshot.empty();
-    platformOptions.assetsDir = FindAssets();
+    platformOptions.assetsDir = *assets;
     platformOptions.dataDir = options.dataDir;
 
     std::unique_ptr<engine::sdl::SdlPlatform> platform;
@@ -77,9 +93,24 @@ int main(int argc, char** argv) {
         return 1;
     }
 
+    // A run that plays by itself ends with its level: offscreen, or through the real pointer.
     play::LevelLauncher launcher({static_cast<core::LevelMode>(options.mode.value_or(0)), options.board.value_or(0),
-                                  options.demo, options.offscreen && options.StartsInLevel()});
+                                  options.demo, (options.offscreen || options.realMouse) && options.StartsInLevel()});
+    engine::sdl::SdlPlatform* window = platform.get();
     engine::Engine engine(launcher.Wrap(std::move(platform)));
+    std::unique_ptr<engine::sdl::RealPointer> realMouse;
+    if (options.realMouse) {
+        std::string why;
+        if (!(realMouse = engine::sdl::RealPointer::Open(why))) {
+            std::fprintf(stderr, "tessera: %s\n", why.c_str());
+            return 1;
+        }
+        // The automatic player's touches become real pointer moves and presses.
+        const auto sink = [window, pointer = realMouse.get()](engine::PointerPhase phase, engine::Vec2 screen) {
+            pointer->Touch(phase, window->ScreenToDesktop(screen));
+        };
+        play::DemoPlayer::sink = sink;
+    }
     if (options.seed) engine::Random::Seed(*options.seed);
     app::RegisterScenes();
     if (options.StartsInLevel()) {

@@ -63,6 +63,9 @@ TEST(CommandLine, BadInputIsOneLineNamingTheProblem) {
         {{"--data-dir", ""}, "--data-dir"},
         {{"--screenshot"}, "--screenshot"},
         {{"--offscreen=yes"}, "takes no value"},
+        // No window, no pointer to move: refused in either order.
+        {{"--real-mouse", "--demo", "--offscreen"}, "--real-mouse"},
+        {{"--offscreen", "--demo", "--real-mouse"}, "--real-mouse"},
     };
     for (const auto& c : cases) {
         const auto r = ParseCommandLine(c.args);

@@ -191,6 +191,17 @@ Vec2 SdlPlatform::FingerToScreen(float x, float y) const {
     return {x * static_cast<float>(outputSize.x), (1.0f - y) * static_cast<float>(outputSize.y)};
 }
 
+Vec2i SdlPlatform::ScreenToDesktop(Vec2 screen) const {
+    // The window's points can differ from its output pixels on a high-density screen.
+    int left = 0, top = 0, width = 0, height = 0;
+    SDL_GetWindowPosition(window, &left, &top);
+    SDL_GetWindowSize(window, &width, &height);
+    const float sx = outputSize.x > 0 ? static_cast<float>(width) / static_cast<float>(outputSize.x) : 1.0f;
+    const float sy = outputSize.y > 0 ? static_cast<float>(height) / static_cast<float>(outputSize.y) : 1.0f;
+    return {left + static_cast<int>(std::lround(screen.x * sx)),
+            top + static_cast<int>(std::lround((static_cast<float>(outputSize.y) - screen.y) * sy))};
+}
+
 void SdlPlatform::CancelFingers(std::vector<PlatformEvent>& out) {
     for (int64_t finger : fingersDown) {
         PlatformEvent event;

@@ -79,6 +79,10 @@ public:
     std::string AssetsDir() const override { return options.assetsDir; }
     std::string DataDir() const override { return options.dataDir; }
 
+    // Where a screen point (output pixels, y up) lies on the desktop, in the
+    // root window's pixels: for moving the real pointer there (RealPointer).
+    Vec2i ScreenToDesktop(Vec2 screen) const;
+
 private:
     struct Texture {
         SDL_Texture* texture = nullptr;

@@ -1,0 +1,30 @@
+# The Debian package: made by CPack, it names the packages it needs, holds the
+# installed tree under /usr, and the program extracted from it plays a level.
+include(${CMAKE_CURRENT_LIST_DIR}/PlayLevel.cmake)
+file(REMOVE_RECURSE "${WORK}")
+file(MAKE_DIRECTORY "${WORK}")
+execute_process(COMMAND "${CPACK}" -G DEB -B "${WORK}" --config "${BUILD}/CPackConfig.cmake"
+  RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
+file(GLOB debs "${WORK}/*.deb")
+list(LENGTH debs count)
+if(NOT status EQUAL 0 OR NOT count EQUAL 1)
+  message(FATAL_ERROR "cpack made ${count} packages (exit ${status}):\n${out}${err}")
+endif()
+
+execute_process(COMMAND dpkg-deb -f "${debs}" Depends OUTPUT_VARIABLE depends RESULT_VARIABLE status)
+message("Depends: ${depends}")
+foreach(package libsdl2-2.0-0 libsdl2-image-2.0-0 libsdl2-ttf-2.0-0 libsdl2-mixer-2.0-0 libsqlite3-0 fonts-sil-andika)
+  if(NOT depends MATCHES "(^|[ ,|])${package}( |,|$)")
+    message(FATAL_ERROR "the package does not depend on ${package}: ${depends}")
+  endif()
+endforeach()
+
+set(root "${WORK}/root")
+execute_process(COMMAND dpkg-deb -x "${debs}" "${root}" RESULT_VARIABLE status)
+foreach(file usr/bin/tessera usr/share/applications/${APP_ID}.desktop usr/share/metainfo/${APP_ID}.metainfo.xml
+             usr/share/icons/hicolor/scalable/apps/${APP_ID}.svg usr/share/tessera/assets/boards/Board_0.json)
+  if(NOT EXISTS "${root}/${file}")
+    message(FATAL_ERROR "the package lacks /${file}")
+  endif()
+endforeach()
+play_one_level("${root}/usr/bin/tessera" "${WORK}")
