@@ -11,7 +11,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   clang
   desktop-file-utils appstream dpkg-dev
-  xvfb libxtst6
+  xvfb libxtst6 xdotool
 )
 
 missing=()

@@ -77,6 +77,16 @@ const std::vector<Flag>& Flags() {
          }},
         {"--fullscreen", nullptr, "start in full screen (F11 switches)", ChoosesWindow(true)},
         {"--windowed", nullptr, "start in a window (the default)", ChoosesWindow(false)},
+        {"--size", "WxH", "window size in pixels, 320x240 to 7680x4320 (default 1280x720)",
+         [](AppOptions& o, std::string_view v) {
+             const size_t x = v.find('x');
+             int w = 0, h = 0;
+             if (x == std::string_view::npos || !ParseWhole(v.substr(0, x), w) || !ParseWhole(v.substr(x + 1), h) ||
+                 w < 320 || h < 240 || w > 7680 || h > 4320)
+                 return "--size wants WIDTHxHEIGHT from 320x240 to 7680x4320, not '" + std::string(v) + "'";
+             o.size = {w, h};
+             return std::string();
+         }},
         {"--mode", "MODE", "start in a level of MODE: Normal, Hard, NormalTimed or HardTimed",
          [](AppOptions& o, std::string_view v) {
              static constexpr std::string_view NAMES[] = {"Normal", "Hard", "NormalTimed", "HardTimed"};

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace app {
@@ -18,6 +19,7 @@ struct AppOptions {
     std::string screenshot;     // PNG of the last drawn frame, written at exit
     std::optional<uint32_t> seed;
     std::optional<bool> fullscreen;  // unset: windowed
+    std::optional<std::pair<int, int>> size;  // window width and height; unset: 1280 x 720
     bool help = false;
     bool version = false;
     // Straight into a level: the LevelMode value (0 Normal, 1 Hard, 2 NormalTimed,

@@ -6,6 +6,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "app/CommandLine.h"
@@ -71,6 +72,7 @@ int main(int argc, char** argv) {
     platformOptions.fixedStep = options.fixedStep;
     platformOptions.fullscreen = options.fullscreen.value_or(false);
     platformOptions.keepFrames = !options.screenshot.empty();
+    if (options.size) std::tie(platformOptions.width, platformOptions.height) = *options.size;
     platformOptions.assetsDir = *assets;
     platformOptions.dataDir = options.dataDir;
 

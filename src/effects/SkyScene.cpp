@@ -6,6 +6,21 @@
 #include "engine/SpriteRenderer.h"
 
 namespace effects {
+namespace {
+
+// A plain band of one colour on the background layer, under the sky picture.
+engine::SpriteRenderer* AddBand(const char* name, engine::Color color) {
+    auto* band = engine::GameObject::Create(name)->AddComponent<engine::SpriteRenderer>();
+    band->image.svgText = R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 4 4">)"
+                          R"(<rect width="4" height="4" fill="#FFFFFF"/></svg>)";
+    band->color = color;
+    band->sortingLayer = engine::SortingLayer::Background;
+    band->sortingOrder = -11;
+    band->GetGameObject()->SetActive(false);  // until the window's shape asks for it
+    return band;
+}
+
+}  // namespace
 
 OrthoCameraFit* AddCameraAndSky() {
     engine::GameObject* cameraObject = engine::GameObject::Create("Main Camera");
@@ -19,7 +34,11 @@ OrthoCameraFit* AddCameraAndSky() {
     sprite->size = {19.2f, 10.8f};
     sprite->sortingLayer = engine::SortingLayer::Background;
     sprite->sortingOrder = -10;  // under anything else on the background layer
-    sky->AddComponent<Background>()->cameraFit = fit;
+    auto* backdrop = sky->AddComponent<Background>();
+    backdrop->cameraFit = fit;
+    // The sky's top and the front hill's foot, for windows narrower than the picture.
+    backdrop->above = AddBand("SkyAbove", {0x6F / 255.0f, 0xCB / 255.0f, 1.0f, 1});
+    backdrop->below = AddBand("GroundBelow", {0x5D / 255.0f, 0xB8 / 255.0f, 0x3B / 255.0f, 1});
     return fit;
 }
 

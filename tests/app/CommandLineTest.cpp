@@ -21,7 +21,7 @@ TEST(CommandLine, NoArgumentsGiveAWindowedRealTimeRun) {
 
 TEST(CommandLine, EveryFlagSetsItsOption) {
     const auto r = Parse({"--offscreen", "--data-dir", "/tmp/d", "--frames", "240", "--screenshot=out.png",
-                          "--seed", "4294967295", "--fullscreen", "--ads-fail"});
+                          "--seed", "4294967295", "--fullscreen", "--ads-fail", "--size=800x1200"});
     ASSERT_TRUE(r.Ok()) << r.error;
     EXPECT_TRUE(r.options.offscreen);
     EXPECT_TRUE(r.options.fixedStep) << "offscreen runs step the clock exactly";
@@ -31,6 +31,7 @@ TEST(CommandLine, EveryFlagSetsItsOption) {
     EXPECT_EQ(r.options.seed, 4294967295u);
     EXPECT_EQ(r.options.fullscreen, true);
     EXPECT_TRUE(r.options.adsFail);
+    EXPECT_EQ(r.options.size, (std::pair{800, 1200}));
 }
 
 TEST(CommandLine, LastWindowChoiceWins) {
@@ -63,6 +64,12 @@ TEST(CommandLine, BadInputIsOneLineNamingTheProblem) {
         {{"--data-dir", ""}, "--data-dir"},
         {{"--screenshot"}, "--screenshot"},
         {{"--offscreen=yes"}, "takes no value"},
+        {{"--size", "800"}, "800"},
+        {{"--size", "800x"}, "800x"},
+        {{"--size", "x600"}, "x600"},
+        {{"--size", "319x240"}, "319x240"},
+        {{"--size", "800x4321"}, "800x4321"},
+        {{"--size", "800x-600"}, "800x-600"},
         // No window, no pointer to move: refused in either order.
         {{"--real-mouse", "--demo", "--offscreen"}, "--real-mouse"},
         {{"--offscreen", "--demo", "--real-mouse"}, "--real-mouse"},

@@ -2,14 +2,18 @@
 // platform (which records the rendering resolution the game asked for).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "core/FrameDispatcher.h"
 #include "effects/Background.h"
 #include "effects/OrthoCameraFit.h"
 #include "effects/RaysBackground.h"
+#include "effects/SkyScene.h"
 #include "engine/Camera.h"
 #include "engine/Engine.h"
+#include "engine/EngineState.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/headless/HeadlessPlatform.h"
 
@@ -143,6 +147,59 @@ TEST_F(CameraFitTest, AWindowThatChangesShapeIsFittedAgain) {
     platform->ResizeScreen({1280, 720});
     eng->RunFrames(2);
     EXPECT_FLOAT_EQ(backdrop->GetTransform().LocalScale().x, 1) << "back to its own size";
+}
+
+engine::GameObject* Root(const std::string& name) {
+    for (const auto& root : engine::Engine::Current()->State().roots)
+        if (root->Name() == name && !root->IsDestroyed()) return root.get();
+    return nullptr;
+}
+
+// Whether the active sprites named lie over the whole of what the camera sees:
+// each spans the view's width, and together they leave no strip of its height.
+bool SpritesCoverTheView(const engine::Camera& camera, const std::vector<const char*>& names) {
+    const engine::Vec2 half = camera.HalfExtents();
+    std::vector<std::pair<float, float>> spans;
+    for (const char* name : names) {
+        const engine::GameObject* object = Root(name);
+        if (!object || !object->ActiveInHierarchy()) continue;
+        const engine::Rect r = object->GetComponent<engine::SpriteRenderer>()->WorldBounds();
+        if (r.x <= -half.x + 1e-3f && r.x + r.width >= half.x - 1e-3f) spans.push_back({r.y, r.y + r.height});
+    }
+    std::sort(spans.begin(), spans.end());
+    float covered = -half.y;
+    for (const auto& [bottom, top] : spans) {
+        if (bottom > covered + 1e-3f) return false;
+        covered = std::max(covered, top);
+    }
+    return covered >= half.y - 1e-3f;
+}
+
+TEST_F(CameraFitTest, SkyAndHillsFillWindowsOfEveryShapeAsTheyChange) {
+    Start({1280, 720});  // an engine and a screen; the scene's own camera comes next
+    engine::Camera* sceneCamera = nullptr;
+    {
+        engine::BuildScope scope;
+        engine::Destroy(camera->GetGameObject());
+        sceneCamera = effects::AddCameraAndSky()->GetComponent<engine::Camera>();
+    }
+    eng->RunFrame();
+    const std::vector<const char*> layers = {"Background", "SkyAbove", "GroundBelow"};
+    struct Shape {
+        engine::Vec2i screen;
+        bool bands;  // narrower than 16:9: the picture alone falls short above and below
+    };
+    // One window changing shape, as F11 and back or a dragged edge do.
+    for (const Shape& shape : {Shape{{800, 1200}, true}, Shape{{1000, 700}, true}, Shape{{1280, 720}, false},
+                               Shape{{2340, 1080}, false}, Shape{{1080, 2400}, true}, Shape{{1920, 1080}, false}}) {
+        platform->ResizeScreen(shape.screen);
+        eng->RunFrames(2);
+        const std::string name = std::to_string(shape.screen.x) + "x" + std::to_string(shape.screen.y);
+        EXPECT_TRUE(SpritesCoverTheView(*sceneCamera, layers)) << name;
+        EXPECT_FALSE(SpritesCoverTheView(*sceneCamera, {"Background"}) && shape.bands) << name;
+        EXPECT_EQ(Root("GroundBelow")->ActiveInHierarchy(), shape.bands) << name;
+        EXPECT_EQ(Root("SkyAbove")->ActiveInHierarchy(), shape.bands) << name;
+    }
 }
 
 TEST_F(CameraFitTest, RaysFillTheScreenFadeInAndTurnClockwise) {

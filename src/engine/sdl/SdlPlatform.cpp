@@ -125,6 +125,9 @@ SdlPlatform::SdlPlatform(SdlOptions opts) : options(std::move(opts)), clock(opti
         throw std::runtime_error("cannot open a window: " + error);
     }
     SDL_SetWindowMinimumSize(window, 320, 180);
+    // What F11 returns to from a start in full screen.
+    windowedSize = {options.width, options.height};
+    windowedPosition = {static_cast<int>(SDL_WINDOWPOS_CENTERED), static_cast<int>(SDL_WINDOWPOS_CENTERED)};
     std::string iconSvg;
     if (!options.icon.empty() && ReadFile((std::filesystem::path(options.assetsDir) / options.icon).string(), iconSvg)) {
         if (SDL_Surface* icon = RasteriseSvg(iconSvg, 64, 64)) {
@@ -346,7 +349,19 @@ void SdlPlatform::SetResolution(int width, int height, bool) {
 
 void SdlPlatform::SetFullscreen(bool wanted) {
     if (options.offscreen || wanted == fullscreen) return;
-    if (SDL_SetWindowFullscreen(window, wanted ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0) fullscreen = wanted;
+    if (wanted) {
+        SDL_GetWindowSize(window, &windowedSize.x, &windowedSize.y);
+        SDL_GetWindowPosition(window, &windowedPosition.x, &windowedPosition.y);
+    }
+    if (SDL_SetWindowFullscreen(window, wanted ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) return;
+    fullscreen = wanted;
+    if (!wanted && windowedSize.x > 0) {
+        // Back in a window, ask for its old size and place again: without a
+        // window manager to restore them, SDL would go on drawing for the
+        // screen's size in a window that is smaller, cropping the picture.
+        SDL_SetWindowSize(window, windowedSize.x, windowedSize.y);
+        SDL_SetWindowPosition(window, windowedPosition.x, windowedPosition.y);
+    }
 }
 
 void SdlPlatform::ReportOnce(const std::string& what) {
@@ -543,9 +558,15 @@ void SdlPlatform::Draw(const DrawCommand& command) {
 }
 
 SDL_Surface* SdlPlatform::ReadFrame() const {
-    SDL_Surface* frame = SDL_CreateRGBSurfaceWithFormat(0, outputSize.x, outputSize.y, 32, SDL_PIXELFORMAT_ARGB8888);
+    // The renderer's size now, not the last one we heard of: between F11 and
+    // its resize event the output is already bigger, and reading it all into a
+    // buffer of the old size wrote past its end.
+    int width = 0, height = 0;
+    if (SDL_GetRendererOutputSize(renderer, &width, &height) != 0) return nullptr;
+    SDL_Surface* frame = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!frame) return nullptr;
-    if (SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, frame->pixels, frame->pitch) != 0) {
+    const SDL_Rect whole{0, 0, width, height};
+    if (SDL_RenderReadPixels(renderer, &whole, SDL_PIXELFORMAT_ARGB8888, frame->pixels, frame->pitch) != 0) {
         SDL_FreeSurface(frame);
         return nullptr;
     }

@@ -121,6 +121,7 @@ private:
     Vec2i outputSize;
     Vec2i requestedResolution;
     bool fullscreen = false;
+    Vec2i windowedSize, windowedPosition;  // the window's, before F11 made it full screen
     bool suspended = false;
     bool vsync = false;
     bool softwareRenderer = false;
