@@ -26,7 +26,9 @@ struct AppOptions {
     std::optional<int> board;
     bool demo = false;
     bool adsFail = false;  // every advertisement load fails: the "not available" path
-    bool StartsInLevel() const { return mode || board || demo; }
+    // Walk the menus by touches; --mode and --board then choose what the tour plays.
+    bool tour = false;
+    bool StartsInLevel() const { return !tour && (mode || board || demo); }
 };
 
 struct ParseResult {
