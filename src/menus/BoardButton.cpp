@@ -37,7 +37,7 @@ void BoardButton::Initialize() {
 
 void BoardButton::OnPointerDown(const engine::PointerEventData&) {
     SelectBoardUI* screen = pager ? pager->selectBoardUI : nullptr;
-    if (!screen || screen->IsLoading() || screen->IsDialogShowing()) return;
+    if (!screen || screen->IsLoading() || screen->IsDialogShowing() || pager->IsPageLoading()) return;
     clickAudio.Play();
     const bool locked = IsLocked();
     // One board at a time: from this touch on the screen is leaving.

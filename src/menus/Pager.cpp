@@ -88,6 +88,7 @@ engine::Routine Pager::LoadBoardButton(int board, int place) {
         if (auto* button = root->GetComponent<BoardButton>()) {
             button->screenTransition = screenTransition;
             button->SetPager(this);
+            button->Initialize();  // its lock right in the first frame it is drawn
         }
         currentList.emplace_back(root);
     }
