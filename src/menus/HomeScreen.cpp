@@ -31,10 +31,13 @@ constexpr std::array<LevelMode, 4> MODES = {LevelMode::Normal, LevelMode::Hard, 
 
 engine::Color Darker(engine::Color c) { return {c.r * 0.75f, c.g * 0.75f, c.b * 0.75f, c.a}; }
 
-// A figure on the card's white band: its picture, then its number.
-engine::Text* AddFigure(engine::GameObject* band, float x, const std::string& picture) {
-    ui::UiKit::AddIcon("Picture", band, {x - 48, 0}, {44, 44}, picture);
-    engine::Text* label = ui::UiKit::AddLabel("Figure", band, {x + 22, 0}, {100, 48}, 30, "0");
+// A figure on the card's white band: its picture, then its number, room for
+// the most a mode can hold ("336000", "240/240").
+engine::Text* AddFigure(engine::GameObject* band, float iconX, const std::string& picture) {
+    constexpr float TEXT_WIDTH = 106;
+    ui::UiKit::AddIcon("Picture", band, {iconX, 0}, {36, 36}, picture);
+    engine::Text* label =
+        ui::UiKit::AddLabel("Figure", band, {iconX + 22 + TEXT_WIDTH * 0.5f, 0}, {TEXT_WIDTH, 44}, 26, "0");
     label->wrap = false;
     label->alignment = engine::TextAlign::MiddleLeft;
     return label;
@@ -49,14 +52,15 @@ LevelModeButton* AddModeCard(engine::GameObject* page, float x, LevelMode mode) 
     card->AddComponent<engine::Image>()->sprite.svgText =
         ui::UiKit::RoundedRectSvg(CARD_SIZE, 44, face, Darker(face), 8);
     ui::ModeButton::AddIcon(card, {0, 40}, 120, mode, true);
-    engine::GameObject* band = AddRect("Figures", card, {0.5f, 0.5f}, {0, -76}, {280, 62});
+    constexpr engine::Vec2 BAND{300, 60};
+    engine::GameObject* band = AddRect("Figures", card, {0.5f, 0.5f}, {0, -78}, BAND);
     auto* bandImage = band->AddComponent<engine::Image>();
-    bandImage->sprite.svgText = ui::UiKit::RoundedRectSvg({280, 62}, 30, engine::Color::White(), Darker(face), 4);
+    bandImage->sprite.svgText = ui::UiKit::RoundedRectSvg(BAND, 30, engine::Color::White(), Darker(face), 4);
     bandImage->raycastTarget = false;
     auto* button = card->AddComponent<LevelModeButton>();
     button->typUrovne = mode;
-    button->scoreText = AddFigure(band, -70, "sprites/ui/score.svg");
-    button->starsText = AddFigure(band, 72, "sprites/ui/star.svg");
+    button->scoreText = AddFigure(band, -128, "sprites/ui/score.svg");
+    button->starsText = AddFigure(band, 12, "sprites/ui/star.svg");
     return button;
 }
 
@@ -94,15 +98,15 @@ ScrollSnap* AddStrip(engine::GameObject* canvas, HomeUI* screen) {
     snap->nextButton = ui::UiKit::AddButton("NextButton", canvas, {0.5f, 0.5f}, {418, -5}, {80, 110},
                                            ui::UiKit::BLUE, "sprites/ui/next.svg");
     for (int page = 0; page < PAGE_COUNT; ++page) {
-        const float x = (static_cast<float>(page) - (PAGE_COUNT - 1) * 0.5f) * 76;
+        const float x = (static_cast<float>(page) - (PAGE_COUNT - 1) * 0.5f) * 64;
         engine::GameObject* dot = AddRect("PageButton" + std::to_string(page), canvas, {0.5f, 0.5f}, {x, -175}, {64, 64});
-        auto* ring = dot->AddComponent<engine::Image>();
-        ring->sprite.svgText = ui::UiKit::RoundedRectSvg({44, 44}, 22, engine::Color::White(), ui::UiKit::BLUE, 5);
-        ring->preserveAspect = true;
-        ring->spriteAspect = 1;
-        engine::GameObject* check = AddRect("Checkmark", dot, {0.5f, 0.5f}, {}, {26, 26});
+        dot->AddComponent<engine::Image>()->color = {1, 1, 1, 0};  // a finger-sized target round a small dot
+        auto* ring = AddRect("Ring", dot, {0.5f, 0.5f}, {}, {38, 38})->AddComponent<engine::Image>();
+        ring->sprite.svgText = ui::UiKit::RoundedRectSvg({38, 38}, 19, engine::Color::White(), ui::UiKit::BLUE, 5);
+        ring->raycastTarget = false;
+        engine::GameObject* check = AddRect("Checkmark", dot, {0.5f, 0.5f}, {}, {20, 20});
         auto* fill = check->AddComponent<engine::Image>();
-        fill->sprite.svgText = ui::UiKit::RoundedRectSvg({26, 26}, 13, ui::UiKit::BLUE, ui::UiKit::BLUE, 1);
+        fill->sprite.svgText = ui::UiKit::RoundedRectSvg({20, 20}, 10, ui::UiKit::BLUE, ui::UiKit::BLUE, 1);
         fill->raycastTarget = false;
         auto* button = dot->AddComponent<PageButton>();
         button->clickAudio = {"sounds/click.wav", 1};
@@ -126,7 +130,7 @@ LeaderBoardButton* AddLeaderboardButton(const char* name, engine::GameObject* ca
     if (!overall) {
         // The current mode's board: which mode that is, in the corner.
         const ui::Level* level = ui::Level::Instance();
-        ui::ModeButton::AddIcon(object, {30, 26}, 34, level ? level->Mode() : LevelMode::Normal, true);
+        ui::ModeButton::AddIcon(object, {-30, 24}, 30, level ? level->Mode() : LevelMode::Normal, true);
     }
     return button;
 }

@@ -50,13 +50,13 @@ std::vector<engine::Toggle*> AddPageToggles(engine::GameObject* canvas, int page
         const float x = 250 + static_cast<float>(page) * SPACING;
         engine::GameObject* dot = AddRect("PageToggle" + std::to_string(page), canvas, {0.5f, 1.0f}, {x - 170, -48},
                                           {SPACING, 64});
-        auto* ring = dot->AddComponent<engine::Image>();
-        ring->sprite.svgText = ui::UiKit::RoundedRectSvg({32, 32}, 16, engine::Color::White(), ui::UiKit::BLUE, 4);
-        ring->preserveAspect = true;
-        ring->spriteAspect = 1;
-        engine::GameObject* fill = ui::UiKit::AddIcon("On", dot, {}, {18, 18}, "")->GetGameObject();
+        dot->AddComponent<engine::Image>()->color = {1, 1, 1, 0};  // a finger-sized target round a small dot
+        auto* ring = AddRect("Ring", dot, {0.5f, 0.5f}, {}, {30, 30})->AddComponent<engine::Image>();
+        ring->sprite.svgText = ui::UiKit::RoundedRectSvg({30, 30}, 15, engine::Color::White(), ui::UiKit::BLUE, 4);
+        ring->raycastTarget = false;
+        engine::GameObject* fill = ui::UiKit::AddIcon("On", dot, {}, {16, 16}, "")->GetGameObject();
         fill->GetComponent<engine::Image>()->sprite.svgText =
-            ui::UiKit::RoundedRectSvg({18, 18}, 9, ui::UiKit::BLUE, ui::UiKit::BLUE, 1);
+            ui::UiKit::RoundedRectSvg({16, 16}, 8, ui::UiKit::BLUE, ui::UiKit::BLUE, 1);
         auto* toggle = dot->AddComponent<engine::Toggle>();
         toggle->graphic = fill;
         toggles.push_back(toggle);
