@@ -72,8 +72,6 @@ ScrollSnap* AddStrip(engine::GameObject* canvas, HomeUI* screen) {
     engine::GameObject* content = AddRect("Content", viewport, {0, 0.5f}, {0, 0},
                                           {PAGE_SIZE.x * PAGE_COUNT, PAGE_SIZE.y});
     content->Rect()->pivot = {0, 0.5f};
-    // Drifting squares, once they exist, drift here behind the cards.
-    screen->squaresSpot = AddRect("SquaresSpot", content, {0.5f, 0.5f}, {}, content->Rect()->sizeDelta);
     std::array<LevelModeButton*, 4> cards{};
     for (int page = 0; page < PAGE_COUNT; ++page) {
         engine::GameObject* pageObject = AddRect("Page" + std::to_string(page), content, {0, 0.5f},
@@ -140,6 +138,9 @@ LeaderBoardButton* AddLeaderboardButton(const char* name, engine::GameObject* ca
 HomeUI* BuildHomeScreen(engine::GameObject* canvas) {
     auto* screen = canvas->AddComponent<HomeUI>();
     screen->clickAudio = {"sounds/click.wav", 1};
+    // Drifting squares, once they exist, drift up here behind everything else.
+    screen->squaresSpot = AddRect("SquaresSpot", canvas, {0.5f, 0.5f}, {}, {0, 0});
+    screen->squaresSpot->Rect()->Stretch();
 
     // A little board picture beside the title, its last piece hovering over its place.
     engine::GameObject* spot = AddRect("MenuPictureSpot", canvas, {0.5f, 1.0f}, {345, -72}, {180, 126});

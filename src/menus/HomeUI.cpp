@@ -218,7 +218,14 @@ void HomeUI::SaveButtonPressed(ui::Button* button) {
     if (IsDialogShowing() || playButtonPressed) return;
     SetDialogShowing(true);  // a second press during the squeeze is not a second message
     ui::Utils::ButtonPressed(button->Rect(), button->clickAudio, SQUEEZE, [this] {
-        if (GameDataManager* progress = GameDataManager::Instance()) progress->SaveGameData();
+        // Saves reach storage only once stored progress was read; when it was
+        // refused nothing is written, and saying "saved" would be false.
+        GameDataManager* progress = GameDataManager::Instance();
+        if (!progress || !progress->IsInStepWithStorage()) {
+            ShowMessageDialog(ui::Messages::ERROR_TITLE, ui::Messages::GAME_NOT_SAVED);
+            return;
+        }
+        progress->SaveGameData();
         ShowMessageDialog(ui::Messages::SAVED_TITLE, ui::Messages::GAME_SAVED);
     }).OnStart([this] { ShowShadePanel(); });
 }

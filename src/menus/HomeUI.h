@@ -53,7 +53,7 @@ public:
     engine::GameObject* profileButtonAnchor = nullptr;  // the player's profile button
     engine::GameObject* menuPictureSpot = nullptr;      // the board picture with eyes
     engine::GameObject* paintButtonSpot = nullptr;      // "My pictures"
-    engine::GameObject* squaresSpot = nullptr;          // drifting squares behind the strip
+    engine::GameObject* squaresSpot = nullptr;          // drifting squares behind everything
 
     // Configured with the scene; left empty, the running platform's.
     tessera::services::IGameServices* gameServices = nullptr;

@@ -69,6 +69,9 @@ std::vector<engine::Toggle*> AddPageToggles(engine::GameObject* canvas, int page
 SelectBoardUI* BuildSelectBoardScreen(engine::GameObject* canvas) {
     RegisterBoardButtonTemplates();
     auto* screen = canvas->AddComponent<SelectBoardUI>();
+    // Drifting squares, once they exist, drift up here behind everything else.
+    screen->squaresSpot = AddRect("SquaresSpot", canvas, {0.5f, 0.5f}, {}, {0, 0});
+    screen->squaresSpot->Rect()->Stretch();
 
     // Header: home, the mode with its star total, the page dots.
     screen->homeButton = ui::UiKit::AddButton("HomeButton", canvas, {0, 1}, {62, -52}, {90, 80}, ui::UiKit::GREEN,
@@ -83,8 +86,6 @@ SelectBoardUI* BuildSelectBoardScreen(engine::GameObject* canvas) {
 
     engine::GameObject* panel = AddRect("SelectBoardPanel", canvas, {0.5f, 0.5f}, {0, PANEL_Y}, {900, 480});
     screen->selectBoardPanel = panel;
-    // Drifting squares, once they exist, drift here behind the boards.
-    screen->squaresSpot = AddRect("SquaresSpot", panel, {0.5f, 0.5f}, {}, {900, 480});
     screen->starSetsParent = AddStarRows(panel);
     engine::GameObject* buttons = AddRect("Boards", panel, {0.5f, 0.5f}, {}, {0, 0});
 

@@ -27,7 +27,7 @@ public:
     ui::Button* homeButton = nullptr;
     Pager* pager = nullptr;
     std::vector<StarSet> starSets;
-    // Drifting squares, once they exist, drift here behind the boards.
+    // Drifting squares, once they exist, drift here behind everything.
     engine::GameObject* squaresSpot = nullptr;
 
     bool IsLoading() const override { return loading; }

@@ -5,6 +5,7 @@
 #include "core/PlayerPreferences.h"
 #include "engine/Prefs.h"
 #include "engine/ui/ScrollView.h"
+#include "services/CloudVariableNames.h"
 #include "menus/LevelModeButton.h"
 #include "menus/PageButton.h"
 #include "menus/ScrollSnap.h"
@@ -120,6 +121,20 @@ TEST_F(HomeTest, SaveWritesTheProgressAndSaysSo) {
     RunSeconds(0.8f);
     EXPECT_EQ(cloud.saves, 1);
     EXPECT_EQ(MessageText(*home), "Information / GAME HAS BEEN SUCCESSFULLY SAVED.");
+}
+
+// Stored progress that was refused on loading: the screen still shows what
+// is held, and the save button does not claim a save it did not make.
+TEST_F(HomeTest, AfterARefusedLoadTheSaveSaysItCouldNotSave) {
+    Progress().GetUroven(0, LevelMode::Normal)->Hviezdicky = tessera::services::SafeInt(4);
+    cloud.texts[std::string(tessera::services::ProgressVariableName(LevelMode::Hard))] = "not a progress text";
+    cloud.OnLoadComplete.Invoke(true);
+    HomeUI* home = LoadHome();
+    EXPECT_EQ(home->levelNormalButton->starsText->GetText(), "4/240");
+    Tap(home->saveButton);
+    RunSeconds(0.8f);
+    EXPECT_EQ(cloud.saves, 0);
+    EXPECT_EQ(MessageText(*home), "ERROR / THE GAME COULD NOT BE SAVED. PLAYING GOES ON AS BEFORE.");
 }
 
 TEST_F(HomeTest, BackKeyAsksBeforeQuittingAndIsIgnoredWhileBusy) {
