@@ -106,6 +106,10 @@ const std::vector<Flag>& Flags() {
          }},
         {"--demo", nullptr, "let the level play itself; offscreen, exit 0 once the board is covered, 1 if not",
          TurnsOn(&AppOptions::demo)},
+        {"--tour", nullptr,
+         "walk the game by touches: home, a mode (--mode), the next page, the board (--board, unlocked), the level "
+         "played by itself, the menu button, home; exit 0 home again, 1 if a step does not arrive in time",
+         TurnsOn(&AppOptions::tour)},
         {"--ads-fail", nullptr, "make every advertisement load fail, to see the \"not available\" path and the retries",
          TurnsOn(&AppOptions::adsFail)},
         {"--real-mouse", nullptr, "with --demo in a window: move the real mouse pointer (X11); exit as offscreen",
@@ -150,6 +154,10 @@ ParseResult ParseCommandLine(const std::vector<std::string_view>& args) {
         }
         result.error = flag->apply(result.options, value);
         if (!result.Ok()) return result;
+    }
+    if (result.options.tour && result.options.demo) {
+        result.error = "--tour plays its level by itself already; leave out --demo";
+        return result;
     }
     if (result.options.offscreen) result.options.fixedStep = true;
     if (result.options.realMouse && result.options.offscreen) result.error = "--real-mouse needs a window, not --offscreen";

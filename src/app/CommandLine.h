@@ -29,7 +29,9 @@ struct AppOptions {
     bool demo = false;
     bool adsFail = false;  // every advertisement load fails: the "not available" path
     bool realMouse = false;  // the demo moves the desktop's real pointer (X11), in a window
-    bool StartsInLevel() const { return mode || board || demo; }
+    // Walk the menus by touches; --mode and --board then choose what the tour plays.
+    bool tour = false;
+    bool StartsInLevel() const { return !tour && (mode || board || demo); }
 };
 
 struct ParseResult {

@@ -3,17 +3,17 @@
 #include "core/Constants.h"
 #include "engine/Scenes.h"
 #include "play/BlockGameScene.h"
-#include "ui/SelectBoardScene.h"
+#include "ui/DialogTemplates.h"
 
 namespace app {
 
 void RegisterScenes() {
+    // The home screen's messages and exit question come from these.
+    ui::RegisterDialogTemplates();
     engine::Scenes::Register(FIRST_SCENE, BuildLoadingScene);
-    // Until the home screen proper arrives, "MainMenu" greets with the title.
     engine::Scenes::Register(core::Constants::SceneName::MainMenu, BuildMainMenuScene);
+    engine::Scenes::Register(core::Constants::SceneName::SelectBoard, BuildSelectBoardScene);
     play::RegisterBlockGameScene();
-    // Until the board selection proper arrives, its stand-in leads home.
-    engine::Scenes::Register(core::Constants::SceneName::SelectBoard, ui::BuildSelectBoardScene);
 }
 
 }  // namespace app

@@ -10,5 +10,6 @@ void RegisterScenes();
 // Builders, one per file.
 void BuildLoadingScene();
 void BuildMainMenuScene();
+void BuildSelectBoardScene();
 
 }  // namespace app

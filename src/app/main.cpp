@@ -17,6 +17,8 @@
 #include "engine/Scenes.h"
 #include "engine/sdl/RealPointer.h"
 #include "engine/sdl/SdlPlatform.h"
+#include "menus/MenuTour.h"
+#include "play/DemoPlatform.h"
 #include "play/DemoPlayer.h"
 #include "play/LevelLauncher.h"
 #include "services/PlatformServices.h"
@@ -99,7 +101,18 @@ int main(int argc, char** argv) {
     play::LevelLauncher launcher({static_cast<core::LevelMode>(options.mode.value_or(0)), options.board.value_or(0),
                                   options.demo, (options.offscreen || options.realMouse) && options.StartsInLevel()});
     engine::sdl::SdlPlatform* window = platform.get();
-    engine::Engine engine(launcher.Wrap(std::move(platform)));
+    std::unique_ptr<engine::Platform> wrapped = launcher.Wrap(std::move(platform));
+    if (options.tour) {
+        // The tour's touches and the level's self-play come through one finger.
+        auto demo = std::make_unique<play::DemoPlatform>(std::move(wrapped));
+        play::DemoPlatform* touches = demo.get();
+        menus::MenuTour::sink = [touches](engine::PointerPhase phase, engine::Vec2 screen) {
+            touches->Touch(phase, screen);
+        };
+        play::DemoPlayer::sink = menus::MenuTour::sink;
+        wrapped = std::move(demo);
+    }
+    engine::Engine engine(std::move(wrapped));
     std::unique_ptr<engine::sdl::RealPointer> realMouse;
     if (options.realMouse) {
         std::string why;
@@ -107,13 +120,18 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "tessera: %s\n", why.c_str());
             return 1;
         }
-        // The automatic player's touches become real pointer moves and presses.
+        // The automatic player's touches (and the tour's) become real pointer moves and presses.
         const auto sink = [window, pointer = realMouse.get()](engine::PointerPhase phase, engine::Vec2 screen) {
             pointer->Touch(phase, window->ScreenToDesktop(screen));
         };
         play::DemoPlayer::sink = sink;
+        menus::MenuTour::sink = sink;
     }
     if (options.seed) engine::Random::Seed(*options.seed);
+    std::optional<menus::MenuTour> tour;
+    if (options.tour)
+        tour.emplace(menus::MenuTour::Options{static_cast<core::LevelMode>(options.mode.value_or(0)),
+                                              options.board.value_or(0)});
     app::RegisterScenes();
     if (options.StartsInLevel()) {
         // No earlier scene makes them; they hear the first load before the level's first frame.
@@ -133,8 +151,10 @@ int main(int argc, char** argv) {
         if (!active.empty() && (shown.empty() || shown.back() != active)) shown.push_back(active);
         if (options.frames > 0 && engine.FrameCount() >= static_cast<uint64_t>(options.frames)) break;
         if ((levelStatus = launcher.ExitStatus())) break;
+        if (tour && (levelStatus = tour->Step())) break;
     }
 
+    menus::MenuTour::sink = nullptr;  // it points into the platform the engine owned
     int status = levelStatus.value_or(0);
     if (!options.screenshot.empty() && !engine.GetPlatform().SaveScreenshot(options.screenshot)) status = 1;
     if (options.frames > 0) {

@@ -35,6 +35,9 @@ public:
     virtual void SignIn(bool autoCloudLoad, std::function<void(bool success)> onComplete) = 0;
     virtual void SignOut() = 0;
     virtual bool IsSignedIn() const = 0;
+    // Whether OnInitializeComplete has been raised: a screen made after the
+    // platform started still learns that it did.
+    virtual bool IsInitialized() const { return false; }
     virtual std::string GetPlayerId() const = 0;           // empty when signed out
     virtual std::string GetPlayerDisplayName() const = 0;  // empty when signed out
 

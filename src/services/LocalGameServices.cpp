@@ -43,7 +43,10 @@ LocalGameServices::~LocalGameServices() { *self = nullptr; }
 void LocalGameServices::Start() {
     if (started) return;
     started = true;
-    Post([this] { OnInitializeComplete.Invoke(); });
+    Post([this] {
+        initialized = true;
+        OnInitializeComplete.Invoke();
+    });
     Post([this] { OnLoadComplete.Invoke(true); });
 }
 

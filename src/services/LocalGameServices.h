@@ -50,6 +50,7 @@ public:
     void SignIn(bool autoCloudLoad, std::function<void(bool success)> onComplete) override;
     void SignOut() override;
     bool IsSignedIn() const override { return player.has_value(); }
+    bool IsInitialized() const override { return initialized; }
     std::string GetPlayerId() const override { return player ? player->id : std::string(); }
     std::string GetPlayerDisplayName() const override { return player ? player->name : std::string(); }
 
@@ -85,6 +86,7 @@ private:
     LeaderboardScreen leaderboardScreen;
     Clock now = [] { return std::chrono::system_clock::now(); };
     bool started = false;
+    bool initialized = false;  // OnInitializeComplete has been raised
     bool signingIn = false;
     // An answer from a screen that outlives the platform must find it gone.
     std::shared_ptr<LocalGameServices*> self;

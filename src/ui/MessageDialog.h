@@ -18,6 +18,9 @@ struct Messages {
     static constexpr const char* LOG_IN_FAILED = "LOG IN FAILED. CHECK YOUR INTERNET CONNECTION.";
     static constexpr const char* SAVED_TITLE = "Information";
     static constexpr const char* GAME_SAVED = "GAME HAS BEEN SUCCESSFULLY SAVED.";
+    // When the stored progress could not be read, saving would overwrite it
+    // with less: nothing is written, and the player is not told it was.
+    static constexpr const char* GAME_NOT_SAVED = "THE GAME COULD NOT BE SAVED. PLAYING GOES ON AS BEFORE.";
     static constexpr const char* INFORMATION_TITLE = "INFORMATION";
     static constexpr const char* LOG_IN_REQUIRED = "LOG IN REQUIRED.";
     static constexpr const char* REWARDED_AD_NOT_AVAILABLE =

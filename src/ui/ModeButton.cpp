@@ -32,9 +32,10 @@ engine::Color FaceOf(core::LevelMode mode) {
     return UiKit::GREEN;
 }
 
-void AddIcon(engine::GameObject* parent, engine::Vec2 position, float side, core::LevelMode mode) {
+void AddIcon(engine::GameObject* parent, engine::Vec2 position, float side, core::LevelMode mode, bool onFace) {
     // The picture is white for the buttons; on a light panel it takes the mode's colour.
-    UiKit::AddIcon("Mode", parent, position, {side, side}, PictureOf(mode))->color = FaceOf(mode);
+    engine::Image* picture = UiKit::AddIcon("Mode", parent, position, {side, side}, PictureOf(mode));
+    if (!onFace) picture->color = FaceOf(mode);
     if (core::IsTimed(mode)) AddClockBadge(parent, position, side);
 }
 

@@ -14,8 +14,10 @@ class Button;
 namespace ModeButton {
 
 engine::Color FaceOf(core::LevelMode mode);
-// The mode's picture in the mode's colour (and the clock badge when timed) on `parent`.
-void AddIcon(engine::GameObject* parent, engine::Vec2 position, float side, core::LevelMode mode);
+// The mode's picture in the mode's colour (and the clock badge when timed) on
+// `parent`; white on a face that already has the mode's colour.
+void AddIcon(engine::GameObject* parent, engine::Vec2 position, float side, core::LevelMode mode,
+             bool onFace = false);
 // A big button in the mode's colour with the mode's picture.
 Button* Add(const std::string& name, engine::GameObject* parent, engine::Vec2 anchor, engine::Vec2 position,
             engine::Vec2 size, core::LevelMode mode);

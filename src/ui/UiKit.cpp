@@ -87,8 +87,9 @@ engine::Image* AddIcon(const std::string& name, engine::GameObject* parent, engi
     return icon;
 }
 
-Button* AddButton(const std::string& name, engine::GameObject* parent, engine::Vec2 anchor, engine::Vec2 position,
-                  engine::Vec2 size, engine::Color face, const std::string& iconPath, const std::string& caption) {
+engine::GameObject* AddButtonFace(const std::string& name, engine::GameObject* parent, engine::Vec2 anchor,
+                                  engine::Vec2 position, engine::Vec2 size, engine::Color face,
+                                  const std::string& iconPath, const std::string& caption) {
     size = {std::max(size.x, MIN_TOUCH_SIZE), std::max(size.y, MIN_TOUCH_SIZE)};
     engine::GameObject* object = AddRect(name, parent, anchor, position, size);
     auto* image = object->AddComponent<engine::Image>();
@@ -102,7 +103,12 @@ Button* AddButton(const std::string& name, engine::GameObject* parent, engine::V
         engine::Text* label = AddLabel("Caption", object, {size.y * 0.5f, 0}, {size.x - size.y, size.y}, 34, caption);
         label->color = engine::Color::White();
     }
-    auto* button = object->AddComponent<Button>();
+    return object;
+}
+
+Button* AddButton(const std::string& name, engine::GameObject* parent, engine::Vec2 anchor, engine::Vec2 position,
+                  engine::Vec2 size, engine::Color face, const std::string& iconPath, const std::string& caption) {
+    auto* button = AddButtonFace(name, parent, anchor, position, size, face, iconPath, caption)->AddComponent<Button>();
     button->clickAudio = {"sounds/click.wav", 1};
     return button;
 }

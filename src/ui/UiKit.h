@@ -38,6 +38,11 @@ engine::Text* AddLabel(const std::string& name, engine::GameObject* parent, engi
                        engine::Vec2 size, int fontSize, const std::string& text = "");
 engine::Image* AddIcon(const std::string& name, engine::GameObject* parent, engine::Vec2 position,
                        engine::Vec2 size, const std::string& spritePath);
+// The look of a button (face, icon, optional caption) without its behaviour,
+// for controls of their own kind. Its size is never below MIN_TOUCH_SIZE.
+engine::GameObject* AddButtonFace(const std::string& name, engine::GameObject* parent, engine::Vec2 anchor,
+                                  engine::Vec2 position, engine::Vec2 size, engine::Color face,
+                                  const std::string& iconPath, const std::string& caption = "");
 // A coloured round-cornered button with an icon (and optional caption) that
 // clicks when pressed. Its size is never below MIN_TOUCH_SIZE.
 Button* AddButton(const std::string& name, engine::GameObject* parent, engine::Vec2 anchor, engine::Vec2 position,

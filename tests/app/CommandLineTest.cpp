@@ -73,6 +73,7 @@ TEST(CommandLine, BadInputIsOneLineNamingTheProblem) {
         // No window, no pointer to move: refused in either order.
         {{"--real-mouse", "--demo", "--offscreen"}, "--real-mouse"},
         {{"--offscreen", "--demo", "--real-mouse"}, "--real-mouse"},
+        {{"--tour", "--demo"}, "--demo"},
     };
     for (const auto& c : cases) {
         const auto r = ParseCommandLine(c.args);
@@ -82,10 +83,22 @@ TEST(CommandLine, BadInputIsOneLineNamingTheProblem) {
     }
 }
 
+// The tour walks the menus itself: its mode and board choose what it plays,
+// they do not skip the menus.
+TEST(CommandLine, TourKeepsTheMenusWithItsModeAndBoard) {
+    const auto r = Parse({"--tour", "--mode", "HardTimed", "--board", "7"});
+    ASSERT_TRUE(r.Ok()) << r.error;
+    EXPECT_TRUE(r.options.tour);
+    EXPECT_FALSE(r.options.StartsInLevel());
+    EXPECT_EQ(r.options.mode, 3);
+    EXPECT_EQ(r.options.board, 7);
+    EXPECT_TRUE(Parse({"--mode", "Hard"}).options.StartsInLevel());
+}
+
 TEST(CommandLine, UsageListsEveryFlag) {
     const std::string usage = app::Usage();
     for (const char* flag : {"--offscreen", "--data-dir DIR", "--fixed-step", "--frames N", "--screenshot FILE",
-                             "--seed N", "--fullscreen", "--windowed", "--ads-fail", "--help", "--version"})
+                             "--seed N", "--fullscreen", "--windowed", "--ads-fail", "--tour", "--help", "--version"})
         EXPECT_NE(usage.find(flag), std::string::npos) << flag;
 }
 

@@ -16,7 +16,10 @@
 #include "services/GameDataManager.h"
 #include "ui/Button.h"
 #include "ui/DialogTemplates.h"
-#include "ui/SelectBoardScene.h"
+#include "core/FrameDispatcher.h"
+#include "engine/ui/Canvas.h"
+#include "menus/SelectBoardScreen.h"
+#include "ui/AudioManager.h"
 
 class GameUITest : public PlayTest {
 protected:
@@ -29,7 +32,14 @@ protected:
             auto* built = Root("BlockGame")->GetComponent<play::BlockGame>();
             if (!built->gameUI) play::AddGameUI(Root("Canvas"), built);
         });
-        engine::Scenes::Register(core::Constants::SceneName::SelectBoard, ui::BuildSelectBoardScene);
+        engine::Scenes::Register(core::Constants::SceneName::SelectBoard, [] {
+            engine::GameObject::Create("FrameDispatcher")->AddComponent<core::FrameDispatcher>();
+            engine::GameObject::Create("AudioManager")->AddComponent<ui::AudioManager>();
+            engine::GameObject* canvas = engine::GameObject::Create("Canvas");
+            canvas->AddComponent<engine::RectTransform>()->Stretch();
+            canvas->AddComponent<engine::Canvas>();
+            menus::BuildSelectBoardScreen(canvas);
+        });
         engine::Scenes::Register(core::Constants::SceneName::MainMenu, [] {});
         engine::BuildScope scope;
         auto* data = engine::GameObject::Create("GameDataManager")->AddComponent<tessera::services::GameDataManager>();

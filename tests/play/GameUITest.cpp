@@ -261,19 +261,28 @@ TEST_F(GameUITest, ResultButtonsLeadToTheNextBoardTheSameBoardAndTheBoardSelecti
     EXPECT_EQ(level->BoardIndex(), 0);
 }
 
-TEST_F(GameUITest, TheBoardChoiceOffersTheFirstBoardNotYetPassedAndPlaysIt) {
+// From the game to the board selection and into the next board: the board's
+// button is unlocked by the mode's own progress, and it starts that board.
+TEST_F(GameUITest, TheBoardSelectionPlaysABoardUnlockedInItsMode) {
     ASSERT_NE(Start(0, LevelMode::Hard), nullptr);
     tessera::services::GameDataManager& progress = Coins();
     for (int board : {0, 1}) {
         progress.PrejdiUroven(board, LevelMode::Hard);
         progress.OdomkniUroven(board + 1, LevelMode::Hard);
     }
-    progress.OdomkniUroven(2, LevelMode::Normal);  // other modes do not count
+    progress.OdomkniUroven(3, LevelMode::Normal);  // other modes do not count
     engine::Scenes::Load(core::Constants::SceneName::SelectBoard);
     ASSERT_TRUE(eng->UpdateUntil(200, [] { return engine::Scenes::ActiveName() == "SelectBoard"; }));
     eng->RunFrames(40);
-    EXPECT_EQ(Root("Canvas")->Find("BoardNumber")->GetComponent<engine::Text>()->GetText(), "3");
-    Tap(Root("Canvas")->Find("PlayButton")->GetComponent<ui::Button>());
+    auto button = [](int board) {
+        return Root("Canvas")->Find("SelectBoardPanel")->Find("Boards")->Find("BoardButton_" + std::to_string(board));
+    };
+    ASSERT_NE(button(2), nullptr);
+    EXPECT_FALSE(button(2)->Find("Lock")->ActiveSelf());
+    EXPECT_TRUE(button(3)->Find("Lock")->ActiveSelf());
+    fake->Press(0, button(2)->Rect()->ComputeScreenQuad().Center());
+    eng->RunFrame();
+    fake->Release(0);
     ASSERT_TRUE(eng->UpdateUntil(300, [] { return Game() != nullptr && engine::Scenes::ActiveName() == play::BLOCK_GAME_SCENE; }));
     EXPECT_EQ(level->BoardIndex(), 2);
     EXPECT_EQ(level->Mode(), LevelMode::Hard);

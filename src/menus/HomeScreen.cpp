@@ -1,0 +1,188 @@
+#include "menus/HomeScreen.h"
+
+#include <array>
+#include <string>
+
+#include "engine/Tween.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollView.h"
+#include "menus/HomeUI.h"
+#include "menus/LeaderBoardButton.h"
+#include "menus/LevelModeButton.h"
+#include "menus/PageButton.h"
+#include "menus/ScrollSnap.h"
+#include "ui/Button.h"
+#include "ui/Level.h"
+#include "ui/ModeButton.h"
+#include "ui/ToggleButton.h"
+#include "ui/UiKit.h"
+
+namespace menus {
+namespace {
+
+using core::LevelMode;
+using ui::UiKit::AddRect;
+
+constexpr engine::Vec2 PAGE_SIZE{720, 270};
+constexpr engine::Vec2 CARD_SIZE{320, 240};
+constexpr int PAGE_COUNT = 2;  // the untimed modes, then the timed ones
+constexpr std::array<LevelMode, 4> MODES = {LevelMode::Normal, LevelMode::Hard, LevelMode::NormalTimed,
+                                           LevelMode::HardTimed};
+
+engine::Color Darker(engine::Color c) { return {c.r * 0.75f, c.g * 0.75f, c.b * 0.75f, c.a}; }
+
+// A figure on the card's white band: its picture, then its number, room for
+// the most a mode can hold ("336000", "240/240").
+engine::Text* AddFigure(engine::GameObject* band, float iconX, const std::string& picture) {
+    constexpr float TEXT_WIDTH = 106;
+    ui::UiKit::AddIcon("Picture", band, {iconX, 0}, {36, 36}, picture);
+    engine::Text* label =
+        ui::UiKit::AddLabel("Figure", band, {iconX + 22 + TEXT_WIDTH * 0.5f, 0}, {TEXT_WIDTH, 44}, 26, "0");
+    label->wrap = false;
+    label->alignment = engine::TextAlign::MiddleLeft;
+    return label;
+}
+
+// A big card in the mode's colour: the mode's picture, and under it the
+// score and the stars of the mode on a white band.
+LevelModeButton* AddModeCard(engine::GameObject* page, float x, LevelMode mode) {
+    engine::GameObject* card = AddRect(std::string("Mode") + std::to_string(static_cast<int>(mode)), page,
+                                       {0.5f, 0.5f}, {x, 0}, CARD_SIZE);
+    const engine::Color face = ui::ModeButton::FaceOf(mode);
+    card->AddComponent<engine::Image>()->sprite.svgText =
+        ui::UiKit::RoundedRectSvg(CARD_SIZE, 44, face, Darker(face), 8);
+    ui::ModeButton::AddIcon(card, {0, 40}, 120, mode, true);
+    constexpr engine::Vec2 BAND{300, 60};
+    engine::GameObject* band = AddRect("Figures", card, {0.5f, 0.5f}, {0, -78}, BAND);
+    auto* bandImage = band->AddComponent<engine::Image>();
+    bandImage->sprite.svgText = ui::UiKit::RoundedRectSvg(BAND, 30, engine::Color::White(), Darker(face), 4);
+    bandImage->raycastTarget = false;
+    auto* button = card->AddComponent<LevelModeButton>();
+    button->typUrovne = mode;
+    button->scoreText = AddFigure(band, -128, "sprites/ui/score.svg");
+    button->starsText = AddFigure(band, 12, "sprites/ui/star.svg");
+    return button;
+}
+
+// The strip: a masked window on a row of pages, two modes on each.
+ScrollSnap* AddStrip(engine::GameObject* canvas, HomeUI* screen) {
+    engine::GameObject* viewport = AddRect("Pages", canvas, {0.5f, 0.5f}, {0, -5}, PAGE_SIZE);
+    viewport->AddComponent<engine::RectMask>();
+    viewport->AddComponent<engine::Image>()->color = {1, 1, 1, 0};  // takes the drags between the cards
+    engine::GameObject* content = AddRect("Content", viewport, {0, 0.5f}, {0, 0},
+                                          {PAGE_SIZE.x * PAGE_COUNT, PAGE_SIZE.y});
+    content->Rect()->pivot = {0, 0.5f};
+    std::array<LevelModeButton*, 4> cards{};
+    for (int page = 0; page < PAGE_COUNT; ++page) {
+        engine::GameObject* pageObject = AddRect("Page" + std::to_string(page), content, {0, 0.5f},
+                                                 {PAGE_SIZE.x * (static_cast<float>(page) + 0.5f), 0}, PAGE_SIZE);
+        for (int i = 0; i < 2; ++i) {
+            const size_t m = static_cast<size_t>(page * 2 + i);
+            cards[m] = AddModeCard(pageObject, i == 0 ? -178.0f : 178.0f, MODES[m]);
+        }
+    }
+    screen->levelNormalButton = cards[0];
+    screen->levelHardButton = cards[1];
+    screen->levelNormalTimedButton = cards[2];
+    screen->levelHardTimedButton = cards[3];
+
+    auto* scroll = viewport->AddComponent<engine::ScrollView>();
+    scroll->viewport = viewport->Rect();
+    scroll->content = content->Rect();
+    auto* snap = viewport->AddComponent<ScrollSnap>();
+    snap->pageCount = PAGE_COUNT;
+    snap->prevButton = ui::UiKit::AddButton("PrevButton", canvas, {0.5f, 0.5f}, {-418, -5}, {80, 110},
+                                           ui::UiKit::BLUE, "sprites/ui/prev.svg");
+    snap->nextButton = ui::UiKit::AddButton("NextButton", canvas, {0.5f, 0.5f}, {418, -5}, {80, 110},
+                                           ui::UiKit::BLUE, "sprites/ui/next.svg");
+    for (int page = 0; page < PAGE_COUNT; ++page) {
+        const float x = (static_cast<float>(page) - (PAGE_COUNT - 1) * 0.5f) * 64;
+        engine::GameObject* dot = AddRect("PageButton" + std::to_string(page), canvas, {0.5f, 0.5f}, {x, -175}, {64, 64});
+        dot->AddComponent<engine::Image>()->color = {1, 1, 1, 0};  // a finger-sized target round a small dot
+        auto* ring = AddRect("Ring", dot, {0.5f, 0.5f}, {}, {38, 38})->AddComponent<engine::Image>();
+        ring->sprite.svgText = ui::UiKit::RoundedRectSvg({38, 38}, 19, engine::Color::White(), ui::UiKit::BLUE, 5);
+        ring->raycastTarget = false;
+        engine::GameObject* check = AddRect("Checkmark", dot, {0.5f, 0.5f}, {}, {20, 20});
+        auto* fill = check->AddComponent<engine::Image>();
+        fill->sprite.svgText = ui::UiKit::RoundedRectSvg({20, 20}, 10, ui::UiKit::BLUE, ui::UiKit::BLUE, 1);
+        fill->raycastTarget = false;
+        auto* button = dot->AddComponent<PageButton>();
+        button->clickAudio = {"sounds/click.wav", 1};
+        button->checkmark = check;
+        button->pageIndex = page;
+        snap->pageButtons.push_back(button);
+    }
+    screen->pageButtons = snap->pageButtons;
+    return snap;
+}
+
+LeaderBoardButton* AddLeaderboardButton(const char* name, engine::GameObject* canvas, float x, HomeUI* screen,
+                                        bool overall) {
+    const engine::Color face = overall ? engine::Color{1.0f, 0.72f, 0.2f, 1} : ui::UiKit::BLUE;
+    engine::GameObject* object =
+        ui::UiKit::AddButtonFace(name, canvas, {0.5f, 0.0f}, {x, 58}, {96, 90}, face, "sprites/ui/leaderboard.svg");
+    auto* button = object->AddComponent<LeaderBoardButton>();
+    button->clickAudio = {"sounds/click.wav", 1};
+    button->uiManager = screen;
+    button->showMainLeaderboard = overall;
+    if (!overall) {
+        // The current mode's board: which mode that is, in the corner.
+        const ui::Level* level = ui::Level::Instance();
+        ui::ModeButton::AddIcon(object, {-30, 24}, 30, level ? level->Mode() : LevelMode::Normal, true);
+    }
+    return button;
+}
+
+}  // namespace
+
+HomeUI* BuildHomeScreen(engine::GameObject* canvas) {
+    auto* screen = canvas->AddComponent<HomeUI>();
+    screen->clickAudio = {"sounds/click.wav", 1};
+    // Drifting squares, once they exist, drift up here behind everything else.
+    screen->squaresSpot = AddRect("SquaresSpot", canvas, {0.5f, 0.5f}, {}, {0, 0});
+    screen->squaresSpot->Rect()->Stretch();
+
+    // A little board picture beside the title, its last piece hovering over its place.
+    engine::GameObject* spot = AddRect("MenuPictureSpot", canvas, {0.5f, 1.0f}, {345, -72}, {180, 126});
+    screen->menuPictureSpot = spot;
+    engine::GameObject* picture = AddRect("Picture", spot, {0.5f, 0.5f}, {}, {180, 126});
+    picture->AddComponent<engine::Image>()->sprite.path = "sprites/scenes/menu_picture.svg";
+    constexpr float SCALE = 180.0f / 600.0f;
+    engine::GameObject* piece =
+        AddRect("Piece", picture, {0.5f, 0.5f}, {200 * SCALE, 96 * SCALE}, {200 * SCALE, 200 * SCALE});
+    piece->AddComponent<engine::Image>()->sprite.path = "sprites/scenes/menu_piece.svg";
+    engine::Tweens::MoveAnchoredY(piece->Rect(), 96 * SCALE + 6, 1.1f).SetEase(engine::Ease::ExpoInOut).SetPingPong(0);
+
+    screen->scroller = AddStrip(canvas, screen);
+
+    // Top left: sound, and settings beside it once they exist.
+    engine::GameObject* sound = AddRect("SoundButton", canvas, {0, 1}, {62, -58}, {90, 90});
+    auto* soundFace = sound->AddComponent<engine::Image>();
+    soundFace->sprite.svgText = ui::UiKit::RoundedRectSvg({90, 90}, 30, ui::UiKit::GREEN, Darker(ui::UiKit::GREEN), 6);
+    engine::GameObject* soundIcon = AddRect("Icon", sound, {0.5f, 0.5f}, {}, {56, 56});
+    auto* toggle = sound->AddComponent<ui::ToggleButton>();
+    toggle->image = soundIcon->AddComponent<engine::Image>();
+    toggle->image->raycastTarget = false;
+    toggle->on.path = "sprites/ui/sound_on.svg";
+    toggle->off.path = "sprites/ui/sound_off.svg";
+    screen->soundButton = toggle;
+    screen->settingsButton = ui::UiKit::AddButton("SettingsButton", canvas, {0, 1}, {164, -58}, {90, 90},
+                                                  {0.55f, 0.6f, 0.75f, 1}, "sprites/ui/settings.svg");
+    // Top right: the player's profile button goes here.
+    screen->profileButtonAnchor = AddRect("ProfileButtonAnchor", canvas, {1, 1}, {-62, -58}, {90, 90});
+
+    // Along the bottom: sign-in and save on the left, the leaderboards on the right.
+    screen->logInButton = ui::UiKit::AddButton("LogInButton", canvas, {0.5f, 0.0f}, {-330, 58}, {96, 90},
+                                               ui::UiKit::GREEN, "sprites/ui/sign_in.svg");
+    screen->saveButton = ui::UiKit::AddButton("SaveButton", canvas, {0.5f, 0.0f}, {-220, 58}, {96, 90},
+                                              ui::UiKit::BLUE, "sprites/ui/save.svg");
+    AddLeaderboardButton("LeaderboardButton", canvas, 220, screen, true);
+    AddLeaderboardButton("ModeLeaderboardButton", canvas, 330, screen, false);
+    // Bottom right corner: the painter's button goes here.
+    screen->paintButtonSpot = AddRect("PaintButtonSpot", canvas, {1, 0}, {-62, 58}, {90, 90});
+
+    ui::UiKit::AddDialogLayers(screen, canvas);
+    return screen;
+}
+
+}  // namespace menus

@@ -1,0 +1,74 @@
+#pragma once
+// --tour: walks the game as a child would, through the real touch path: the
+// home screen, a mode, the next page of boards, back to the board's page, the
+// board, the level played by itself, the completed dialog's menu button back
+// to the board selection, and home again.
+//
+// Touches go to `sink` (a platform that adds them to its events, or a real
+// mouse), the same way as the level's self-play sends its own; the level is
+// played by that self-play, so its sink must be set as well.
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "core/LevelMode.h"
+#include "engine/Math.h"
+#include "engine/Platform.h"
+
+namespace engine {
+class GameObject;
+}
+
+namespace menus {
+
+class MenuTour {
+public:
+    using TouchSink = std::function<void(engine::PointerPhase phase, engine::Vec2 screen)>;
+    static inline TouchSink sink;
+
+    static constexpr float STEP_TIME = 60;        // seconds of game time for a menu step to arrive
+    static constexpr float LEVEL_TIME = 20 * 60;  // for the level to be played and its dialog to come
+    static constexpr float SETTLE_TIME = 0.4f;    // a child looks before touching
+
+    struct Options {
+        core::LevelMode mode = core::LevelMode::Normal;
+        int board = 0;
+    };
+
+    explicit MenuTour(Options options);
+
+    // After each frame: 0 once home again, 1 when a step did not arrive in
+    // time; nothing while the tour goes on.
+    std::optional<int> Step();
+    // What the tour is doing, or what did not arrive.
+    const std::string& Doing() const { return doing; }
+
+private:
+    enum class Stage {
+        Home,          // on the home screen, with the mode's page shown
+        ModePage,      // the strip glides to the mode's page
+        ChooseMode,    // the mode is pressed
+        NextPage,      // the board selection has come; the next page is asked for
+        BoardsPage,    // back to the page of the board
+        ChooseBoard,   // the board is pressed
+        Level,         // the level plays itself until its completed dialog is up
+        Selection,     // back on the board selection by the dialog's menu button
+        HomeAgain,     // the home button leads home
+        Done,
+    };
+
+    // Down now, up at the next frame: a short tap on the middle of the object.
+    void Tap(engine::GameObject* object);
+    void Enter(Stage next, const char* what, float limit = STEP_TIME);
+    bool Settled() const;
+
+    Options options;
+    Stage stage = Stage::Home;
+    std::string doing;
+    float deadline = 0;
+    float arrivedAt = -1;  // when the current stage's screen was first seen ready
+    bool fingerDown = false;
+    bool tapped = false;   // this stage's touch was made
+};
+
+}  // namespace menus

@@ -1,0 +1,329 @@
+// The home screen: sign-in once per run, one scene change per chosen mode,
+// the save button, the back key and its exit question, the figures per mode,
+// the strip of pages and the leaderboards.
+#include "MenusFixture.h"
+#include "core/PlayerPreferences.h"
+#include "engine/Prefs.h"
+#include "engine/ui/ScrollView.h"
+#include "services/CloudVariableNames.h"
+#include "menus/LevelModeButton.h"
+#include "menus/PageButton.h"
+#include "menus/ScrollSnap.h"
+#include "ui/Button.h"
+#include "ui/ConfirmDialog.h"
+#include "ui/ToggleButton.h"
+
+namespace {
+
+using core::LevelMode;
+using menus::HomeUI;
+using menustest::MenusTest;
+
+class HomeTest : public MenusTest {
+protected:
+    HomeUI* GoHomeWithAutomaticSignIn(int stored) {
+        engine::Prefs::SetInt(core::PlayerPreferences::AUTO_SIGN_IN_GAME_SERVICES, stored);
+        return LoadHome();
+    }
+    bool AtTheBoardSelection() {
+        return eng->UpdateUntil(120, [] { return engine::Scenes::ActiveName() == "SelectBoard"; });
+    }
+};
+
+TEST_F(HomeTest, SignsInAtStartOnlyWhenRememberedAndOnlyOncePerRun) {
+    struct Case {
+        int stored;
+        int signIns;
+        bool buttonShown;
+    };
+    for (const Case c : {Case{0, 0, true}, Case{1, 1, false}}) {
+        SCOPED_TRACE(c.stored);
+        HomeUI::CloudInitialized = false;
+        cloud.signIns = 0;
+        HomeUI* home = GoHomeWithAutomaticSignIn(c.stored);
+        EXPECT_EQ(cloud.signIns, c.signIns);
+        EXPECT_EQ(Active(home->logInButton), c.buttonShown);
+        EXPECT_EQ(home->IsLoading(), c.signIns == 1) << "busy exactly while the sign-in runs";
+        if (c.signIns == 1) {
+            cloud.Answer(true);
+            EXPECT_FALSE(home->IsLoading());
+            EXPECT_FALSE(Active(home->logInButton));
+        }
+    }
+    // Coming home again later in the run does not sign in again, even signed out.
+    cloud.signedIn = false;
+    LoadHome();
+    LoadHome();
+    EXPECT_EQ(cloud.signIns, 1);
+}
+
+TEST_F(HomeTest, SignedInChangesAreRememberedForTheNextStart) {
+    HomeUI* home = LoadHome();
+    Tap(home->logInButton);
+    RunSeconds(0.4f);
+    ASSERT_EQ(cloud.signIns, 1);
+    cloud.Answer(true);
+    EXPECT_EQ(engine::Prefs::GetInt(core::PlayerPreferences::AUTO_SIGN_IN_GAME_SERVICES, 0), 1);
+    cloud.OnSignedInChanged.Invoke(false);  // signed out from the profile
+    EXPECT_EQ(engine::Prefs::GetInt(core::PlayerPreferences::AUTO_SIGN_IN_GAME_SERVICES, 1), 0);
+    EXPECT_TRUE(Active(home->logInButton));
+}
+
+TEST_F(HomeTest, AFailedSignInSaysSoAndLeavesTheButtonToTryAgain) {
+    HomeUI* home = LoadHome();
+    Tap(home->logInButton);
+    RunSeconds(0.4f);
+    cloud.Answer(false);
+    RunSeconds(0.7f);
+    EXPECT_EQ(MessageText(*home), "ERROR / LOG IN FAILED. CHECK YOUR INTERNET CONNECTION.");
+    EXPECT_FALSE(home->IsLoading());
+    EXPECT_TRUE(Active(home->logInButton));
+}
+
+TEST_F(HomeTest, AModePressedTwiceLeavesOnceAndTheSaveButtonIsIgnoredAfterIt) {
+    HomeUI* home = LoadHome();
+    int loads = 0;
+    engine::Scenes::Register("SelectBoard", [&loads] {
+        ++loads;
+        SceneCanvas();
+    });
+    Tap(home->levelHardButton);
+    Tap(home->levelHardButton);
+    Tap(home->levelNormalButton);
+    Tap(home->saveButton);
+    EXPECT_EQ(cloud.saves, 0);
+    ASSERT_TRUE(AtTheBoardSelection());
+    RunSeconds(1);
+    EXPECT_EQ(loads, 1);
+    EXPECT_EQ(CurrentLevel().Mode(), LevelMode::Hard);
+}
+
+TEST_F(HomeTest, AModeCardDraggedAsideScrollsInsteadOfStarting) {
+    HomeUI* home = LoadHome();
+    const engine::Vec2 from = home->levelHardButton->GetGameObject()->Rect()->ComputeScreenQuad().Center();
+    platform->Press(0, from);
+    eng->RunFrame();
+    for (int i = 1; i <= 8; ++i) {
+        platform->Move(0, from - engine::Vec2{static_cast<float>(i) * 20, 0});
+        eng->RunFrame();
+    }
+    platform->Release(0);
+    RunSeconds(1);
+    EXPECT_EQ(engine::Scenes::ActiveName(), "MainMenu");
+    EXPECT_GT(home->scroller->ScrollRect()->HorizontalNormalizedPosition(), 0.05f);
+    EXPECT_EQ(home->scroller->pageIndex, 0) << "a drag does not change the page";
+}
+
+TEST_F(HomeTest, SaveWritesTheProgressAndSaysSo) {
+    HomeUI* home = LoadHome();
+    Tap(home->saveButton);
+    Tap(home->saveButton);  // within the squeeze: the same save
+    RunSeconds(0.8f);
+    EXPECT_EQ(cloud.saves, 1);
+    EXPECT_EQ(MessageText(*home), "Information / GAME HAS BEEN SUCCESSFULLY SAVED.");
+}
+
+// Stored progress that was refused on loading: the screen still shows what
+// is held, and the save button does not claim a save it did not make.
+TEST_F(HomeTest, AfterARefusedLoadTheSaveSaysItCouldNotSave) {
+    Progress().GetUroven(0, LevelMode::Normal)->Hviezdicky = tessera::services::SafeInt(4);
+    cloud.texts[std::string(tessera::services::ProgressVariableName(LevelMode::Hard))] = "not a progress text";
+    cloud.OnLoadComplete.Invoke(true);
+    HomeUI* home = LoadHome();
+    EXPECT_EQ(home->levelNormalButton->starsText->GetText(), "4/240");
+    Tap(home->saveButton);
+    RunSeconds(0.8f);
+    EXPECT_EQ(cloud.saves, 0);
+    EXPECT_EQ(MessageText(*home), "ERROR / THE GAME COULD NOT BE SAVED. PLAYING GOES ON AS BEFORE.");
+}
+
+TEST_F(HomeTest, BackKeyAsksBeforeQuittingAndIsIgnoredWhileBusy) {
+    HomeUI* home = LoadHome();
+    // While signing in: nothing.
+    Tap(home->logInButton);
+    RunSeconds(0.4f);
+    PressBack();
+    RunSeconds(0.7f);
+    EXPECT_EQ(OpenDialog(*home), nullptr);
+    cloud.Answer(false);  // the failure message is up now
+    RunSeconds(0.7f);
+    ASSERT_NE(OpenDialog<ui::MessageDialog>(*home), nullptr);
+    PressBack();
+    RunSeconds(0.7f);
+    EXPECT_EQ(OpenDialog<ui::ConfirmDialog>(*home), nullptr) << "no second dialog over a message";
+    Tap(OpenDialog(*home)->closeButton.Get());
+    RunSeconds(0.7f);
+    ASSERT_FALSE(home->IsDialogShowing());
+
+    PressBack();
+    RunSeconds(0.7f);
+    auto* exit = OpenDialog<ui::ConfirmDialog>(*home);
+    ASSERT_NE(exit, nullptr);
+    PressBack();  // no second question over the first
+    RunSeconds(0.7f);
+    EXPECT_EQ(OpenDialog<ui::ConfirmDialog>(*home), exit);
+    Tap(exit->closeButton.Get());  // "no": the player stays
+    RunSeconds(0.7f);
+    EXPECT_FALSE(eng->ShouldQuit());
+    EXPECT_FALSE(home->IsDialogShowing());
+    PressBack();
+    RunSeconds(0.7f);
+    Tap(OpenDialog<ui::ConfirmDialog>(*home)->confirmButton.Get());
+    RunSeconds(0.4f);
+    EXPECT_TRUE(eng->ShouldQuit());
+}
+
+TEST_F(HomeTest, EachModeShowsItsOwnScoreAndStars) {
+    // Seven boards with five stars and one with two: 37 stars, and the best scores summed.
+    for (int b = 0; b < 8; ++b) {
+        auto* board = Progress().GetUroven(b, LevelMode::Hard);
+        board->Hviezdicky = tessera::services::SafeInt(b < 7 ? 5 : 2);
+        board->HighSkore = tessera::services::SafeInt(b == 0 ? 1250 : 0);
+    }
+    HomeUI* home = LoadHome();
+    EXPECT_EQ(home->levelNormalButton->scoreText->GetText(), "0");
+    EXPECT_EQ(home->levelNormalButton->starsText->GetText(), "0/240");
+    EXPECT_EQ(home->levelHardButton->scoreText->GetText(), "1250");
+    EXPECT_EQ(home->levelHardButton->starsText->GetText(), "37/240");
+    // New progress from the cloud shows at once.
+    Progress().GetUroven(1, LevelMode::Normal)->Hviezdicky = tessera::services::SafeInt(4);
+    tessera::services::GameDataManager::OnGameDataLoaded.Invoke();
+    EXPECT_EQ(home->levelNormalButton->starsText->GetText(), "4/240");
+}
+
+TEST_F(HomeTest, LeaderboardsNeedASignIn) {
+    HomeUI* home = LoadHome();
+    auto* overall = home->GetGameObject()->Find("LeaderboardButton")->GetComponent<menus::LeaderBoardButton>();
+    auto* mode = home->GetGameObject()->Find("ModeLeaderboardButton")->GetComponent<menus::LeaderBoardButton>();
+    Tap(overall);
+    RunSeconds(0.8f);
+    EXPECT_EQ(MessageText(*home), "INFORMATION / LOG IN REQUIRED.");
+    EXPECT_TRUE(cloud.shownBoards.empty());
+    Tap(OpenDialog(*home)->closeButton.Get());
+    RunSeconds(0.7f);
+
+    cloud.signedIn = true;
+    CurrentLevel().SetMode(LevelMode::Hard);
+    Tap(overall);
+    RunSeconds(0.6f);
+    Tap(mode);
+    RunSeconds(0.6f);
+    EXPECT_EQ(cloud.shownBoards, (std::vector<std::string>{"all", "hard"}));
+    EXPECT_FALSE(home->IsDialogShowing());
+}
+
+TEST_F(HomeTest, SoundToggleSwitchesAndRemembers) {
+    HomeUI* home = LoadHome();
+    ASSERT_TRUE(home->soundButton->IsOn());
+    Tap(home->soundButton);
+    EXPECT_FALSE(home->soundButton->IsOn());
+    EXPECT_EQ(engine::Prefs::GetInt(core::PlayerPreferences::SOUND, 1), 0);
+    EXPECT_FALSE(home->soundButton->interactable) << "not again during its squeeze";
+    RunSeconds(0.6f);
+    Tap(home->soundButton);
+    EXPECT_TRUE(home->soundButton->IsOn());
+    EXPECT_EQ(engine::Prefs::GetInt(core::PlayerPreferences::SOUND, 0), 1);
+}
+
+TEST_F(HomeTest, SettingsButtonShowsOnlyOnceThereIsADialogToOpen) {
+    EXPECT_FALSE(Active(LoadHome()->settingsButton));
+    engine::Templates::Register(ui::BaseUI::DialogPath("SettingsDialog"), [](engine::GameObject* parent) {
+        engine::GameObject* root = engine::GameObject::Create("SettingsDialog", parent);
+        root->AddComponent<engine::RectTransform>()->sizeDelta = {300, 200};
+        root->AddComponent<ui::BaseDialog>();
+        return root;
+    });
+    HomeUI* home = LoadHome();
+    ASSERT_TRUE(Active(home->settingsButton));
+    Tap(home->settingsButton);
+    RunSeconds(0.8f);
+    EXPECT_NE(OpenDialog(*home), nullptr);
+}
+
+// The strip's page positions, and next on the last page.
+class ScrollSnapTest : public MenusTest {
+protected:
+    menus::ScrollSnap* Strip(int pageCount, int pageIndex) {
+        engine::BuildScope scope;
+        if (!canvas) canvas = SceneCanvas();
+        engine::GameObject* viewport = engine::GameObject::Create("Viewport", canvas);
+        viewport->AddComponent<engine::RectTransform>()->sizeDelta = {400, 200};
+        engine::GameObject* content = engine::GameObject::Create("Content", viewport);
+        auto* rect = content->AddComponent<engine::RectTransform>();
+        rect->anchorMin = rect->anchorMax = rect->pivot = {0, 0.5f};
+        rect->sizeDelta = {400.0f * static_cast<float>(pageCount), 200};
+        auto* scroll = viewport->AddComponent<engine::ScrollView>();
+        scroll->viewport = viewport->Rect();
+        scroll->content = rect;
+        auto* snap = viewport->AddComponent<menus::ScrollSnap>();
+        snap->pageCount = pageCount;
+        snap->pageIndex = pageIndex;
+        for (auto* arrow : {&snap->prevButton, &snap->nextButton}) {
+            engine::GameObject* button = engine::GameObject::Create("Arrow", viewport);
+            button->AddComponent<engine::RectTransform>();
+            *arrow = button->AddComponent<ui::Button>();
+        }
+        return snap;
+    }
+    engine::GameObject* canvas = nullptr;
+};
+
+TEST_F(ScrollSnapTest, PageShiftAndStartingPosition) {
+    struct Case {
+        int pageCount, pageIndex;
+        float shift, position;
+        bool prev, next;
+    };
+    for (const Case c : {Case{3, 2, 0.5f, 1.0f, true, false}, Case{3, 1, 0.5f, 0.5f, true, true},
+                         Case{2, 0, 1.0f, 0.0f, false, true}, Case{1, 0, 1.0f, 0.0f, false, false}}) {
+        SCOPED_TRACE(testing::Message() << c.pageCount << " pages, page " << c.pageIndex);
+        menus::ScrollSnap* snap = Strip(c.pageCount, c.pageIndex);
+        eng->RunFrame();
+        EXPECT_FLOAT_EQ(snap->PageShift(), c.shift);
+        EXPECT_NEAR(snap->ScrollRect()->HorizontalNormalizedPosition(), c.position, 1e-5f);
+        EXPECT_EQ(Active(snap->prevButton), c.prev);
+        EXPECT_EQ(Active(snap->nextButton), c.next);
+        engine::Destroy(snap->GetGameObject());
+        eng->RunFrame();
+    }
+}
+
+TEST_F(ScrollSnapTest, NextOnTheLastPageStaysThereWithItsArrowHidden) {
+    menus::ScrollSnap* snap = Strip(3, 0);
+    eng->RunFrame();
+    snap->OnNextButtonPressed();
+    EXPECT_TRUE(snap->IsMoving());
+    RunSeconds(0.1f);
+    const float halfway = snap->ScrollRect()->HorizontalNormalizedPosition();
+    EXPECT_GT(halfway, 0.0f);
+    EXPECT_LT(halfway, 0.5f);
+    RunSeconds(0.2f);
+    EXPECT_FALSE(snap->IsMoving());
+    EXPECT_FLOAT_EQ(snap->ScrollRect()->HorizontalNormalizedPosition(), 0.5f);
+    snap->OnNextButtonPressed();
+    RunSeconds(0.3f);
+    snap->OnNextButtonPressed();
+    RunSeconds(0.3f);
+    EXPECT_EQ(snap->pageIndex, 2);
+    EXPECT_FLOAT_EQ(snap->ScrollRect()->HorizontalNormalizedPosition(), 1.0f);
+    EXPECT_FALSE(Active(snap->nextButton));
+    EXPECT_TRUE(Active(snap->prevButton));
+}
+
+TEST_F(HomeTest, PageButtonsAndArrowsAreIgnoredWhileTheStripMoves) {
+    HomeUI* home = LoadHome();
+    menus::ScrollSnap* strip = home->scroller;
+    Tap(strip->nextButton);
+    ASSERT_TRUE(strip->IsMoving());
+    Tap(home->pageButtons[0]);  // ignored: the strip still glides to page 1
+    RunSeconds(0.5f);
+    EXPECT_EQ(strip->pageIndex, 1);
+    EXPECT_TRUE(home->pageButtons[1]->checkmark->ActiveSelf());
+    EXPECT_FALSE(home->pageButtons[0]->checkmark->ActiveSelf());
+    Tap(home->pageButtons[0]);
+    RunSeconds(0.5f);
+    EXPECT_EQ(strip->pageIndex, 0);
+    EXPECT_FLOAT_EQ(strip->ScrollRect()->HorizontalNormalizedPosition(), 0.0f);
+}
+
+}  // namespace
