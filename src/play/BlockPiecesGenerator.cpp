@@ -1,6 +1,8 @@
 #include "play/BlockPiecesGenerator.h"
 
 #include <chrono>
+#include <cstdint>
+#include <limits>
 #include "core/Constants.h"
 #include "core/PlayerPreferences.h"
 #include "engine/Prefs.h"
@@ -10,6 +12,7 @@
 #include "engine/Time.h"
 #include "generation/Rozmiestnenie.h"
 #include "generation/SolutionFile.h"
+#include "generation/Tah.h"
 #include "play/BlockBoard.h"
 #include "play/BlockHint.h"
 #include "play/BlockPiece.h"
@@ -52,6 +55,10 @@ engine::Routine BlockPiecesGenerator::Generate(std::function<void()> onComplete)
         co_return;
     }
     blockSet.emplace(gen::BlockSet::ForBoard(CellsOf(*board)));
+    // A seeded run replays its levels: the solver's move generator then starts
+    // from the seeded source too; otherwise it keeps its clock seed.
+    if (engine::Random::IsSeeded())
+        gen::Tah::SeedGenerator(static_cast<std::uint32_t>(engine::Random::Range(0, std::numeric_limits<int>::max())));
     bool solved = false;
     co_await GenerateSolution(solved);
     if (!solved) {
