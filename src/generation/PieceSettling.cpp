@@ -84,10 +84,11 @@ std::int64_t SquaredDistance(Bod2D a, Bod2D b) {
     return dx * dx + dy * dy;
 }
 
-// The free spot of the grid nearest to target, searched ring by ring around
-// it; false when there is none.
-bool NearestFreeSpot(const PieceSettling::Piece& piece, Bod2D target, const PlayTable& table, TakenGrid& grid, int gap,
-                     Bod2D& spot) {
+// The free spot of the grid nearest to target that accept(spot) takes,
+// searched ring by ring around it; false when there is none.
+template <class Accept>
+bool NearestFreeSpot(const PieceSettling::Piece& piece, Bod2D target, const PlayTable& table, const TakenGrid& grid,
+                     int gap, Bod2D& spot, Accept&& accept) {
     constexpr int STEP = PieceSettling::STEP;
     constexpr int HALF = PieceSettling::CELL / 2;
     int minX = 0, maxX = 0, minY = 0, maxY = 0;
@@ -123,6 +124,7 @@ bool NearestFreeSpot(const PieceSettling::Piece& piece, Bod2D target, const Play
             if (free[static_cast<std::size_t>(base + starts[i])] == 0) return;
         for (const PixelRect& corner : table.centreCorners)
             if (corner.HoldsPoint(at.X, at.Y)) return;
+        if (!accept(at)) return;
         best = d;
         spot = at;
     };
@@ -144,6 +146,11 @@ bool NearestFreeSpot(const PieceSettling::Piece& piece, Bod2D target, const Play
         }
     }
     return best != std::numeric_limits<std::int64_t>::max();
+}
+
+bool NearestFreeSpot(const PieceSettling::Piece& piece, Bod2D target, const PlayTable& table, const TakenGrid& grid,
+                     int gap, Bod2D& spot) {
+    return NearestFreeSpot(piece, target, table, grid, gap, spot, [](Bod2D) { return true; });
 }
 
 }  // namespace
@@ -172,9 +179,12 @@ struct Plan {
     int gap = PieceSettling::GAP;  // kept between pieces where there is room for it
 };
 
-// stuck: the pieces that found no spot with the plan's gap.
+// stuck: the pieces that found no spot with the plan's gap; lost: those
+// that found none at all and were left where they lay.
+// fixed: the board and the display's controls, taken.
 PieceSettling::Result Place(std::vector<PieceSettling::Piece>& pieces, const std::vector<PixelRect>& obstacles,
-                            const PlayTable& table, const Plan& plan, std::vector<std::size_t>& stuck) {
+                            const TakenGrid& fixed, const PlayTable& table, const Plan& plan,
+                            std::vector<std::size_t>& stuck, std::vector<std::size_t>& lost) {
     using Piece = PieceSettling::Piece;
     const int GAP = plan.gap;
     PieceSettling::Result result;
@@ -190,10 +200,7 @@ PieceSettling::Result Place(std::vector<PieceSettling::Piece>& pieces, const std
             accepted[i] = alone ? 1 : 0;
         }
 
-    constexpr int STEP = PieceSettling::STEP, CELL = PieceSettling::CELL;
-    TakenGrid grid(table.cells.Grown(PieceSettling::GAP), STEP, {(CELL + 2 * GAP) / STEP, CELL / STEP});
-    for (const PixelRect& r : obstacles) grid.Take(r);
-    for (const PixelRect& r : table.panels) grid.Take(r);
+    TakenGrid grid = fixed;
     auto take = [&](const Piece& piece) {
         for (const Bod2D& cell : piece.cells) grid.Take(PieceSettling::CellRect(piece.centre, cell));
     };
@@ -225,6 +232,7 @@ PieceSettling::Result Place(std::vector<PieceSettling::Piece>& pieces, const std
                 ++result.moved;
             } else {
                 ++result.unsettled;
+                lost.push_back(i);
             }
         }
         accepted[i] = 1;
@@ -263,16 +271,80 @@ Bod2D NearestEdge(Bod2D p, const PixelRect& r) {
 
 // How often a plan is tried again with its stuck pieces placed first.
 constexpr int ROUNDS = 3;
+// How many other pieces a piece left over anything may try to swap with.
+constexpr int SWAPS = 16;
+
+// A piece no plan found room for goes to the nearest spot where it would lie
+// over just one other piece that has room somewhere else, and that one moves.
+void Swap(std::vector<PieceSettling::Piece>& pieces, const std::vector<std::size_t>& lost, const TakenGrid& fixed,
+          const PlayTable& table, PieceSettling::Result& result) {
+    using Piece = PieceSettling::Piece;
+    constexpr int GAP = PieceSettling::GAP;
+    constexpr std::size_t NONE = static_cast<std::size_t>(-1);
+    for (const std::size_t i : lost) {
+        int budget = SWAPS;
+        std::size_t other = NONE;
+        Bod2D otherSpot;
+        auto swapsAt = [&](int gap) {
+            return [&, gap](Bod2D at) {
+                Piece moved = pieces[i];
+                moved.centre = at;
+                std::size_t touched = NONE;
+                for (std::size_t j = 0; j < pieces.size(); ++j) {
+                    if (j == i || !TouchesPiece(moved, pieces[j], gap)) continue;
+                    if (touched != NONE) return false;
+                    touched = j;
+                }
+                if (touched == NONE) {
+                    other = NONE;
+                    return true;
+                }
+                if (budget-- <= 0) return false;
+                TakenGrid grid = fixed;
+                for (std::size_t j = 0; j < pieces.size(); ++j)
+                    if (j != i && j != touched)
+                        for (const Bod2D& c : pieces[j].cells) grid.Take(PieceSettling::CellRect(pieces[j].centre, c));
+                for (const Bod2D& c : moved.cells) grid.Take(PieceSettling::CellRect(at, c));
+                const Piece& q = pieces[touched];
+                Bod2D qSpot;
+                if (!NearestFreeSpot(q, q.centre, table, grid, gap, qSpot)) return false;
+                other = touched;
+                otherSpot = qSpot;
+                return true;
+            };
+        };
+        Bod2D spot;
+        bool found = NearestFreeSpot(pieces[i], pieces[i].centre, table, fixed, GAP, spot, swapsAt(GAP));
+        if (!found) {
+            budget = SWAPS;
+            found = NearestFreeSpot(pieces[i], pieces[i].centre, table, fixed, 0, spot, swapsAt(0));
+            if (found) ++result.gapless;
+        }
+        if (!found) continue;
+        auto move = [&](Piece& piece, Bod2D to) {
+            result.largestMove =
+                std::max(result.largestMove, std::sqrt(static_cast<double>(SquaredDistance(to, piece.centre))));
+            piece.centre = to;
+            ++result.moved;
+        };
+        move(pieces[i], spot);
+        if (other != NONE) move(pieces[other], otherSpot);
+        --result.unsettled;
+    }
+}
 
 }  // namespace
 
 PieceSettling::Result PieceSettling::Settle(std::vector<Piece>& pieces, const std::vector<PixelRect>& obstacles,
                                             const PlayTable& table) {
+    TakenGrid fixed(table.cells.Grown(GAP), STEP, {(CELL + 2 * GAP) / STEP, CELL / STEP});
+    for (const PixelRect& r : obstacles) fixed.Take(r);
+    for (const PixelRect& r : table.panels) fixed.Take(r);
     Plan plan;
     for (std::size_t i = 0; i < pieces.size(); ++i) plan.order.push_back(i);
     std::vector<Piece> settled = pieces;
-    std::vector<std::size_t> stuck;
-    Result result = Place(settled, obstacles, table, plan, stuck);
+    std::vector<std::size_t> stuck, lost;
+    Result result = Place(settled, obstacles, fixed, table, plan, stuck, lost);
     if (result.unsettled == 0 && result.gapless == 0) {
         pieces = std::move(settled);
         return result;
@@ -311,11 +383,12 @@ PieceSettling::Result PieceSettling::Settle(std::vector<Piece>& pieces, const st
     for (Plan& next : plans) {
         for (int round = 0; round < ROUNDS && (result.unsettled > 0 || (next.gap > 0 && result.gapless > 0)); ++round) {
             std::vector<Piece> packed = pieces;
-            std::vector<std::size_t> nextStuck;
-            const Result placed = Place(packed, obstacles, table, next, nextStuck);
+            std::vector<std::size_t> nextStuck, nextLost;
+            const Result placed = Place(packed, obstacles, fixed, table, next, nextStuck, nextLost);
             if (Better(placed, result)) {
                 result = placed;
                 settled = std::move(packed);
+                lost = std::move(nextLost);
             }
             if (nextStuck.empty()) break;
             std::stable_partition(next.order.begin(), next.order.end(), [&](std::size_t i) {
@@ -323,6 +396,7 @@ PieceSettling::Result PieceSettling::Settle(std::vector<Piece>& pieces, const st
             });
         }
     }
+    if (result.unsettled > 0) Swap(settled, lost, fixed, table, result);
     pieces = std::move(settled);
     return result;
 }
