@@ -144,6 +144,7 @@ std::vector<std::string> BoardChecker::CheckSolutions(const BoardTemplate& board
                                    "places cover " + std::to_string(placeArea) + " square units, the pieces' boxes need " +
                                        std::to_string(needed)));
     for (auto& p : CheckLayout(board, *solutions, name)) problems.push_back(std::move(p));
+    for (auto& p : CheckSettledLayout(board, *solutions, name)) problems.push_back(std::move(p));
     return problems;
 }
 
@@ -174,6 +175,33 @@ std::vector<std::string> BoardChecker::CheckLayout(const BoardTemplate& board, c
     for (const auto& rule : rules)
         if (rule.share > rule.limit)
             problems.push_back(Problem(name, rule.rule, percent(rule.share) + " " + rule.what + ", at most " + percent(rule.limit)));
+    return problems;
+}
+
+std::vector<std::string> BoardChecker::CheckSettledLayout(const BoardTemplate& board,
+                                                          const std::vector<StoredSolution>& tilings,
+                                                          const std::string& name, int levels) {
+    static constexpr const char* MODES[] = {"Normal", "Hard", "NormalTimed", "HardTimed"};
+    std::vector<std::string> problems;
+    for (int mode = 0; mode < 4; ++mode) {
+        SeededRandomSource random(20261224 + static_cast<std::uint64_t>(mode));
+        const SettledCounts counts = LayoutOverlap::MeasureSettled(board, tilings, mode == 1 || mode == 3, levels, random);
+        const std::string rule = std::string("pieces lie apart at the start (") + MODES[mode] + ")";
+        const struct {
+            long long count;
+            const char* what;
+        } found[] = {
+            {counts.overPieces, "lie over another piece"},
+            {counts.overBoard, "lie over the board"},
+            {counts.underPanel, "lie under a display control or off the table"},
+            {counts.unsettled, "found no free spot"},
+        };
+        for (const auto& f : found)
+            if (f.count > 0)
+                problems.push_back(Problem(name, rule,
+                                           std::to_string(f.count) + " of " + std::to_string(counts.pieces) + " pieces in " +
+                                               std::to_string(counts.levels) + " levels " + f.what));
+    }
     return problems;
 }
 

@@ -48,6 +48,15 @@ public:
     static std::vector<std::string> CheckLayout(const generation::BoardTemplate& board,
                                                 const std::vector<generation::StoredSolution>& tilings,
                                                 const std::string& name);
+    // The whole start of a level (the layout, the table angles of the
+    // rotatable modes and the settling step), SETTLED_LEVELS times in each
+    // mode on the given tilings with a fixed seed: no piece lies over another
+    // piece, over the board or under a display control, and the settling step
+    // always finds room. tessera_layout_overlap --settled runs the full figure.
+    static constexpr int SETTLED_LEVELS = 32;
+    static std::vector<std::string> CheckSettledLayout(const generation::BoardTemplate& board,
+                                                       const std::vector<generation::StoredSolution>& tilings,
+                                                       const std::string& name, int levels = SETTLED_LEVELS);
     // Rules over the whole set: order of difficulty, characters, titles.
     static std::vector<std::string> CheckSet(const std::vector<generation::BoardTemplate>& boards);
     // Every board of an assets folder (boards/ and solutions/).

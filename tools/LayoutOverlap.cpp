@@ -4,6 +4,7 @@
 
 #include "generation/BlockSet.h"
 #include "generation/BlockShape.h"
+#include "generation/PieceLayout.h"
 #include "generation/Rozmiestnenie.h"
 
 namespace tessera::tools {
@@ -52,30 +53,20 @@ Box CellsBox(const BoardTemplate& board) {
     return {minX * cell - ox, minY * cell - oy, (maxX + 1) * cell - ox, (maxY + 1) * cell - oy};
 }
 
+std::vector<PieceLayout::Kind> KindsOf(const StoredSolution& tiling) {
+    std::vector<PieceLayout::Kind> kinds;
+    kinds.reserve(tiling.size());
+    for (const StoredPiece& piece : tiling) kinds.push_back({piece.blockId, piece.angleIndex});
+    return kinds;
+}
+
 }  // namespace
 
 LayoutCounts LayoutOverlap::MeasureOnce(const BoardTemplate& board, const std::vector<PlaceDefinition>& places,
                                         const StoredSolution& tiling, RandomSource& random) {
-    // The cards: each piece's size in pixels at its solution angle (the grid
-    // of angle 0, swapped for odd quarter turns).
-    std::vector<Karta> cards;
-    cards.reserve(tiling.size());
-    for (std::size_t i = 0; i < tiling.size(); ++i) {
-        const StoredPiece& piece = tiling[i];
-        const CellOffset cells = BlockShape::SizeInCells(piece.blockId, 0);
-        int w = cells.x * CELL_PIXELS;
-        int h = cells.y * CELL_PIXELS;
-        if (piece.angleIndex % 2 != 0) std::swap(w, h);
-        cards.emplace_back(static_cast<int>(i), piece.blockId, piece.angleIndex, w, h, 1);
-    }
-    // The areas: each place in pixels, every value truncated toward zero.
-    std::vector<Plocha2D> areas;
-    constexpr float ppu = static_cast<float>(PIXELS_PER_UNIT);
-    for (const PlaceDefinition& place : places)
-        areas.emplace_back(Bod2D{static_cast<int>((place.center.x - place.extents.x) * ppu),
-                                 static_cast<int>((place.center.y - place.extents.y) * ppu)},
-                           static_cast<int>(2 * place.extents.x * ppu), static_cast<int>(2 * place.extents.y * ppu));
-
+    // The cards and areas exactly as the pieces generator makes them.
+    std::vector<Karta> cards = PieceLayout::CardsOf(KindsOf(tiling));
+    std::vector<Plocha2D> areas = PieceLayout::AreasOf(places);
     Rozmiestnenie layout(std::move(areas), std::move(cards), random);
     layout.GenerovatPolohy();
     const auto& placed = layout.UmiestnenieKarty();
@@ -104,6 +95,71 @@ LayoutCounts LayoutOverlap::MeasureOnce(const BoardTemplate& board, const std::v
         counts.offTable += moved ? 1 : 0;
     }
     return counts;
+}
+
+SettledCounts& SettledCounts::operator+=(const SettledCounts& o) {
+    levels += o.levels;
+    pieces += o.pieces;
+    overPieces += o.overPieces;
+    overBoard += o.overBoard;
+    underPanel += o.underPanel;
+    unsettled += o.unsettled;
+    gapless += o.gapless;
+    largestMove = std::max(largestMove, o.largestMove);
+    largestSeconds = std::max(largestSeconds, o.largestSeconds);
+    totalSeconds += o.totalSeconds;
+    return *this;
+}
+
+SettledCounts LayoutOverlap::MeasureSettledOnce(const BoardTemplate& board, const StoredSolution& tiling, bool rotatable,
+                                                RandomSource& random) {
+    const std::vector<PieceLayout::Kind> kinds = KindsOf(tiling);
+    const BoardCells cells = board.Cells();
+    const PlayTable table = PlayTable::ForView(PlayTable::DESIGN_HALF_WIDTH, PlayTable::DESIGN_HALF_HEIGHT);
+    const PieceLayout::Result laid = PieceLayout::Lay(cells, board.places, kinds, rotatable, table, random);
+
+    SettledCounts counts;
+    counts.levels = 1;
+    counts.pieces = static_cast<long long>(laid.pieces.size());
+    counts.unsettled = laid.settling.unsettled;
+    counts.gapless = laid.settling.gapless;
+    counts.largestMove = laid.settling.largestMove;
+    counts.largestSeconds = counts.totalSeconds = laid.settlingSeconds;
+    const std::vector<PixelRect> boardRects = PieceLayout::BoardRects(cells);
+    auto cellsOf = [](const PieceLayout::Laid& p) {
+        std::vector<PixelRect> rects;
+        for (const Bod2D& c : p.cells) rects.push_back(PieceSettling::CellRect(p.centre, c));
+        return rects;
+    };
+    auto anyOverlap = [](const std::vector<PixelRect>& a, const std::vector<PixelRect>& b) {
+        for (const PixelRect& x : a)
+            for (const PixelRect& y : b)
+                if (x.Overlaps(y)) return true;
+        return false;
+    };
+    for (std::size_t i = 0; i < laid.pieces.size(); ++i) {
+        const PieceLayout::Laid& piece = laid.pieces[i];
+        const std::vector<PixelRect> mine = cellsOf(piece);
+        bool overPiece = false;
+        for (std::size_t j = 0; j < laid.pieces.size() && !overPiece; ++j)
+            overPiece = j != i && anyOverlap(mine, cellsOf(laid.pieces[j]));
+        counts.overPieces += overPiece ? 1 : 0;
+        counts.overBoard += anyOverlap(mine, boardRects) ? 1 : 0;
+        bool under = anyOverlap(mine, table.panels);
+        for (const PixelRect& r : mine) under = under || !table.cells.Holds(r);
+        for (const PixelRect& corner : table.centreCorners) under = under || corner.HoldsPoint(piece.centre.X, piece.centre.Y);
+        counts.underPanel += under ? 1 : 0;
+    }
+    return counts;
+}
+
+SettledCounts LayoutOverlap::MeasureSettled(const BoardTemplate& board, const std::vector<StoredSolution>& tilings,
+                                            bool rotatable, int levels, RandomSource& random) {
+    SettledCounts total;
+    if (tilings.empty()) return total;
+    for (int k = 0; k < levels; ++k)
+        total += MeasureSettledOnce(board, tilings[static_cast<std::size_t>(k) % tilings.size()], rotatable, random);
+    return total;
 }
 
 LayoutCounts LayoutOverlap::Measure(const BoardTemplate& board, const std::vector<PlaceDefinition>& places,

@@ -35,6 +35,31 @@ private:
     double Share(long long n) const { return pieces > 0 ? static_cast<double>(n) / static_cast<double>(pieces) : 0.0; }
 };
 
+// The same with the game's whole start of a level: layout, table angles of
+// the rotatable modes and the settling step, measured on the pieces' cells.
+struct SettledCounts {
+    long long levels = 0;
+    long long pieces = 0;
+    long long overPieces = 0;  // a cell lies over a cell of another piece
+    long long overBoard = 0;   // a cell lies over a cell of the board
+    long long underPanel = 0;  // a cell under a display control or off the table, or clamping would move it
+    long long unsettled = 0;   // the settling step found no free spot
+    long long gapless = 0;     // it found one only without the gap
+    double largestMove = 0;    // pixels
+    double largestSeconds = 0;  // the slowest settling step
+    double totalSeconds = 0;
+
+    double OverPiecesShare() const { return Share(overPieces); }
+    double OverBoardShare() const { return Share(overBoard); }
+    double UnderPanelShare() const { return Share(underPanel); }
+    bool AllApart() const { return overPieces == 0 && overBoard == 0 && underPanel == 0 && unsettled == 0; }
+
+    SettledCounts& operator+=(const SettledCounts& o);
+
+private:
+    double Share(long long n) const { return pieces > 0 ? static_cast<double>(n) / static_cast<double>(pieces) : 0.0; }
+};
+
 class LayoutOverlap {
 public:
     // The table in pixels (100 per world unit): the 16:9 design view less
@@ -54,6 +79,15 @@ public:
                                 const std::vector<generation::PlaceDefinition>& places,
                                 const std::vector<generation::StoredSolution>& tilings, int layoutsPerTiling,
                                 generation::RandomSource& random);
+
+    // One start of a level on the 16:9 design view, as the pieces generator
+    // makes it, in a rotatable mode or not.
+    static SettledCounts MeasureSettledOnce(const generation::BoardTemplate& board, const generation::StoredSolution& tiling,
+                                            bool rotatable, generation::RandomSource& random);
+    // levels starts, cycling through the tilings.
+    static SettledCounts MeasureSettled(const generation::BoardTemplate& board,
+                                        const std::vector<generation::StoredSolution>& tilings, bool rotatable, int levels,
+                                        generation::RandomSource& random);
 
     // Tilings found by the game's solver, as many as count, giving up after
     // maxAttempts attempts.

@@ -381,7 +381,11 @@ float Range(float minInclusive, float maxInclusive) {
     return static_cast<float>(minInclusive + (static_cast<double>(maxInclusive) - minInclusive) * u);
 }
 float Value() { return Range(0.0f, 1.0f); }
-void Seed(uint32_t seed) { State().rng.seed(seed); }
+void Seed(uint32_t seed) {
+    State().rng.seed(seed);
+    State().rngSeeded = true;
+}
+bool IsSeeded() { return State().rngSeeded; }
 }  // namespace Random
 
 }  // namespace engine

@@ -137,6 +137,7 @@ struct EngineState {
     std::map<std::string, int> prefs;
     std::unordered_map<std::string, int> sounds;
     std::mt19937 rng;
+    bool rngSeeded = false;  // a test or --seed fixed it: every other generator follows it
 
     // drawing
     std::unique_ptr<TextureCache> textures;

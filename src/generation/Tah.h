@@ -24,7 +24,8 @@ struct Tah {
     // from the move type's own generator.
     Tah(Suradnice2D _bod, const Blocks& _kocky, int poslKocka);
 
-    // Tests fix the move type's generator; the game leaves it clock-seeded.
+    // A seeded run (tests, --seed) fixes the move type's generator; otherwise
+    // it keeps the clock seed it took at the first move.
     static void SeedGenerator(std::uint32_t seed);
 };
 

@@ -1,6 +1,8 @@
 #include "play/BlockPiecesGenerator.h"
 
 #include <chrono>
+#include <cstdint>
+#include <limits>
 #include "core/Constants.h"
 #include "core/PlayerPreferences.h"
 #include "engine/Prefs.h"
@@ -8,8 +10,9 @@
 #include "engine/Resources.h"
 #include "engine/Templates.h"
 #include "engine/Time.h"
-#include "generation/Rozmiestnenie.h"
+#include "generation/PieceLayout.h"
 #include "generation/SolutionFile.h"
+#include "generation/Tah.h"
 #include "play/BlockBoard.h"
 #include "play/BlockHint.h"
 #include "play/BlockPiece.h"
@@ -52,6 +55,10 @@ engine::Routine BlockPiecesGenerator::Generate(std::function<void()> onComplete)
         co_return;
     }
     blockSet.emplace(gen::BlockSet::ForBoard(CellsOf(*board)));
+    // A seeded run replays its levels: the solver's move generator then starts
+    // from the seeded source too; otherwise it keeps its clock seed.
+    if (engine::Random::IsSeeded())
+        gen::Tah::SeedGenerator(static_cast<std::uint32_t>(engine::Random::Range(0, std::numeric_limits<int>::max())));
     bool solved = false;
     co_await GenerateSolution(solved);
     if (!solved) {
@@ -141,45 +148,38 @@ BlockHint* BlockPiecesGenerator::GenerateHint(int blockId, int angleIndex, int c
 }
 
 int BlockPiecesGenerator::GetAngleIndex(int indexUhla, bool rotatablePieces) {
-    return rotatablePieces ? engine::Random::Range(0, 4) : indexUhla;
+    EngineRandom random;
+    return gen::PieceLayout::AngleOnTable(indexUhla, rotatablePieces, random);
 }
 
 void BlockPiecesGenerator::GenerateBlocks() {
     const BlockBoard& board = *table->GetBlockBoard();
-    const auto& moves = blockSet->GetTahyList().zoznamTahov;
-    std::vector<gen::Karta> cards;
-    cards.reserve(moves.size());
-    for (size_t i = 0; i < moves.size(); ++i) {
-        const auto& alt = moves[i].PcKockyIndexUhla;
-        const engine::Vec2i px = BlockPiece::GetBlockSizePixels(alt.IdKocky, alt.IndexUhla);
-        cards.emplace_back(static_cast<int>(i), alt.IdKocky, alt.IndexUhla, px.x, px.y, 1);
-    }
-    std::vector<gen::Plocha2D> areas;
-    constexpr float ppu = core::Constants::PIXELS_PER_UNIT;
-    for (const auto& place : board.places)
-        areas.emplace_back(gen::Bod2D{static_cast<int>((place.center.x - place.extents.x) * ppu),
-                                      static_cast<int>((place.center.y - place.extents.y) * ppu)},
-                           static_cast<int>(2 * place.extents.x * ppu), static_cast<int>(2 * place.extents.y * ppu));
-    EngineRandom random;
-    gen::Rozmiestnenie layout(std::move(areas), std::move(cards), random);
-    layout.GenerovatPolohy();
+    std::vector<gen::PieceLayout::Kind> tiling;
+    for (const gen::Tah& tah : blockSet->GetTahyList().zoznamTahov)
+        tiling.push_back({tah.PcKockyIndexUhla.IdKocky, tah.PcKockyIndexUhla.IndexUhla});
     const ui::Level* level = ui::Level::Instance();
     const bool rotatable = level && level->IsRotatable();
-    const auto& placements = layout.UmiestnenieKarty();
-    for (size_t i = 0; i < placements.size(); ++i) {
-        const gen::PolohaKarty& placement = placements[i];
-        const int angle = GetAngleIndex(placement.karta.IndexUhla, rotatable);
-        BlockPiece* piece = GeneratePiece(
-            placement.karta.IdKarty,
-            {static_cast<float>(placement.poloha.X) / ppu, static_cast<float>(placement.poloha.Y) / ppu, 0}, angle,
-            rotatable);
-        if (!piece) {
-            error = "no piece template for shape " + std::to_string(placement.karta.IdKarty);
+    // The layout, the angles of the rotatable modes and the settling step that
+    // moves pieces off the picture, each other and the display's controls.
+    EngineRandom random;
+    const engine::Vec2 bounds = table->Bounds();
+    const gen::PieceLayout::Result laid = gen::PieceLayout::Lay(
+        CellsOf(board), board.places, tiling, rotatable, gen::PlayTable::ForView(bounds.x, bounds.y), random);
+    stats.settling = laid.settling;
+    stats.settlingSeconds = laid.settlingSeconds;
+    constexpr float ppu = core::Constants::PIXELS_PER_UNIT;
+    for (size_t i = 0; i < laid.pieces.size(); ++i) {
+        const gen::PieceLayout::Laid& piece = laid.pieces[i];
+        BlockPiece* created = GeneratePiece(
+            piece.blockId, {static_cast<float>(piece.centre.X) / ppu, static_cast<float>(piece.centre.Y) / ppu, 0},
+            piece.angleIndex, rotatable);
+        if (!created) {
+            error = "no piece template for shape " + std::to_string(piece.blockId);
             continue;
         }
-        piece->SetId(static_cast<int>(i));
-        piece->solutionIndex = placement.karta.Id;
-        table->Blocks.push_back(piece);
+        created->SetId(static_cast<int>(i));
+        created->solutionIndex = piece.solutionIndex;
+        table->Blocks.push_back(created);
     }
 }
 

@@ -12,6 +12,7 @@
 #include "engine/Component.h"
 #include "engine/Math.h"
 #include "generation/BlockSet.h"
+#include "generation/PieceSettling.h"
 
 namespace play {
 
@@ -41,6 +42,8 @@ public:
         bool fromStoredSolution = false;
         double hintsSeconds = 0;    // wall-clock time of the hints
         double blocksSeconds = 0;   // layout and piece creation
+        tessera::generation::PieceSettling::Result settling;  // what the settling step moved
+        double settlingSeconds = 0;
     };
 
     BlockTable* table = nullptr;

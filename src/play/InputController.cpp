@@ -2,7 +2,7 @@
 
 #include <limits>
 
-#include "engine/Input.h"
+#include "core/Constants.h"
 #include "engine/Time.h"
 #include "engine/ui/UIEvents.h"
 #include "play/BlockGame.h"
@@ -32,22 +32,37 @@ void InputController::OnDisable() {
 }
 
 void InputController::OnUpdate() {
-    if (engine::Input::TouchCount() == 0) return;
-    const engine::Touch& touch = engine::Input::GetTouch(0);
     const float now = engine::Time::Now();
+    // Every finger in the order it went down: the first that picks something
+    // holds it, and from then on only that finger is followed.
+    for (int i = 0; i < engine::Input::TouchCount(); ++i) HandleTouch(engine::Input::GetTouch(i), now);
+}
+
+void InputController::HandleTouch(const engine::Touch& touch, float now) {
     switch (touch.phase) {
-        case engine::TouchPhase::Began:
+        case engine::TouchPhase::Began: {
+            FingerDown* finger = Finger(touch.fingerId);
+            if (!finger) finger = &fingers.emplace_back();
+            *finger = {touch.fingerId, now, ToWorld(touch.position), false};
             if (!selected) TrySelect(touch.fingerId, touch.position);
-            timeTouchBegan = now;
             break;
+        }
         case engine::TouchPhase::Moved:
+            if (FingerDown* finger = Finger(touch.fingerId))
+                finger->strayed = finger->strayed || (ToWorld(touch.position) - finger->world).SqrMagnitude() >
+                                                         TAP_DISTANCE_THRESHOLD * TAP_DISTANCE_THRESHOLD;
             if (!selected)
                 TrySelect(touch.fingerId, touch.position);
             else if (touch.fingerId == selectedFinger)
                 selected->OnMove(touch.position);
             break;
         case engine::TouchPhase::Ended: {
-            const bool isTap = now - timeTouchBegan < TAP_TIME_THRESHOLD && touch.deltaPosition.SqrMagnitude() < 0.01f;
+            const FingerDown* finger = Finger(touch.fingerId);
+            const bool isTap = finger && now - finger->time < TAP_TIME_THRESHOLD && !finger->strayed &&
+                               (ToWorld(touch.position) - finger->world).SqrMagnitude() <=
+                                   TAP_DISTANCE_THRESHOLD * TAP_DISTANCE_THRESHOLD &&
+                               touch.deltaPosition.SqrMagnitude() < 0.01f;
+            std::erase_if(fingers, [&](const FingerDown& f) { return f.fingerId == touch.fingerId; });
             // The finger we selected with, not the object's TouchId: an object that
             // declined the pick-up never took the finger, and would stay held for good.
             if (selected && touch.fingerId == selectedFinger) {
@@ -59,8 +74,21 @@ void InputController::OnUpdate() {
         }
         case engine::TouchPhase::Stationary:
         case engine::TouchPhase::Canceled:
+            // A cancelled finger keeps what it holds: its next touch moves or releases it.
             break;
     }
+}
+
+InputController::FingerDown* InputController::Finger(int fingerId) {
+    for (FingerDown& f : fingers)
+        if (f.fingerId == fingerId) return &f;
+    return nullptr;
+}
+
+engine::Vec2 InputController::ToWorld(engine::Vec2 screen) {
+    if (!mainCamera) mainCamera = engine::Camera::Main();
+    if (!mainCamera) return screen / core::Constants::PIXELS_PER_UNIT;
+    return mainCamera->ScreenToWorldPoint({screen.x, screen.y, 0}).xy();
 }
 
 void InputController::TrySelect(int fingerId, engine::Vec2 screen) {

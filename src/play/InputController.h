@@ -1,12 +1,16 @@
 #pragma once
-// Touches in the play area: the first finger picks the topmost touchable
+// Touches in the play area: one finger at a time picks the topmost touchable
 // object under it, moves it, and releases it with a flag telling a short tap
-// from a drag. Touches on UI controls are left to the UI.
+// from a drag. While nothing is held any finger may pick (a resting palm or a
+// second finger never blocks the others); once something is held only its
+// finger moves and releases it. Touches on UI controls are left to the UI.
 #include <array>
+#include <vector>
 
 #include "core/BaseComponent.h"
 #include "engine/Camera.h"
 #include "engine/Collider2D.h"
+#include "engine/Input.h"
 #include "engine/Object.h"
 #include "ui/ISelectable.h"
 
@@ -17,6 +21,9 @@ class BlockGame;
 class InputController : public core::BaseComponent {
 public:
     static constexpr float TAP_TIME_THRESHOLD = 0.2f;
+    // World units: a finger that strayed farther from where it landed dragged,
+    // however quickly it stopped (a child's tap wobbles much less).
+    static constexpr float TAP_DISTANCE_THRESHOLD = 0.3f;
 
     uint32_t LayerMask = engine::Physics2D::DEFAULT_RAYCAST_LAYERS;
     BlockGame* game = nullptr;
@@ -36,13 +43,24 @@ public:
     ui::ISelectable* Held() const { return selected; }
 
 private:
+    // Where and when a finger now down landed, and whether it has strayed.
+    struct FingerDown {
+        int fingerId = 0;
+        float time = 0;
+        engine::Vec2 world;
+        bool strayed = false;
+    };
+
+    void HandleTouch(const engine::Touch& touch, float now);
     void TrySelect(int fingerId, engine::Vec2 screen);
+    FingerDown* Finger(int fingerId);
+    engine::Vec2 ToWorld(engine::Vec2 screen);
 
     engine::Camera* mainCamera = nullptr;
     std::array<engine::Collider2D*, engine::Physics2D::MAX_HITS> hits{};
     ui::ISelectable* selected = nullptr;
     int selectedFinger = 0;
-    float timeTouchBegan = 0;
+    std::vector<FingerDown> fingers;
 };
 
 }  // namespace play

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <set>
+#include <tuple>
 
 #include "PlayFixture.h"
 #include "engine/Time.h"
@@ -289,6 +290,35 @@ TEST_F(SceneTest, TheDemoCompletesALevelOfEveryModeOnce) {
         EXPECT_FALSE(Pieces()[0]->Selected());
         Release();
     }
+}
+
+// What a level dealt: each piece's shape, angle and place, and each hint's.
+std::vector<std::tuple<int, int, float, float>> Dealt(const play::BlockTable& table) {
+    std::vector<std::tuple<int, int, float, float>> dealt;
+    for (const play::BlockPiece* piece : table.Blocks) {
+        const engine::Vec3 p = piece->GetTransform().Position();
+        dealt.emplace_back(piece->blockId, piece->AngleIndex(), p.x, p.y);
+    }
+    for (const play::BlockHint* hint : table.Hints) {
+        const engine::Vec3 p = hint->GetTransform().Position();
+        dealt.emplace_back(hint->blockId, hint->angleIndex, p.x, p.y);
+    }
+    return dealt;
+}
+
+TEST_F(SceneTest, ASeedReplaysALevelAndAnotherSeedDealsAnother) {
+    // Board 40 takes the solver many attempts, each drawing on the move
+    // generator: an unseeded one would deal another tiling almost every time.
+    auto dealWith = [this](std::uint32_t seed) {
+        engine::Random::Seed(seed);
+        EXPECT_NE(StartLevel(40, LevelMode::Hard), nullptr);
+        return game ? Dealt(Table()) : decltype(Dealt(Table())){};
+    };
+    const auto first = dealWith(21);
+    ASSERT_FALSE(first.empty());
+    EXPECT_EQ(dealWith(21), first);
+    EXPECT_NE(dealWith(22), first);
+    EXPECT_EQ(dealWith(21), first);
 }
 
 TEST_F(SceneTest, AMissingBoardTemplateMeansTheLevelCannotStart) {

@@ -1,0 +1,177 @@
+// The touch input on the real "BlockGame" scene, as children touch: a palm
+// resting on the screen or a second finger never makes the others dead, only
+// the finger holding a piece moves it, and a quick drag is never a tap.
+#include <string>
+#include <vector>
+
+#include "PlayFixture.h"
+#include "engine/ui/UIEvents.h"
+#include "play/InputController.h"
+
+namespace {
+
+using core::LevelMode;
+
+// Where a scripted finger goes: onto piece A or B, or onto the table where
+// nothing lies (and no control of the display).
+enum class Spot { A, B, Free };
+
+enum class Act { Press, Move, Release, Cancel, Wait };  // Wait: a fifth of a second
+
+struct Step {
+    int finger;
+    Act act;
+    Spot spot;
+    engine::Vec2 shift{};  // world units from the spot
+};
+
+class InputControllerTest : public PlayTest {
+protected:
+    // A fresh level of a rotatable mode, with its first two pieces as A and B.
+    void Begin() {
+        ASSERT_NE(StartLevel(20, LevelMode::Hard), nullptr);
+        a = Pieces()[0];
+        b = Pieces()[1];
+        gripA = Grip(*a);
+        gripB = Grip(*b);
+        free = FreeSpot();
+    }
+
+    // A table point that no touch area covers, clear of the board and the display.
+    engine::Vec2 FreeSpot() const {
+        const engine::Camera* camera = engine::Camera::Main();
+        for (float y = -4.5f; y <= 4.5f; y += 0.25f)
+            for (float x = -8.5f; x <= 8.5f; x += 0.25f) {
+                bool clear = true;
+                for (const engine::Vec2 d : {engine::Vec2{0, 0}, {1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
+                    std::array<engine::Collider2D*, 64> hits{};
+                    const engine::Vec2 at = engine::Vec2{x, y} + d;
+                    const engine::Vec3 screen = camera->WorldToScreenPoint({at.x, at.y, 0});
+                    clear = clear && engine::Physics2D::OverlapPoint(at, hits) == 0 &&
+                            !engine::UI::IsPointerOverUI(screen.xy());
+                }
+                if (clear) return {x, y};
+            }
+        ADD_FAILURE() << "no free spot on the table";
+        return {};
+    }
+
+    engine::Vec2 At(const Step& s) const {
+        return (s.spot == Spot::A ? gripA : s.spot == Spot::B ? gripB : free) + s.shift;
+    }
+
+    void Run(const std::vector<Step>& steps) {
+        for (const Step& s : steps) {
+            if (s.act == Act::Press) fake->PressAtWorld(s.finger, At(s));
+            if (s.act == Act::Move) fake->MoveAtWorld(s.finger, At(s));
+            if (s.act == Act::Release) fake->Release(s.finger);
+            if (s.act == Act::Cancel) fake->Cancel(s.finger);
+            eng->RunFrames(s.act == Act::Wait ? 12 : 1);
+        }
+    }
+
+    play::InputController* Input() const { return game->inputController; }
+
+    play::BlockPiece* a = nullptr;
+    play::BlockPiece* b = nullptr;
+    engine::Vec2 gripA, gripB, free;
+};
+
+TEST_F(InputControllerTest, AnyFingerPicksWhileNothingIsHeldAndOnlyTheHoldingFingerMovesIt) {
+    struct Case {
+        std::string name;
+        std::vector<Step> steps;
+        Spot held;     // what the input holds at the end (Free: nothing)
+        bool aMoved;   // piece A left where it lay
+        bool bMoved;
+    };
+    const engine::Vec2 away{0, -0.6f};
+    const std::vector<Case> cases = {
+        {"a palm rests on the table, a finger picks a piece and drags it",
+         {{0, Act::Press, Spot::Free}, {1, Act::Press, Spot::A}, {1, Act::Move, Spot::A, away}},
+         Spot::A, true, false},
+        {"a palm rests on the table, a finger slides onto a piece",
+         {{0, Act::Press, Spot::Free}, {1, Act::Press, Spot::Free, {0.5f, 0}}, {1, Act::Move, Spot::B}},
+         Spot::B, false, false},
+        {"a resting palm slides onto a piece",
+         {{0, Act::Press, Spot::Free}, {0, Act::Move, Spot::A}},
+         Spot::A, false, false},
+        {"a second finger on another piece picks nothing and moves nothing",
+         {{0, Act::Press, Spot::A}, {1, Act::Press, Spot::B}, {1, Act::Move, Spot::B, away}},
+         Spot::A, false, false},
+        {"the holding finger still drags while a second finger moves",
+         {{0, Act::Press, Spot::A}, {1, Act::Press, Spot::Free}, {1, Act::Move, Spot::Free, away},
+          {0, Act::Move, Spot::A, away}},
+         Spot::A, true, false},
+        {"a second finger lifting keeps the piece held",
+         {{0, Act::Press, Spot::A}, {1, Act::Press, Spot::Free}, {1, Act::Release, Spot::Free}},
+         Spot::A, false, false},
+        {"once the holding finger lifts, a finger still down picks the next piece",
+         {{0, Act::Press, Spot::Free}, {1, Act::Press, Spot::A}, {1, Act::Move, Spot::A, away},
+          {1, Act::Release, Spot::A, away}, {0, Act::Wait, Spot::Free}, {0, Act::Move, Spot::B}},
+         Spot::B, true, false},
+        {"a cancelled touch keeps its piece, and that finger's next touch drags it",
+         {{0, Act::Press, Spot::A}, {0, Act::Cancel, Spot::A}, {0, Act::Press, Spot::Free},
+          {0, Act::Move, Spot::Free, away}},
+         Spot::A, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Begin();
+        if (HasFatalFailure()) return;
+        const engine::Vec3 a0 = a->GetTransform().Position(), b0 = b->GetTransform().Position();
+        Run(c.steps);
+        const ui::ISelectable* expected = c.held == Spot::A ? a : c.held == Spot::B ? b : nullptr;
+        EXPECT_EQ(Input()->Held(), expected);
+        EXPECT_EQ(a->Selected(), c.held == Spot::A);
+        EXPECT_EQ(b->Selected(), c.held == Spot::B);
+        EXPECT_EQ((a->GetTransform().Position() - a0).xy().Magnitude() > 0.3f, c.aMoved);
+        EXPECT_EQ((b->GetTransform().Position() - b0).xy().Magnitude() > 0.3f, c.bMoved);
+        for (int finger = 0; finger < 2; ++finger) fake->Release(finger);
+        eng->RunFrames(30);
+    }
+}
+
+TEST_F(InputControllerTest, OnlyAShortStillTouchNearWhereItLandedTurnsAPiece) {
+    struct Case {
+        std::string name;
+        std::vector<engine::Vec2> path;  // the finger's positions from A's grip, one frame each
+        int heldFrames;                  // extra still frames before the lift
+        bool turns;
+        bool secondFingerBeforeLift = false;  // another finger lands on the table just before
+    };
+    const std::vector<Case> cases = {
+        {"a quick still tap", {}, 0, true},
+        {"a tap that wobbles a little", {{0.1f, 0.05f}, {0.05f, 0.1f}}, 0, true},
+        {"a quick drag that ends still", {{0.5f, 0}, {1.0f, 0}, {1.2f, 0}}, 1, false},
+        {"a quick drag out and back", {{0.6f, 0}, {0, 0}}, 1, false},
+        {"a press held longer than 0.2 s", {}, 15, false},
+        {"a press held long while another finger lands", {}, 15, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Begin();
+        if (HasFatalFailure()) return;
+        const int angle = a->AngleIndex();
+        fake->PressAtWorld(0, gripA);
+        eng->RunFrame();
+        ASSERT_TRUE(a->Selected());
+        for (const engine::Vec2 d : c.path) {
+            fake->MoveAtWorld(0, gripA + d);
+            eng->RunFrame();
+        }
+        eng->RunFrames(c.heldFrames);
+        if (c.secondFingerBeforeLift) {
+            fake->PressAtWorld(1, free);
+            eng->RunFrame();
+        }
+        fake->Release(0);
+        eng->RunFrames(30);
+        EXPECT_EQ(a->AngleIndex(), c.turns ? (angle + 1) % 4 : angle);
+        EXPECT_FALSE(a->Selected());
+        fake->Release(1);
+        eng->RunFrames(5);
+    }
+}
+
+}  // namespace
