@@ -143,6 +143,6 @@ int main(int argc, char** argv) {
         while (canvas->Parent()) canvas = canvas->Parent();
         canvas->SetActive(false);
     }
-    for (int i = 0; i < 60 * 2; ++i) engine.RunFrame();
+    for (int i = 0; i < 60 * 3; ++i) engine.RunFrame();
     return engine.GetPlatform().SaveScreenshot(out) ? 0 : 1;
 }

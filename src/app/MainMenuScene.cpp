@@ -6,6 +6,7 @@
 
 #include "app/SceneKit.h"
 #include "app/SceneRegistry.h"
+#include "effects/EffectTemplates.h"
 #include "effects/SkyScene.h"
 #include "core/Constants.h"
 #include "engine/Tween.h"
@@ -53,6 +54,7 @@ private:
 void BuildMainMenuScene() {
     AddSceneServices();
     effects::AddCameraAndSky();
+    effects::AddSquareSpawner();
     engine::GameObject* canvas = AddCanvas();
     AddTitle(canvas, {0, -120}, 130);
 

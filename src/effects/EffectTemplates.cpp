@@ -77,7 +77,7 @@ engine::GameObject* BuildSquare(engine::GameObject* parent) {
     square->Id = C::Square;
     // Behind the play area and the menus' pictures, over the sky.
     square->spriteRenderer = AddSprite(root, {0.6f, 0.6f}, engine::SortingLayer::Background);
-    square->spriteRenderer->sortingOrder = -50;
+    square->spriteRenderer->sortingOrder = -5;  // the sky is at -10
     for (const std::string& svg : art::SquareSvgs()) square->data.sprites.push_back({"", svg});
     return root;
 }
