@@ -1,6 +1,7 @@
 // "MainMenu": the home screen under the game's title, over the sky.
 #include "app/SceneKit.h"
 #include "app/SceneRegistry.h"
+#include "effects/EffectTemplates.h"
 #include "effects/SkyScene.h"
 #include "menus/HomeScreen.h"
 
@@ -9,6 +10,7 @@ namespace app {
 void BuildMainMenuScene() {
     AddSceneServices();
     effects::AddCameraAndSky();
+    effects::AddSquareSpawner();
     engine::GameObject* canvas = AddCanvas();
     AddTitle(canvas, {0, -72}, 96);
     menus::BuildHomeScreen(canvas);

@@ -1,6 +1,7 @@
 #include "generation/BoardTemplate.h"
 
 #include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -37,6 +38,64 @@ WorldPoint Pair(const json& value, const std::string& what) {
 std::string Text(const json& value, const std::string& what) {
     if (!value.is_string()) throw Refusal{what + " is not a string"};
     return value.get<std::string>();
+}
+
+float NumberIn(const json& value, float lo, float hi, const std::string& what) {
+    if (!value.is_number()) throw Refusal{what + " is not a number"};
+    const float v = value.get<float>();
+    if (!(v >= lo && v <= hi)) throw Refusal{what + " is " + std::to_string(v) + ", out of range"};
+    return v;
+}
+
+// On a cell of the picture, edges and corners included.
+bool OnCells(const BoardCells& cells, WorldPoint p) {
+    constexpr float EDGE = 0.001F;
+    for (const float dx : {-EDGE, EDGE})
+        for (const float dy : {-EDGE, EDGE}) {
+            const float x = std::floor(p.x + dx), y = std::floor(p.y + dy);
+            if (x >= 0 && y >= 0 && cells.Has(static_cast<int>(x), static_cast<int>(y))) return true;
+        }
+    return false;
+}
+
+PictureFeature ReadFeature(const json& item, const BoardCells& cells, const std::string& what) {
+    PictureFeature f;
+    f.shape = Text(Field(item, "shape", what), what + " shape");
+    f.tone = item.contains("tone") ? Text(item.at("tone"), what + " tone") : "dark";
+    if (f.tone != "dark" && f.tone != "deep" && f.tone != "light")
+        throw Refusal{what + " tone \"" + f.tone + "\" is not dark, deep or light"};
+    auto pointList = [&](std::size_t least) {
+        const json& list = Field(item, "points", what);
+        if (!list.is_array() || list.size() < least)
+            throw Refusal{what + " needs at least " + std::to_string(least) + " points"};
+        for (std::size_t i = 0; i < list.size(); ++i) f.points.push_back(Pair(list[i], what + " point " + std::to_string(i)));
+    };
+    if (f.shape == "circle" || f.shape == "ellipse") {
+        f.points.push_back(Pair(Field(item, "at", what), what + " at"));
+        const json& r = Field(item, "r", what);
+        if (f.shape == "circle") {
+            const float v = NumberIn(r, 0.01F, 8, what + " r");
+            f.radius = {v, v};
+        } else {
+            f.radius = Pair(r, what + " r");
+            if (!(f.radius.x > 0 && f.radius.y > 0 && f.radius.x <= 8 && f.radius.y <= 8)) throw Refusal{what + " r is out of range"};
+        }
+    } else if (f.shape == "rect") {
+        const WorldPoint a = Pair(Field(item, "from", what), what + " from");
+        const WorldPoint b = Pair(Field(item, "to", what), what + " to");
+        f.points = {a, {b.x, a.y}, b, {a.x, b.y}};
+        if (item.contains("round")) f.radius.x = NumberIn(item.at("round"), 0, 4, what + " round");
+    } else if (f.shape == "line") {
+        pointList(2);
+        if (item.contains("width")) f.width = NumberIn(item.at("width"), 0.01F, 2, what + " width");
+    } else if (f.shape == "polygon") {
+        pointList(3);
+    } else {
+        throw Refusal{what + " shape \"" + f.shape + "\" is not circle, ellipse, rect, line or polygon"};
+    }
+    for (const WorldPoint p : f.points)
+        if (!OnCells(cells, p)) throw Refusal{what + " (" + f.shape + ") has a point off the cells of the picture"};
+    return f;
 }
 
 BoardTemplate Read(const json& root) {
@@ -96,6 +155,13 @@ BoardTemplate Read(const json& root) {
             if (!cells.Has(eye.x, eye.y)) throw Refusal{what + " is not on a cell of the picture"};
             board.picture.eyes.push_back(eye);
         }
+    }
+    if (root.contains("features")) {
+        const json& features = root.at("features");
+        if (!features.is_array()) throw Refusal{"features is not a list"};
+        const BoardCells cells = board.Cells();
+        for (std::size_t i = 0; i < features.size(); ++i)
+            board.features.push_back(ReadFeature(features[i], cells, "feature " + std::to_string(i)));
     }
     return board;
 }

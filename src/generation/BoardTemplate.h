@@ -35,6 +35,16 @@ struct GridCell {
     friend bool operator==(const GridCell&, const GridCell&) = default;
 };
 
+// A shape drawn on the picture in a shade of its colour: a mouth, an ear, a
+// wheel. Points are in cells, (0, 0) the lower-left corner of the grid, y up.
+struct PictureFeature {
+    std::string shape;  // "circle", "ellipse", "rect", "line" or "polygon"
+    std::string tone;   // "dark", "deep" or "light"
+    std::vector<WorldPoint> points;  // circle/ellipse: the centre; rect: two corners; line/polygon: the path
+    WorldPoint radius;  // circle and ellipse; rect: corner rounding in x
+    float width = 0.12F;  // line width
+};
+
 struct BoardPicture {
     std::string title;
     std::string kind;   // "plain" or "character"
@@ -50,6 +60,10 @@ struct BoardPicture {
 //                      'X' a cell of the picture, '.' none
 //   places             [{"center": [x, y], "extents": [ex, ey]}, ...]
 //   picture            {"title", "kind", "color", "eyes": [[col, row], ...]}
+//   features           optional: [{"shape": "circle", "at": [x, y], "r": 0.3, "tone": "dark"},
+//                      {"shape": "ellipse", "at": [x, y], "r": [rx, ry]}, {"shape": "rect",
+//                      "from": [x, y], "to": [x, y], "round": r}, {"shape": "line", "points":
+//                      [[x, y], ...], "width": w}, {"shape": "polygon", "points": [...]}]
 // slotDefs are the mask's cells row by row from row 0 upward, left to right.
 struct BoardTemplate {
     static constexpr int MAX_WIDTH = BoardCells::MAX_WIDTH;
@@ -61,6 +75,7 @@ struct BoardTemplate {
     std::vector<SlotDefinition> slotDefs;
     std::vector<PlaceDefinition> places;
     BoardPicture picture;
+    std::vector<PictureFeature> features;  // drawn on the picture, under its eyes
 
     BoardCells Cells() const;
 };
@@ -73,7 +88,7 @@ struct BoardTemplateResult {
 
 // Refuses anything malformed: missing or mistyped fields, sizes out of range,
 // a ragged or empty mask, places without positive extents, an unknown kind
-// or colour, eyes off the picture.
+// or colour, eyes off the picture, a feature with a point off the picture's cells.
 BoardTemplateResult ParseBoardTemplate(std::string_view json, std::string_view sourceName);
 BoardTemplateResult LoadBoardTemplate(const std::filesystem::path& path);
 

@@ -10,8 +10,8 @@
 #include "engine/ui/RectTransform.h"
 #include "generation/BoardTemplate.h"
 #include "menus/BoardButton.h"
-#include "play/BoardPicture.h"
-#include "play/PlayArt.h"
+#include "character/BoardPicture.h"
+#include "character/PictureArt.h"
 #include "ui/Level.h"
 #include "ui/LoadingIcon.h"
 #include "ui/UiKit.h"
@@ -26,30 +26,22 @@ constexpr engine::Vec2 CARD{BOARD_BUTTON_WIDTH, BOARD_BUTTON_HEIGHT};
 constexpr engine::Vec2 PICTURE_BOX{196, 116};
 
 // The board's colour as the game scene shows it: a colour the player chose wins.
-engine::Color BoardColor(const generation::BoardTemplate& board, const std::string& boardName) {
-    core::HexColor color = play::BoardPicture::ColorFromName(board.picture.color);
+core::HexColor BoardColor(const generation::BoardTemplate& board, const std::string& boardName) {
+    core::HexColor color = character::BoardPicture::ColorFromName(board.picture.color);
     const std::string key = core::PlayerPreferences::BoardColor(boardName);
     if (engine::Prefs::HasKey(key)) color = static_cast<core::HexColor>(engine::Prefs::GetInt(key, static_cast<int>(color)));
-    return play::BoardPicture::ToColor(color);
+    return color;
 }
 
-// The picture fitted into the card, keeping its shape: two layers as in play,
-// the cells in the board's colour and the outline with its soft grid.
+// The picture fitted into the card, keeping its shape: the same drawing as in
+// play (colour, features, outline and face), in one image.
 void AddPicture(engine::GameObject* card, const generation::BoardTemplate& board, const std::string& boardName) {
-    play::art::Cells cells;
-    for (const auto& def : board.slotDefs) cells.push_back({def.x, def.y});
-    const engine::Vec2 svgSize{static_cast<float>(board.width * play::art::CELL + 2 * play::art::BOARD_MARGIN),
-                               static_cast<float>(board.height * play::art::CELL + 2 * play::art::BOARD_MARGIN)};
+    const engine::Vec2 svgSize = character::art::PictureSize(board) * 100.0f;
     const float scale = std::min(PICTURE_BOX.x / svgSize.x, PICTURE_BOX.y / svgSize.y);
     const engine::Vec2 size{svgSize.x * scale, svgSize.y * scale};
-    auto addLayer = [&](const char* name, std::string svg, engine::Color color) {
-        auto* image = AddRect(name, card, {0.5f, 0.5f}, {0, -4}, size)->AddComponent<engine::Image>();
-        image->sprite.svgText = std::move(svg);
-        image->color = color;
-        image->raycastTarget = false;
-    };
-    addLayer("Picture", play::art::BoardColorSvg(cells, board.width, board.height), BoardColor(board, boardName));
-    addLayer("Outline", play::art::BoardOutlineSvg(cells, board.width, board.height), engine::Color::White());
+    auto* image = AddRect("Picture", card, {0.5f, 0.5f}, {0, -4}, size)->AddComponent<engine::Image>();
+    image->sprite.svgText = character::art::PictureSvg(board, BoardColor(board, boardName));
+    image->raycastTarget = false;
 }
 
 // The board's number in a corner badge, for the grown-ups who help.

@@ -9,6 +9,7 @@
 #include "play/BlockGame.h"
 #include "play/BlockPiecesGenerator.h"
 #include "play/BlockTable.h"
+#include "play/CelebrationLink.h"
 #include "play/DemoPlayer.h"
 #include "play/GameProgressLink.h"
 #include "play/GameUIBuilder.h"
@@ -66,6 +67,7 @@ void BuildBlockGameScene() {
     // A finished board is recorded in the run's GameDataManager (none yet: nothing is kept).
     game->progress = &GameProgressLink::Instance();
     AddGameUI(canvas, game);
+    AddCelebrations(game);
 
     if (DemoPlayer::sink) {
         auto* demo = engine::GameObject::Create("DemoPlayer", gameObject)->AddComponent<DemoPlayer>();

@@ -11,7 +11,7 @@
 #include "play/BlockBoard.h"
 #include "play/BlockHint.h"
 #include "play/BlockPiece.h"
-#include "play/BoardPicture.h"
+#include "character/BoardPicture.h"
 #include "ui/Level.h"
 
 namespace play {
@@ -74,7 +74,7 @@ engine::Routine BlockTable::Initialize() {
     }
     blockBoard->Configure(*parsed.board);
     blockBoard->Initialize(slotTemplate);
-    if (auto* picture = boardObject->GetComponentInChildren<BoardPicture>()) picture->Build(*blockBoard, name);
+    if (auto* picture = boardObject->GetComponentInChildren<character::BoardPicture>()) picture->Build(*parsed.board, name);
     board = blockBoard;
     buildSeconds = WallSeconds() - started;
 }

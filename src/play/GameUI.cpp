@@ -421,6 +421,8 @@ engine::Routine GameUI::OpenLevelCompletedDialogAsync(int currentScore, int curr
     BindLeave(dialog, dialog->restartButton.Get(), &ui::Level::ShuffleLevel);
     BindLeave(dialog, dialog->nextButton.Get(), &ui::Level::LoadNextLevel);
     ShowDialog(dialog, true);
+    // The shade only dims: balloons and bubbles around the dialog stay within a finger's reach.
+    if (shadePanel) shadePanel->raycastTarget = false;
     resultShownAt = engine::Time::Now();
 }
 

@@ -12,7 +12,6 @@
 #include "engine/ui/RectTransform.h"
 #include "play/BlockGame.h"
 #include "play/BlockTable.h"
-#include "play/BoardPicture.h"
 #include "play/GameUI.h"
 #include "services/GameDataManager.h"
 #include "ui/CoinsPanel.h"
@@ -59,21 +58,6 @@ T* AddControl(const std::string& name, engine::GameObject* parent, engine::Vec2 
     const float side = std::min(size.x, size.y) * 0.62f;
     picture = kit::AddIcon("Icon", object, {}, {side, side}, "");
     return object->AddComponent<T>();
-}
-
-// The picture takes the next colour of the list and keeps it for its board.
-void StepPictureColor(BlockGame* game) {
-    if (!game || !game->table) return;
-    auto* picture = game->table->GetGameObject()->GetComponentInChildren<BoardPicture>();
-    if (!picture) return;
-    const auto& colors = core::Constants::HexColors;
-    const auto at = std::find(colors.begin(), colors.end(), picture->color);
-    const auto next = at == colors.end() || at + 1 == colors.end() ? colors.begin() : at + 1;
-    picture->SetColor(*next);
-    if (const ui::Level* level = ui::Level::Instance()) {
-        engine::Prefs::SetInt(core::PlayerPreferences::BoardColor(level->BoardName()), static_cast<int>(*next));
-        engine::Prefs::Save();
-    }
 }
 
 engine::GameObject* BuildRaysBackground(engine::GameObject* parent) {
@@ -241,7 +225,6 @@ GameUI* AddGameUI(engine::GameObject* canvas, BlockGame* game) {
     AddSidePanel(screen, canvas);
     kit::AddDialogLayers(screen, canvas);
     AddCountdown(screen, canvas);
-    GameUI::OnChangeColor.Subscribe([game] { StepPictureColor(game); }, screen);
     return screen;
 }
 

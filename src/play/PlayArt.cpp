@@ -6,6 +6,7 @@
 #include <set>
 #include <utility>
 
+#include "character/PictureArt.h"
 #include "generation/BlockShape.h"
 
 namespace play::art {
@@ -52,16 +53,12 @@ std::string Shade(const std::string& hex, float factor) {
     return Hex(apply(r), apply(g), apply(b));
 }
 
-std::string Open(float x, float y, float w, float h) {
-    char text[160];
-    std::snprintf(text, sizeof text,
-                  "<svg xmlns='http://www.w3.org/2000/svg' viewBox='%g %g %g %g' width='%g' height='%g'>", x, y, w, h,
-                  w, h);
-    return text;
-}
+std::string Open(float x, float y, float w, float h) { return character::art::SvgOpen(x, y, w, h); }
 
 // Top-left corner of a cell in SVG units (y grows downward there).
 std::pair<int, int> Corner(engine::Vec2i cell, int rows) { return {cell.x * CELL, (rows - 1 - cell.y) * CELL}; }
+
+bool Has(const std::set<std::pair<int, int>>& set, int x, int y) { return set.count({x, y}) != 0; }
 
 std::string RoundedRect(int x, int y, int w, int h, int r, const std::string& style) {
     char text[200];
@@ -80,8 +77,6 @@ std::string CellsSvg(const Cells& cells, int inset, int radius, const std::strin
     }
     return svg + "</svg>";
 }
-
-bool Has(const std::set<std::pair<int, int>>& set, int x, int y) { return set.count({x, y}) != 0; }
 
 }  // namespace
 
@@ -155,42 +150,6 @@ std::string ClueSvg(int blockId, const Cells& cells) {
     return CellsSvg(cells, 5, 14,
                     "fill='" + color + "' fill-opacity='0.35' stroke='" + Shade(color, 0.7f) +
                         "' stroke-width='5' stroke-dasharray='14 8'");
-}
-
-std::string BoardColorSvg(const Cells& cells, int width, int height) {
-    const float m = BOARD_MARGIN;
-    std::string svg = Open(-m, -m, static_cast<float>(width * CELL) + 2 * m, static_cast<float>(height * CELL) + 2 * m);
-    for (const auto cell : cells) {
-        const auto [x, y] = Corner(cell, height);
-        // A hair wider than the cell, so neighbouring cells meet without seams.
-        svg += "<rect x='" + std::to_string(x - 1) + "' y='" + std::to_string(y - 1) + "' width='" +
-               std::to_string(CELL + 2) + "' height='" + std::to_string(CELL + 2) + "' fill='#FFFFFF'/>";
-    }
-    return svg + "</svg>";
-}
-
-std::string BoardOutlineSvg(const Cells& cells, int width, int height) {
-    std::set<std::pair<int, int>> set;
-    for (const auto c : cells) set.insert({c.x, c.y});
-    std::string grid, outline;
-    auto line = [](int x1, int y1, int x2, int y2) {
-        return "M" + std::to_string(x1) + " " + std::to_string(y1) + "L" + std::to_string(x2) + " " + std::to_string(y2);
-    };
-    for (const auto c : cells) {
-        const auto [x, y] = Corner(c, height);
-        // Each edge once: left and bottom from this cell, right and top when no cell is there.
-        const bool left = Has(set, c.x - 1, c.y), right = Has(set, c.x + 1, c.y);
-        const bool below = Has(set, c.x, c.y - 1), above = Has(set, c.x, c.y + 1);
-        (left ? grid : outline) += line(x, y, x, y + CELL);
-        (below ? grid : outline) += line(x, y + CELL, x + CELL, y + CELL);
-        if (!right) outline += line(x + CELL, y, x + CELL, y + CELL);
-        if (!above) outline += line(x, y, x + CELL, y);
-    }
-    const float m = BOARD_MARGIN;
-    std::string svg = Open(-m, -m, static_cast<float>(width * CELL) + 2 * m, static_cast<float>(height * CELL) + 2 * m);
-    svg += "<path d='" + grid + "' stroke='#FFFFFF' stroke-opacity='0.45' stroke-width='3' stroke-dasharray='10 8' fill='none'/>";
-    svg += "<path d='" + outline + "' stroke='#2B3A67' stroke-width='8' stroke-linecap='round' fill='none'/>";
-    return svg + "</svg>";
 }
 
 }  // namespace play::art

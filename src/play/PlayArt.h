@@ -31,11 +31,6 @@ std::string HintSvg(const Cells& cells);
 // A landing clue: a soft fill and a dashed edge in the shape's colour.
 std::string ClueSvg(int blockId, const Cells& cells);
 
-// The board picture, margin SVG units around the grid of width x height cells.
-inline constexpr int BOARD_MARGIN = 12;
-// The colour layer: the cells in white, tinted by the picture's colour.
-std::string BoardColorSvg(const Cells& cells, int width, int height);
-// A crisp outline around the picture and a soft grid between its cells.
-std::string BoardOutlineSvg(const Cells& cells, int width, int height);
+// The board picture is drawn by character/PictureArt.
 
 }  // namespace play::art

@@ -14,7 +14,9 @@
 #include "play/BlockClue.h"
 #include "play/BlockHint.h"
 #include "play/BlockPiece.h"
-#include "play/BoardPicture.h"
+#include "play/GameUI.h"
+#include "character/BoardPictureStates.h"
+#include "character/DynamicBoardPicture.h"
 #include "play/PlayArt.h"
 #include "play/Slot.h"
 
@@ -32,16 +34,34 @@ engine::GameObject* BuildBoard(engine::GameObject* parent) {
     auto* root = engine::GameObject::Create("Board", parent);
     root->AddComponent<BlockBoard>();
     auto* pictureObject = engine::GameObject::Create("Picture", root);
-    auto* picture = pictureObject->AddComponent<BoardPicture>();
-    auto* colour = pictureObject->AddComponent<engine::SpriteRenderer>();
-    colour->sortingLayer = engine::SortingLayer::Background;
-    colour->sortingOrder = 1;
-    auto* outlineObject = engine::GameObject::Create("Outline", pictureObject);
-    auto* outline = outlineObject->AddComponent<engine::SpriteRenderer>();
-    outline->sortingLayer = engine::SortingLayer::Background;
-    outline->sortingOrder = 2;
-    picture->pictureSpriteRenderer = colour;
-    picture->outlineSpriteRenderer = outline;
+    auto* picture = pictureObject->AddComponent<character::DynamicBoardPicture>();
+    auto layer = [pictureObject](const char* name, int order) {
+        auto* sprite = engine::GameObject::Create(name, pictureObject)->AddComponent<engine::SpriteRenderer>();
+        sprite->sortingLayer = engine::SortingLayer::Background;
+        sprite->sortingOrder = order;
+        return sprite;
+    };
+    // Colour, then its shades, then the outline; the face goes on top (orders 3 and 4).
+    picture->pictureSpriteRenderer = layer("Colour", 1);
+    picture->featuresSpriteRenderer = layer("Features", 2);
+    picture->outlineSpriteRenderer = layer("Outline", 2);
+    picture->changeColorEvent = &GameUI::OnChangeColor;
+    picture->pickUpEvent = &BlockPiece::OnPickUpEvent;
+    picture->putDownEvent = &BlockPiece::OnPutDownEvent;
+    // The moods and which may follow which: a pick-up always looks, a put-down
+    // or the end of a dizzy spell calms, a tap makes dizzy unless a piece is held.
+    using character::StateID;
+    using character::Transition;
+    auto* idle = pictureObject->AddComponent<character::IdleBoardPictureState>();
+    idle->stateID = StateID::Idle;
+    idle->transitions = {{Transition::LookAtTarget, StateID::LookAtTarget}, {Transition::Dizzy, StateID::Dizziness}};
+    auto* look = pictureObject->AddComponent<character::LookAtTargetBoardPictureState>();
+    look->stateID = StateID::LookAtTarget;
+    look->transitions = {{Transition::Idle, StateID::Idle}, {Transition::LookAtTarget, StateID::LookAtTarget}};
+    auto* dizzy = pictureObject->AddComponent<character::DizzinessPictureState>();
+    dizzy->stateID = StateID::Dizziness;
+    dizzy->transitions = {{Transition::Idle, StateID::Idle}, {Transition::LookAtTarget, StateID::LookAtTarget}};
+    picture->states = {idle, look, dizzy};
     return root;
 }
 
