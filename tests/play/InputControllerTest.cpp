@@ -1,6 +1,7 @@
 // The touch input on the real "BlockGame" scene, as children touch: a palm
 // resting on the screen or a second finger never makes the others dead, only
 // the finger holding a piece moves it, and a quick drag is never a tap.
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,28 @@ protected:
         gripA = Grip(*a);
         gripB = Grip(*b);
         free = FreeSpot();
+        away = AwayFor(*a);
+    }
+
+    // Where a drag of 0.6 units takes the piece without leaving the table or
+    // reaching the board, whatever the level's layout: a piece let go over the
+    // board where it does not fit, or past the table's edge, is sent back.
+    engine::Vec2 AwayFor(const play::BlockPiece& piece) const {
+        const play::Board& board = *Table().GetBoard();
+        const engine::Vec2 half{0.4f * static_cast<float>(board.width) + 0.8f, 0.4f * static_cast<float>(board.height) + 0.8f};
+        const engine::Vec2 bounds = Table().Bounds();
+        const play::PieceCells cells = piece.Cells();
+        for (const engine::Vec2 d : {engine::Vec2{0, -0.6f}, {0, 0.6f}, {0.6f, 0}, {-0.6f, 0}}) {
+            bool clear = true;
+            for (int i = 0; i < cells.count; ++i) {
+                const engine::Vec2 at = cells.world[static_cast<size_t>(i)] + d;
+                const bool onBoard = std::abs(at.x) < half.x && std::abs(at.y) < half.y;
+                const bool onTable = std::abs(at.x) < bounds.x - 0.8f && std::abs(at.y) < bounds.y - 0.8f;
+                clear = clear && !onBoard && onTable;
+            }
+            if (clear) return d;
+        }
+        return {0, -0.6f};
     }
 
     // A table point that no touch area covers, clear of the board and the display.
@@ -57,7 +80,8 @@ protected:
     }
 
     engine::Vec2 At(const Step& s) const {
-        return (s.spot == Spot::A ? gripA : s.spot == Spot::B ? gripB : free) + s.shift;
+        const bool isAway = s.shift.x == AWAY.x && s.shift.y == AWAY.y;
+        return (s.spot == Spot::A ? gripA : s.spot == Spot::B ? gripB : free) + (isAway ? away : s.shift);
     }
 
     void Run(const std::vector<Step>& steps) {
@@ -75,6 +99,9 @@ protected:
     play::BlockPiece* a = nullptr;
     play::BlockPiece* b = nullptr;
     engine::Vec2 gripA, gripB, free;
+    // A step's shift of AWAY stands for the level's own clear drag direction.
+    static constexpr engine::Vec2 AWAY{0, -0.6f};
+    engine::Vec2 away = AWAY;
 };
 
 TEST_F(InputControllerTest, AnyFingerPicksWhileNothingIsHeldAndOnlyTheHoldingFingerMovesIt) {
@@ -85,7 +112,7 @@ TEST_F(InputControllerTest, AnyFingerPicksWhileNothingIsHeldAndOnlyTheHoldingFin
         bool aMoved;   // piece A left where it lay
         bool bMoved;
     };
-    const engine::Vec2 away{0, -0.6f};
+    const engine::Vec2 away = AWAY;
     const std::vector<Case> cases = {
         {"a palm rests on the table, a finger picks a piece and drags it",
          {{0, Act::Press, Spot::Free}, {1, Act::Press, Spot::A}, {1, Act::Move, Spot::A, away}},
