@@ -212,6 +212,25 @@ TEST_F(HomeTest, LeaderboardsNeedASignIn) {
     EXPECT_FALSE(home->IsDialogShowing());
 }
 
+// The close the profile's dialogs use: the next step starts as the dialog
+// goes, while the shade still fades and input is still held.
+TEST_F(HomeTest, CloseWithAContinuationRunsItBeforeTheShadeHasFaded) {
+    HomeUI* home = LoadHome();
+    home->ShowShadePanel();
+    home->ShowMessageDialog("T", "M");
+    RunSeconds(0.7f);
+    ui::BaseDialog* dialog = OpenDialog(*home);
+    ASSERT_NE(dialog, nullptr);
+    bool ran = false;
+    home->CloseDialog(dialog, [&ran] { ran = true; });
+    RunSeconds(0.32f);
+    EXPECT_TRUE(ran);
+    EXPECT_EQ(OpenDialog(*home), nullptr);
+    EXPECT_TRUE(home->IsDialogShowing());
+    RunSeconds(0.25f);
+    EXPECT_FALSE(home->IsDialogShowing());
+}
+
 TEST_F(HomeTest, SoundToggleSwitchesAndRemembers) {
     HomeUI* home = LoadHome();
     ASSERT_TRUE(home->soundButton->IsOn());
