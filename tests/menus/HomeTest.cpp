@@ -3,6 +3,7 @@
 // the strip of pages and the leaderboards.
 #include "MenusFixture.h"
 #include "core/PlayerPreferences.h"
+#include "engine/Application.h"
 #include "engine/Prefs.h"
 #include "engine/ui/ScrollView.h"
 #include "services/CloudVariableNames.h"
@@ -180,7 +181,9 @@ TEST_F(HomeTest, EachModeShowsItsOwnScoreAndStars) {
         board->Hviezdicky = tessera::services::SafeInt(b < 7 ? 5 : 2);
         board->HighSkore = tessera::services::SafeInt(b == 0 ? 1250 : 0);
     }
+    engine::Application::SetTargetFrameRate(60);  // as the game scene leaves it
     HomeUI* home = LoadHome();
+    EXPECT_EQ(engine::Application::TargetFrameRate(), 30);
     EXPECT_EQ(home->levelNormalButton->scoreText->GetText(), "0");
     EXPECT_EQ(home->levelNormalButton->starsText->GetText(), "0/240");
     EXPECT_EQ(home->levelHardButton->scoreText->GetText(), "1250");
