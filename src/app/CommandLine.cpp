@@ -107,8 +107,9 @@ const std::vector<Flag>& Flags() {
         {"--demo", nullptr, "let the level play itself; offscreen, exit 0 once the board is covered, 1 if not",
          TurnsOn(&AppOptions::demo)},
         {"--tour", nullptr,
-         "walk the game by touches: home, a mode (--mode), the next page, the board (--board, unlocked), the level "
-         "played by itself, the menu button, home; exit 0 home again, 1 if a step does not arrive in time",
+         "walk the game by touches as a child would: home, the mode of --mode (Normal), the next page of boards, "
+         "board --board (0; it must be unlocked), the level played by itself, its menu button, home; exit 0 home "
+         "again, 1 if a step does not arrive in time",
          TurnsOn(&AppOptions::tour)},
         {"--ads-fail", nullptr, "make every advertisement load fail, to see the \"not available\" path and the retries",
          TurnsOn(&AppOptions::adsFail)},

@@ -23,6 +23,8 @@ namespace menus {
 
 class MenuTour {
 public:
+    // screen: pixels from the lower-left corner of the drawn frame, as touches
+    // arrive from the platform; an Up carries no position of its own.
     using TouchSink = std::function<void(engine::PointerPhase phase, engine::Vec2 screen)>;
     static inline TouchSink sink;
 

@@ -3,6 +3,7 @@
 // the strip of pages and the leaderboards.
 #include "MenusFixture.h"
 #include "core/PlayerPreferences.h"
+#include "engine/Application.h"
 #include "engine/Prefs.h"
 #include "engine/ui/ScrollView.h"
 #include "services/CloudVariableNames.h"
@@ -180,7 +181,9 @@ TEST_F(HomeTest, EachModeShowsItsOwnScoreAndStars) {
         board->Hviezdicky = tessera::services::SafeInt(b < 7 ? 5 : 2);
         board->HighSkore = tessera::services::SafeInt(b == 0 ? 1250 : 0);
     }
+    engine::Application::SetTargetFrameRate(60);  // as the game scene leaves it
     HomeUI* home = LoadHome();
+    EXPECT_EQ(engine::Application::TargetFrameRate(), 30);
     EXPECT_EQ(home->levelNormalButton->scoreText->GetText(), "0");
     EXPECT_EQ(home->levelNormalButton->starsText->GetText(), "0/240");
     EXPECT_EQ(home->levelHardButton->scoreText->GetText(), "1250");
@@ -209,6 +212,25 @@ TEST_F(HomeTest, LeaderboardsNeedASignIn) {
     Tap(mode);
     RunSeconds(0.6f);
     EXPECT_EQ(cloud.shownBoards, (std::vector<std::string>{"all", "hard"}));
+    EXPECT_FALSE(home->IsDialogShowing());
+}
+
+// The close the profile's dialogs use: the next step starts as the dialog
+// goes, while the shade still fades and input is still held.
+TEST_F(HomeTest, CloseWithAContinuationRunsItBeforeTheShadeHasFaded) {
+    HomeUI* home = LoadHome();
+    home->ShowShadePanel();
+    home->ShowMessageDialog("T", "M");
+    RunSeconds(0.7f);
+    ui::BaseDialog* dialog = OpenDialog(*home);
+    ASSERT_NE(dialog, nullptr);
+    bool ran = false;
+    home->CloseDialog(dialog, [&ran] { ran = true; });
+    RunSeconds(0.32f);
+    EXPECT_TRUE(ran);
+    EXPECT_EQ(OpenDialog(*home), nullptr);
+    EXPECT_TRUE(home->IsDialogShowing());
+    RunSeconds(0.25f);
     EXPECT_FALSE(home->IsDialogShowing());
 }
 

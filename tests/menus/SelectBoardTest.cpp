@@ -2,6 +2,7 @@
 // toggles, stars and locks, presses while a page loads, a board that cannot
 // be made, and the ways home and into a level.
 #include "MenusFixture.h"
+#include "engine/Application.h"
 #include "engine/Templates.h"
 #include "engine/ui/Toggle.h"
 #include "menus/BoardButton.h"
@@ -53,6 +54,7 @@ TEST_F(SelectBoardTest, OpensOnThePageOfTheCurrentBoard) {
                                                                  c.first + 4, c.first + 5}));
         EXPECT_TRUE(screen->pager->toggles[static_cast<size_t>(c.page)]->IsOn());
         EXPECT_FALSE(screen->GetScreenTransition()->screen->GetGameObject()->ActiveSelf()) << "uncovered";
+        EXPECT_EQ(engine::Application::TargetFrameRate(), 30);
     }
 }
 
