@@ -76,7 +76,7 @@ protected:
             for (const char* name : {"LeaderboardButton", "ModeLeaderboardButton"})
                 home->GetGameObject()->Find(name)->GetComponent<menus::LeaderBoardButton>()->gameServices = &cloud;
         });
-        engine::Scenes::Register("SelectBoard", [this] { menus::BuildSelectBoardScreen(SceneCanvas()); });
+        engine::Scenes::Register("SelectBoard", [] { menus::BuildSelectBoardScreen(SceneCanvas()); });
         engine::Scenes::Register("BlockGame", [this] {
             ++gameScenes;
             SceneCanvas();
