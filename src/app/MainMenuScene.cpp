@@ -17,6 +17,10 @@
 #include "ui/ScreenTransition.h"
 #include "ui/UiKit.h"
 #include "ui/Utils.h"
+#include "menus/ProfileButton.h"
+#include "menus/ProfileTemplates.h"
+#include "menus/SettingsDialog.h"
+#include "menus/SettingsDialogTemplate.h"
 
 namespace app {
 namespace {
@@ -27,10 +31,14 @@ constexpr std::array<core::LevelMode, 4> MODES = {core::LevelMode::Normal, core:
 class MainMenuPlaceholder : public ui::BaseUI {
 public:
     std::array<ui::Button*, 4> modeButtons{};
+    ui::Button* settingsButton = nullptr;
 
     void Start() override {
         for (size_t i = 0; i < MODES.size(); ++i)
             modeButtons[i]->onButtonPressed.Subscribe([this, i] { ChooseMode(i); });
+        settingsButton->onButtonPressed.Subscribe([this] {
+            if (!chosen) menus::SettingsDialog::Open(this, settingsButton);
+        });
         // Arrives behind its own curtain and uncovers itself.
         screenTransition->SetScreenActive(true);
         screenTransition->CrossFadeEnd();
@@ -77,6 +85,12 @@ void BuildMainMenuScene() {
     for (size_t i = 0; i < MODES.size(); ++i)
         screen->modeButtons[i] =
             ui::ModeButton::Add("ModeButton", canvas, {0.5f, 0.0f}, positions[i], {180, 110}, MODES[i]);
+    // The settings in the top-right corner, the profile in the top-left.
+    menus::RegisterSettingsDialogTemplate();
+    menus::RegisterProfileTemplates();
+    screen->settingsButton = ui::UiKit::AddButton("SettingsButton", canvas, {1.0f, 1.0f}, {-70, -70}, {96, 96},
+                                                  ui::UiKit::BLUE, "sprites/ui/settings.svg");
+    menus::ProfileButton::Add(canvas, {0.0f, 1.0f}, {80, -80}, screen);
     ui::UiKit::AddDialogLayers(screen, canvas);
 }
 
