@@ -40,10 +40,9 @@ tessera::services::IGameServices* ProfileButton::Services() const {
     return data ? data->gameServices : nullptr;
 }
 
-void ProfileButton::Start() {
-    onButtonPressed.Subscribe(this, &ProfileButton::OnButtonClicked);
-    SetUpProfileImage();
-}
+void ProfileButton::Awake() { onButtonPressed.Subscribe(this, &ProfileButton::OnButtonClicked); }
+
+void ProfileButton::Start() { SetUpProfileImage(); }
 
 void ProfileButton::OnEnable() {
     GameDataManager::OnGameDataLoaded.Subscribe(this, &ProfileButton::SetUpProfileImage);

@@ -44,6 +44,7 @@ public:
     engine::Routine ShowProfileAsync(std::string playerName, std::optional<tessera::services::ScoreEntry> score);
     void SetUpProfileImage();
 
+    void Awake() override;
     void Start() override;
     void OnEnable() override;
     void OnDisable() override;
