@@ -18,6 +18,9 @@
 #include "ui/UiKit.h"
 #include "ui/Utils.h"
 #include "menus/ProfileButton.h"
+#include "services/PlatformServices.h"
+#include "services/SignInPreference.h"
+#include "ui/MessageDialog.h"
 #include "menus/ProfileTemplates.h"
 #include "menus/SettingsDialog.h"
 #include "menus/SettingsDialogTemplate.h"
@@ -32,6 +35,17 @@ class MainMenuPlaceholder : public ui::BaseUI {
 public:
     std::array<ui::Button*, 4> modeButtons{};
     ui::Button* settingsButton = nullptr;
+    ui::Button* logInButton = nullptr;
+    tessera::services::IGameServices* cloud = nullptr;
+
+    // Until the home screen proper arrives: sign-in by the button, remembered
+    // for the next start, so the profile can be seen signed in.
+    void OnEnable() override {
+        if (cloud) cloud->OnSignedInChanged.Subscribe(this, &MainMenuPlaceholder::OnSignedInChanged);
+    }
+    void OnDisable() override {
+        if (cloud) cloud->OnSignedInChanged.Unsubscribe(this);
+    }
 
     void Start() override {
         for (size_t i = 0; i < MODES.size(); ++i)
@@ -39,6 +53,12 @@ public:
         settingsButton->onButtonPressed.Subscribe([this] {
             if (!chosen) menus::SettingsDialog::Open(this, settingsButton);
         });
+        logInButton->onButtonPressed.Subscribe([this] { SignInPressed(); });
+        logInButton->GetGameObject()->SetActive(cloud && !cloud->IsSignedIn());
+        // Once a run: a player who signed in before is signed in again.
+        static bool startUpSignInTried = false;
+        if (!startUpSignInTried && cloud && tessera::services::SignInPreference::IsAutomatic()) SignIn();
+        startUpSignInTried = true;
         // Arrives behind its own curtain and uncovers itself.
         screenTransition->SetScreenActive(true);
         screenTransition->CrossFadeEnd();
@@ -51,6 +71,29 @@ private:
         if (ui::Level* level = ui::Level::Instance()) level->SetMode(MODES[i]);
         ui::Utils::LoadScene(modeButtons[i]->Rect(), modeButtons[i]->clickAudio, screenTransition,
                              core::Constants::SceneName::SelectBoard, core::Constants::BUTTON_SQUEEZE_SCALE);
+    }
+
+    void SignInPressed() {
+        if (chosen || IsDialogShowing() || IsLoading() || !cloud) return;
+        ui::Utils::ButtonPressed(logInButton->Rect(), logInButton->clickAudio, core::Constants::BUTTON_SQUEEZE_SCALE,
+                                 [this] { SignIn(); });
+    }
+
+    void SignIn() {
+        SetLoading(true);
+        engine::Handle<MainMenuPlaceholder> self = this;
+        cloud->SignIn(true, [self](bool success) {
+            if (!self.Get()) return;
+            self->SetLoading(false);
+            if (success) return;
+            self->ShowShadePanel();
+            self->ShowMessageDialog(ui::Messages::ERROR_TITLE, ui::Messages::LOG_IN_FAILED);
+        });
+    }
+
+    void OnSignedInChanged(bool signedIn) {
+        tessera::services::SignInPreference::Remember(signedIn);
+        logInButton->GetGameObject()->SetActive(!signedIn);
     }
 
     bool chosen = false;
@@ -91,6 +134,9 @@ void BuildMainMenuScene() {
     screen->settingsButton = ui::UiKit::AddButton("SettingsButton", canvas, {1.0f, 1.0f}, {-70, -70}, {96, 96},
                                                   ui::UiKit::BLUE, "sprites/ui/settings.svg");
     menus::ProfileButton::Add(canvas, {0.0f, 1.0f}, {80, -80}, screen);
+    if (auto* running = tessera::services::PlatformServices::Current()) screen->cloud = &running->GameServices();
+    screen->logInButton = ui::UiKit::AddButton("LogInButton", canvas, {0.0f, 1.0f}, {80, -185}, {130, 72},
+                                               ui::UiKit::GREEN, "sprites/ui/log_in.svg");
     ui::UiKit::AddDialogLayers(screen, canvas);
 }
 

@@ -52,14 +52,14 @@ engine::GameObject* BuildProfileDialog(engine::GameObject* parent) {
     avatar->onButtonPressed.Subscribe([dialog, avatar] { dialog->OpenImagePickUpDialog(avatar); }, dialog);
     dialog->profileImageButton = avatar;
     dialog->userNameText = AddLabel("UserName", root, {-225, -92}, {330, 56}, 34);
-    dialog->logOutButton = ui::UiKit::AddButton("LogOutButton", root, {0.5f, 0.5f}, {-225, -172}, {230, 76}, ORANGE,
+    dialog->logOutButton = ui::UiKit::AddButton("LogOutButton", root, {0.5f, 0.5f}, {-225, -172}, {256, 76}, ORANGE,
                                                 "sprites/ui/exit.svg", "LOG OUT");
 
     // The status on its ribbon, then rank, score and stars.
-    engine::GameObject* ribbon = AddRect("Ribbon", root, {0.5f, 0.5f}, {150, 150}, {400, 104});
+    engine::GameObject* ribbon = AddRect("Ribbon", root, {0.5f, 0.5f}, {128, 150}, {372, 98});
     dialog->ribbonImage = ribbon->AddComponent<engine::Image>();
     dialog->ribbonImage->raycastTarget = false;
-    dialog->titleText = AddLabel("Title", root, {150, 156}, {300, 60}, 34);
+    dialog->titleText = AddLabel("Title", root, {128, 155}, {270, 60}, 34);
     dialog->noviceSprite.path = "sprites/ui/ribbon_novice.svg";
     dialog->expreiencedSprite.path = "sprites/ui/ribbon_experienced.svg";
     dialog->specialistSprite.path = "sprites/ui/ribbon_specialist.svg";
@@ -80,13 +80,13 @@ engine::GameObject* BuildProfileImageDialog(engine::GameObject* parent) {
     AddLabel("Title", root, {0, 172}, {600, 60}, 36, "PICK YOUR ANIMAL");
 
     constexpr int COLUMNS = 7;
-    constexpr float CELL = 104, SIDE = 96;
+    constexpr float CELL = 110, SIDE = 104;
     const auto& avatars = Avatars();
     const int rows = (static_cast<int>(avatars.size()) + COLUMNS - 1) / COLUMNS;
     for (size_t i = 0; i < avatars.size(); ++i) {
         const int column = static_cast<int>(i) % COLUMNS, row = static_cast<int>(i) / COLUMNS;
         const engine::Vec2 at{(static_cast<float>(column) - (COLUMNS - 1) * 0.5f) * CELL,
-                              -20 - (static_cast<float>(row) - (rows - 1) * 0.5f) * (CELL + 12)};
+                              -45 - (static_cast<float>(row) - (rows - 1) * 0.5f) * (CELL + 22)};
         ui::Button* button = AddAvatarButton("Avatar", root, at, {SIDE, SIDE}, avatars[i].sprite);
         button->buttonId = static_cast<int>(avatars[i].index);
         button->onButtonPressed.Subscribe([picker, button] { picker->PickUpAvatarImage(button); }, picker);

@@ -78,8 +78,8 @@ engine::GameObject* BuildSettingsDialog(engine::GameObject* parent) {
     engine::GameObject* root = ui::UiKit::AddPanel("SettingsDialog", parent, DIALOG_SIZE)->GetGameObject()->Parent();
     auto* dialog = root->AddComponent<SettingsDialog>();
     dialog->clickToggleAudio = {"sounds/toggle.wav", 1};
-    AddIcon("Gear", root, {-120, 182}, {70, 70}, "sprites/ui/settings_gear.svg");
-    engine::Text* title = AddLabel("Title", root, {30, 182}, {260, 64}, 40, "SETTINGS");
+    AddIcon("Gear", root, {-135, 182}, {70, 70}, "sprites/ui/settings_gear.svg");
+    engine::Text* title = AddLabel("Title", root, {50, 182}, {260, 64}, 40, "SETTINGS");
     title->alignment = engine::TextAlign::MiddleLeft;
 
     // Play on the left (what the child sees), the device on the right.
