@@ -1,29 +1,32 @@
 // "MainMenu" for now: the game's title over a little board that is one piece
-// short of finished, and a big button for each of the four modes, which leads
-// to the board choice. Scores, stars, sign-in and settings come with the home
-// screen proper.
+// short of finished, a big button for each of the four modes, which leads to
+// the board choice, and the settings, profile and sign-in buttons. Scores,
+// stars and the rest come with the home screen proper.
 #include <array>
 
 #include "app/SceneKit.h"
 #include "app/SceneRegistry.h"
 #include "effects/SkyScene.h"
 #include "core/Constants.h"
+#include "core/PlayerPreferences.h"
 #include "engine/Tween.h"
+#include "engine/Prefs.h"
+#include "engine/Screen.h"
 #include "engine/ui/RectTransform.h"
+#include "menus/ProfileButton.h"
+#include "menus/ProfileTemplates.h"
+#include "menus/SettingsDialog.h"
+#include "menus/SettingsDialogTemplate.h"
+#include "services/PlatformServices.h"
+#include "services/SignInPreference.h"
 #include "ui/BaseUI.h"
 #include "ui/Button.h"
 #include "ui/Level.h"
+#include "ui/MessageDialog.h"
 #include "ui/ModeButton.h"
 #include "ui/ScreenTransition.h"
 #include "ui/UiKit.h"
 #include "ui/Utils.h"
-#include "menus/ProfileButton.h"
-#include "services/PlatformServices.h"
-#include "services/SignInPreference.h"
-#include "ui/MessageDialog.h"
-#include "menus/ProfileTemplates.h"
-#include "menus/SettingsDialog.h"
-#include "menus/SettingsDialogTemplate.h"
 
 namespace app {
 namespace {
@@ -55,6 +58,10 @@ public:
         });
         logInButton->onButtonPressed.Subscribe([this] { SignInPressed(); });
         logInButton->GetGameObject()->SetActive(cloud && !cloud->IsSignedIn());
+        // The rotation lock as the settings left it (a desktop keeps the wish only).
+        const int lock = engine::Prefs::GetInt(core::PlayerPreferences::LOCK_SCREEN_ROTATION,
+                                               core::Constants::LOCK_SCREEN_ROTATION_DEFAULT);
+        engine::Screen::SetAutoRotation(lock <= 0, lock <= 0);
         // Once a run: a player who signed in before is signed in again.
         static bool startUpSignInTried = false;
         if (!startUpSignInTried && cloud && tessera::services::SignInPreference::IsAutomatic()) SignIn();
