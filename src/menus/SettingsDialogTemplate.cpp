@@ -97,7 +97,7 @@ engine::GameObject* BuildSettingsDialog(engine::GameObject* parent) {
         AddSetting(dialog, {right, MIDDLE}, "BackKey", "sprites/ui/setting_back_key.svg", "BACK KEY PAUSES",
                    &SettingsDialog::HidePauseButtonValueChanged);
     dialog->lockScreenToggle = AddSetting(dialog, {right, BOTTOM}, "Rotation", "sprites/ui/setting_rotation.svg",
-                                          "LOCK TURNING", &SettingsDialog::AutorotateScreenValueChanged);
+                                          "LOCK ROTATION", &SettingsDialog::AutorotateScreenValueChanged);
     dialog->closeButton = ui::UiKit::AddCornerClose(root, DIALOG_SIZE);
     return root;
 }
