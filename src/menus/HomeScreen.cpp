@@ -10,6 +10,7 @@
 #include "menus/LeaderBoardButton.h"
 #include "menus/LevelModeButton.h"
 #include "menus/PageButton.h"
+#include "menus/ProfileButton.h"
 #include "menus/ScrollSnap.h"
 #include "ui/Button.h"
 #include "ui/Level.h"
@@ -143,7 +144,7 @@ HomeUI* BuildHomeScreen(engine::GameObject* canvas) {
     screen->squaresSpot->Rect()->Stretch();
 
     // A little board picture beside the title, its last piece hovering over its place.
-    engine::GameObject* spot = AddRect("MenuPictureSpot", canvas, {0.5f, 1.0f}, {345, -72}, {180, 126});
+    engine::GameObject* spot = AddRect("MenuPictureSpot", canvas, {0.5f, 1.0f}, {282, -74}, {180, 126});
     screen->menuPictureSpot = spot;
     engine::GameObject* picture = AddRect("Picture", spot, {0.5f, 0.5f}, {}, {180, 126});
     picture->AddComponent<engine::Image>()->sprite.path = "sprites/scenes/menu_picture.svg";
@@ -168,8 +169,9 @@ HomeUI* BuildHomeScreen(engine::GameObject* canvas) {
     screen->soundButton = toggle;
     screen->settingsButton = ui::UiKit::AddButton("SettingsButton", canvas, {0, 1}, {164, -58}, {90, 90},
                                                   {0.55f, 0.6f, 0.75f, 1}, "sprites/ui/settings.svg");
-    // Top right: the player's profile button goes here.
-    screen->profileButtonAnchor = AddRect("ProfileButtonAnchor", canvas, {1, 1}, {-62, -58}, {90, 90});
+    // Top right: the player's profile button with the chosen avatar.
+    screen->profileButtonAnchor = AddRect("ProfileButtonAnchor", canvas, {1, 1}, {-72, -70}, ProfileButton::SIZE);
+    ProfileButton::Add(screen->profileButtonAnchor, {0.5f, 0.5f}, {0, 0}, screen);
 
     // Along the bottom: sign-in and save on the left, the leaderboards on the right.
     screen->logInButton = ui::UiKit::AddButton("LogInButton", canvas, {0.5f, 0.0f}, {-330, 58}, {96, 90},

@@ -11,6 +11,7 @@
 #include "engine/Tween.h"
 #include "menus/LevelModeButton.h"
 #include "menus/PageButton.h"
+#include "menus/SettingsDialog.h"
 #include "menus/ScrollSnap.h"
 #include "services/GameDataManager.h"
 #include "services/PlatformServices.h"
@@ -199,19 +200,9 @@ void HomeUI::SoundTogglePressed() {
 }
 
 void HomeUI::OpenSettingsDialog(ui::Button* button) {
-    if (IsDialogShowing()) return;
-    SetDialogShowing(true);
-    ui::Utils::ButtonPressed(button->Rect(), button->clickAudio, SQUEEZE, [this] {
-        StartRoutine(OpenSettingsDialogAsync());
-    }).OnStart([this] { ShowShadePanel(); });
-}
-
-engine::Routine HomeUI::OpenSettingsDialogAsync() {
-    co_await engine::Templates::LoadAsync(DialogPath(SETTINGS_DIALOG));
-    auto* dialog = CreateDialog<ui::BaseDialog>(SETTINGS_DIALOG);
-    if (!dialog) co_return;
-    BindClose(dialog);
-    ShowDialog(dialog, false);
+    // The dialog's own opening: ignored while a dialog is up, squeeze with
+    // the shade, then the slide-in with its close button bound.
+    SettingsDialog::Open(this, button);
 }
 
 void HomeUI::SaveButtonPressed(ui::Button* button) {

@@ -95,7 +95,6 @@ public:
 private:
     static inline engine::Handle<HomeUI> current;
     void SignIn();
-    engine::Routine OpenSettingsDialogAsync();
     engine::Routine ExitAsync();
     bool PagesBusy() const;
     void ShowLogInButton();

@@ -77,7 +77,10 @@ void GameUI::Start() {
 }
 
 void GameUI::PlayFrameRate() const {
-    engine::Application::SetTargetFrameRate(engine::Prefs::GetInt(P::FRAME_RATE, C::FRAME_RATE_DEFAULT));
+    // Kept between the two rates the game writes: a damaged file must neither
+    // stop the pacing (0 or less means no limit) nor ask for hundreds a second.
+    const int stored = engine::Prefs::GetInt(P::FRAME_RATE, C::FRAME_RATE_DEFAULT);
+    engine::Application::SetTargetFrameRate(std::clamp(stored, C::LOWER_FRAMERATE, C::HIGHER_FRAMERATE));
 }
 
 GameState GameUI::State() const { return game ? game->GetGameState() : GameState::Preparing; }

@@ -10,16 +10,6 @@
 namespace ui {
 namespace {
 
-constexpr float CLOSE_SIZE = 80;
-
-// Every dialog's close button sits on its top-right corner, half outside, so
-// it is found in the same place on every dialog.
-Button* AddCornerClose(engine::GameObject* panel, engine::Vec2 panelSize) {
-    return UiKit::AddButton("CloseButton", panel, {0.5f, 0.5f},
-                            {panelSize.x * 0.5f - CLOSE_SIZE * 0.3f, panelSize.y * 0.5f - CLOSE_SIZE * 0.3f},
-                            {CLOSE_SIZE, CLOSE_SIZE}, UiKit::RED, "sprites/ui/close.svg");
-}
-
 template <class T>
 T* AddDialogRoot(const char* name, engine::GameObject* parent, engine::Vec2 size) {
     engine::GameObject* root = UiKit::AddPanel(name, parent, size)->GetGameObject()->Parent();
@@ -33,7 +23,7 @@ engine::GameObject* BuildMessageDialog(engine::GameObject* parent) {
     UiKit::AddIcon("InfoIcon", root, {0, 118}, {72, 72}, "sprites/ui/info.svg");
     dialog->title = UiKit::AddLabel("Title", root, {0, 52}, {520, 56}, 40);
     dialog->message = UiKit::AddLabel("Message", root, {0, -62}, {520, 150}, 28);
-    dialog->closeButton = AddCornerClose(root, size);
+    dialog->closeButton = UiKit::AddCornerClose(root, size);
     return root;
 }
 
@@ -49,7 +39,7 @@ engine::GameObject* BuildCoinOffer(const char* name, engine::GameObject* parent,
     dialog->coinsText->color = {0.93f, 0.6f, 0.05f, 1};
     dialog->*button = UiKit::AddButton("WatchButton", root, {0.5f, 0.5f}, {0, -105}, {260, 100}, UiKit::GREEN,
                                        "sprites/ui/watch_ad.svg");
-    dialog->closeButton = AddCornerClose(root, size);
+    dialog->closeButton = UiKit::AddCornerClose(root, size);
     return root;
 }
 

@@ -113,6 +113,13 @@ Button* AddButton(const std::string& name, engine::GameObject* parent, engine::V
     return button;
 }
 
+Button* AddCornerClose(engine::GameObject* panel, engine::Vec2 panelSize) {
+    constexpr float CLOSE_SIZE = 80;
+    return AddButton("CloseButton", panel, {0.5f, 0.5f},
+                     {panelSize.x * 0.5f - CLOSE_SIZE * 0.3f, panelSize.y * 0.5f - CLOSE_SIZE * 0.3f},
+                     {CLOSE_SIZE, CLOSE_SIZE}, RED, "sprites/ui/close.svg");
+}
+
 void AddDialogLayers(BaseUI* screen, engine::GameObject* canvas) {
     engine::Image* shade = AddFullScreenImage("ShadePanel", canvas, {0, 0, 0, 0});
     shade->GetGameObject()->SetActive(false);

@@ -48,6 +48,9 @@ engine::GameObject* AddButtonFace(const std::string& name, engine::GameObject* p
 Button* AddButton(const std::string& name, engine::GameObject* parent, engine::Vec2 anchor, engine::Vec2 position,
                   engine::Vec2 size, engine::Color face, const std::string& iconPath,
                   const std::string& caption = "");
+// A dialog's red close button on its panel's top-right corner, half outside,
+// so it is found in the same place on every dialog.
+Button* AddCornerClose(engine::GameObject* panel, engine::Vec2 panelSize);
 
 // The dialog layers of a screen on its canvas: the panel dialogs are made in,
 // the shade under them (hidden), and the curtain over everything (hidden).

@@ -10,6 +10,7 @@
 #include "menus/LevelModeButton.h"
 #include "menus/PageButton.h"
 #include "menus/ScrollSnap.h"
+#include "menus/SettingsDialogTemplate.h"
 #include "ui/Button.h"
 #include "ui/ConfirmDialog.h"
 #include "ui/ToggleButton.h"
@@ -249,12 +250,7 @@ TEST_F(HomeTest, SoundToggleSwitchesAndRemembers) {
 
 TEST_F(HomeTest, SettingsButtonShowsOnlyOnceThereIsADialogToOpen) {
     EXPECT_FALSE(Active(LoadHome()->settingsButton));
-    engine::Templates::Register(ui::BaseUI::DialogPath("SettingsDialog"), [](engine::GameObject* parent) {
-        engine::GameObject* root = engine::GameObject::Create("SettingsDialog", parent);
-        root->AddComponent<engine::RectTransform>()->sizeDelta = {300, 200};
-        root->AddComponent<ui::BaseDialog>();
-        return root;
-    });
+    menus::RegisterSettingsDialogTemplate();
     HomeUI* home = LoadHome();
     ASSERT_TRUE(Active(home->settingsButton));
     Tap(home->settingsButton);
