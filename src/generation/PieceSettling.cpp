@@ -109,7 +109,7 @@ bool NearestFreeSpot(const PieceSettling::Piece& piece, Bod2D target, const Play
     // squares from the spot: spots, cell centres and gaps lie on the grid's lines.
     const int side = (PieceSettling::CELL + 2 * gap) / STEP;
     const std::vector<char>& free = grid.FreeBlocks(side);
-    std::array<std::ptrdiff_t, 8> starts{};
+    std::array<std::ptrdiff_t, 8> starts{};  // pieces have four or five cells
     const std::size_t count = std::min(piece.cells.size(), starts.size());
     for (std::size_t i = 0; i < count; ++i)
         starts[i] = (piece.cells[i].X - HALF - gap) / STEP + static_cast<std::ptrdiff_t>((piece.cells[i].Y - HALF - gap) / STEP) * grid.Cols();
