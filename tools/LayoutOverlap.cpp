@@ -1,6 +1,7 @@
 #include "LayoutOverlap.h"
 
 #include <algorithm>
+#include <ctime>
 
 #include "generation/BlockSet.h"
 #include "generation/BlockShape.h"
@@ -51,6 +52,14 @@ Box CellsBox(const BoardTemplate& board) {
     const long long ox = static_cast<long long>(board.width) * LayoutOverlap::CELL_PIXELS;
     const long long oy = static_cast<long long>(board.height) * LayoutOverlap::CELL_PIXELS;
     return {minX * cell - ox, minY * cell - oy, (maxX + 1) * cell - ox, (maxY + 1) * cell - oy};
+}
+
+// The processor time of this thread: the figures run on several threads of
+// a shared machine, where the wall clock also counts the others' turns.
+double ThreadSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
 }
 
 std::vector<PieceLayout::Kind> KindsOf(const StoredSolution& tiling) {
@@ -116,7 +125,9 @@ SettledCounts LayoutOverlap::MeasureSettledOnce(const BoardTemplate& board, cons
     const std::vector<PieceLayout::Kind> kinds = KindsOf(tiling);
     const BoardCells cells = board.Cells();
     const PlayTable table = PlayTable::ForView(PlayTable::DESIGN_HALF_WIDTH, PlayTable::DESIGN_HALF_HEIGHT);
+    const double before = ThreadSeconds();
     const PieceLayout::Result laid = PieceLayout::Lay(cells, board.places, kinds, rotatable, table, random);
+    const double spent = ThreadSeconds() - before;
 
     SettledCounts counts;
     counts.levels = 1;
@@ -124,7 +135,7 @@ SettledCounts LayoutOverlap::MeasureSettledOnce(const BoardTemplate& board, cons
     counts.unsettled = laid.settling.unsettled;
     counts.gapless = laid.settling.gapless;
     counts.largestMove = laid.settling.largestMove;
-    counts.largestSeconds = counts.totalSeconds = laid.settlingSeconds;
+    counts.largestSeconds = counts.totalSeconds = spent;
     const std::vector<PixelRect> boardRects = PieceLayout::BoardRects(cells);
     auto cellsOf = [](const PieceLayout::Laid& p) {
         std::vector<PixelRect> rects;

@@ -46,7 +46,7 @@ struct SettledCounts {
     long long unsettled = 0;   // the settling step found no free spot
     long long gapless = 0;     // it found one only without the gap
     double largestMove = 0;    // pixels
-    double largestSeconds = 0;  // the slowest settling step
+    double largestSeconds = 0;  // the slowest level start (layout and settling), processor time
     double totalSeconds = 0;
 
     double OverPiecesShare() const { return Share(overPieces); }

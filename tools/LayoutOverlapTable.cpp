@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -26,6 +27,7 @@
 
 #include "BoardChecker.h"
 #include "LayoutOverlap.h"
+#include "generation/Tah.h"
 
 using namespace tessera;
 
@@ -61,18 +63,20 @@ int Settled(const std::filesystem::path& assets, int levels, int solverTilings, 
     constexpr const char* MODES[] = {"Normal", "Hard", "NormalTimed", "HardTimed"};
     std::vector<Loaded> boards(BOARDS);
     std::vector<std::array<tools::SettledCounts, 4>> counts(BOARDS);
+    // The solver's move generator is one for the whole program: the tilings
+    // are found here, one board after another, each from its own seed.
+    for (int i = 0; i < BOARDS; ++i) {
+        generation::SeededRandomSource random(seed * 1000 + static_cast<unsigned long long>(i));
+        generation::Tah::SeedGenerator(static_cast<std::uint32_t>(seed * 1000 + static_cast<unsigned long long>(i)));
+        if (!Load(assets, i, solverTilings, random, boards[static_cast<std::size_t>(i)])) return 1;
+    }
     std::atomic<int> next{0};
-    std::atomic<bool> failed{false};
     // Four workers at most: the machine is shared.
     std::vector<std::thread> workers;
     for (int w = 0; w < 4; ++w)
         workers.emplace_back([&] {
             for (int i = next++; i < BOARDS; i = next++) {
-                generation::SeededRandomSource random(seed * 1000 + static_cast<unsigned long long>(i));
-                if (!Load(assets, i, solverTilings, random, boards[static_cast<std::size_t>(i)])) {
-                    failed = true;
-                    continue;
-                }
+                generation::SeededRandomSource random(seed * 7919 + static_cast<unsigned long long>(i));
                 for (int m = 0; m < 4; ++m)
                     counts[static_cast<std::size_t>(i)][static_cast<std::size_t>(m)] = tools::LayoutOverlap::MeasureSettled(
                         boards[static_cast<std::size_t>(i)].board, boards[static_cast<std::size_t>(i)].tilings,
@@ -80,7 +84,6 @@ int Settled(const std::filesystem::path& assets, int levels, int solverTilings, 
             }
         });
     for (auto& w : workers) w.join();
-    if (failed) return 1;
 
     std::printf("%-8s %5s %6s %8s %8s %8s %9s %9s %9s %9s\n", "board", "cells", "pieces", "pieces%", "board%", "panel%",
                 "gapless%", "move max", "ms mean", "ms max");

@@ -109,7 +109,7 @@ bool NearestFreeSpot(const PieceSettling::Piece& piece, Bod2D target, const Play
     // squares from the spot: spots, cell centres and gaps lie on the grid's lines.
     const int side = (PieceSettling::CELL + 2 * gap) / STEP;
     const std::vector<char>& free = grid.FreeBlocks(side);
-    std::array<std::ptrdiff_t, 8> starts{};
+    std::array<std::ptrdiff_t, 8> starts{};  // pieces have four or five cells
     const std::size_t count = std::min(piece.cells.size(), starts.size());
     for (std::size_t i = 0; i < count; ++i)
         starts[i] = (piece.cells[i].X - HALF - gap) / STEP + static_cast<std::ptrdiff_t>((piece.cells[i].Y - HALF - gap) / STEP) * grid.Cols();
@@ -281,6 +281,10 @@ void Swap(std::vector<PieceSettling::Piece>& pieces, const std::vector<std::size
     using Piece = PieceSettling::Piece;
     constexpr int GAP = PieceSettling::GAP;
     constexpr std::size_t NONE = static_cast<std::size_t>(-1);
+    // The pieces still left over something: the others neither swap with
+    // them nor keep room from them.
+    std::vector<char> over(pieces.size(), 0);
+    for (const std::size_t i : lost) over[i] = 1;
     for (const std::size_t i : lost) {
         int budget = SWAPS;
         std::size_t other = NONE;
@@ -291,7 +295,7 @@ void Swap(std::vector<PieceSettling::Piece>& pieces, const std::vector<std::size
                 moved.centre = at;
                 std::size_t touched = NONE;
                 for (std::size_t j = 0; j < pieces.size(); ++j) {
-                    if (j == i || !TouchesPiece(moved, pieces[j], gap)) continue;
+                    if (over[j] != 0 || !TouchesPiece(moved, pieces[j], gap)) continue;
                     if (touched != NONE) return false;
                     touched = j;
                 }
@@ -302,7 +306,7 @@ void Swap(std::vector<PieceSettling::Piece>& pieces, const std::vector<std::size
                 if (budget-- <= 0) return false;
                 TakenGrid grid = fixed;
                 for (std::size_t j = 0; j < pieces.size(); ++j)
-                    if (j != i && j != touched)
+                    if (over[j] == 0 && j != touched)
                         for (const Bod2D& c : pieces[j].cells) grid.Take(PieceSettling::CellRect(pieces[j].centre, c));
                 for (const Bod2D& c : moved.cells) grid.Take(PieceSettling::CellRect(at, c));
                 const Piece& q = pieces[touched];
@@ -329,6 +333,7 @@ void Swap(std::vector<PieceSettling::Piece>& pieces, const std::vector<std::size
         };
         move(pieces[i], spot);
         if (other != NONE) move(pieces[other], otherSpot);
+        over[i] = 0;
         --result.unsettled;
     }
 }

@@ -27,7 +27,7 @@ public:
     };
 
     struct Result {
-        int moved = 0;
+        int moved = 0;           // moves made (a piece that swaps places may move twice)
         int unsettled = 0;       // pieces left where they were: no free spot anywhere
         int gapless = 0;         // pieces that found a spot only without the gap
         double largestMove = 0;  // pixels

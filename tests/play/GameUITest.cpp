@@ -1,6 +1,8 @@
 // The in-game screen on the real game scene: the first play's tip, the
 // countdown, pause and resume with their guards and the back key, buying
 // hints, the idle hand, the result dialogs and where their buttons lead.
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <utility>
 #include <vector>
@@ -8,6 +10,7 @@
 #include "GameUIFixture.h"
 #include "engine/Application.h"
 #include "engine/Templates.h"
+#include "generation/PlayTable.h"
 #include "play/InputController.h"
 #include "ui/HandIcon.h"
 #include "ui/CoinOfferDialogs.h"
@@ -309,6 +312,47 @@ TEST_F(GameUITest, AResultDialogThatCannotBeMadeStillLeavesTheWaysOn) {
     EXPECT_FALSE(Screen()->IsDialogShowing());
     EXPECT_TRUE(Active(Screen()->sidePanel));
     EXPECT_TRUE(Active(Screen()->shuffleButton));
+}
+
+}  // namespace
+
+namespace {
+
+// Where a control of the display lies on the table, in pixels at 100 per world unit.
+tessera::generation::PixelRect OnTable(const engine::RectTransform& rect) {
+    const engine::RectI r = rect.ComputeScreenQuad().Bounds();
+    const engine::Camera* camera = engine::Camera::Main();
+    const engine::Vec3 low = camera->ScreenToWorldPoint({static_cast<float>(r.x), static_cast<float>(r.y), 0});
+    const engine::Vec3 high =
+        camera->ScreenToWorldPoint({static_cast<float>(r.x + r.width), static_cast<float>(r.y + r.height), 0});
+    auto px = [](float units) { return static_cast<int>(std::lround(units * 100)); };
+    return {px(std::min(low.x, high.x)), px(std::min(low.y, high.y)), px(std::max(low.x, high.x)),
+            px(std::max(low.y, high.y))};
+}
+
+TEST_F(GameUITest, ThePlacesPiecesKeepFreeAtTheStartHoldEveryControlOfTheDisplay) {
+    // A timed board, so the time left shows too; each window shape the table takes.
+    for (const engine::Vec2i screen : {engine::Vec2i{960, 540}, engine::Vec2i{1280, 720}, engine::Vec2i{1200, 900}}) {
+        SCOPED_TRACE(std::to_string(screen.x) + " x " + std::to_string(screen.y));
+        fake->ResizeScreen(screen);
+        eng->RunFrame();
+        ASSERT_NE(Start(BOARD, LevelMode::HardTimed), nullptr);
+        ASSERT_TRUE(eng->UpdateUntil(600, [] { return Active(Screen()->timeRemainingText); }));
+        play::GameUI& ui = *Screen();
+        const engine::Vec2 bounds = Table().Bounds();
+        const auto table = tessera::generation::PlayTable::ForView(bounds.x, bounds.y);
+        const engine::RectTransform* controls[] = {
+            ui.pauseButton->GetGameObject()->Rect(), ui.coinsPanel, ui.hintPanel,
+            ui.hintPanel->GetGameObject()->Find("HintButton")->Find("Price")->Rect(),
+            ui.timeRemainingText->GetGameObject()->Rect()};
+        for (const engine::RectTransform* control : controls) {
+            const auto r = OnTable(*control);
+            const bool held = std::any_of(table.panels.begin(), table.panels.end(),
+                                          [&](const tessera::generation::PixelRect& panel) { return panel.Holds(r); });
+            EXPECT_TRUE(held) << control->GetGameObject()->Name() << " at [" << r.left << ", " << r.bottom << "]-["
+                              << r.right << ", " << r.top << "]";
+        }
+    }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "PlayFixture.h"
 #include "engine/Templates.h"
 #include "generation/BlockShape.h"
+#include "generation/PieceLayout.h"
 #include "play/BlockClue.h"
 #include "play/BlockCluePooler.h"
 #include "play/BlockHint.h"
@@ -59,6 +60,31 @@ TEST_F(TemplateTest, PieceCellsTurnWithTheirGridOffsets) {
             EXPECT_EQ(actual, expected) << id << " " << k;
         }
     }
+}
+
+TEST_F(TemplateTest, TheSettlingStepSeesThePieceCellsWhereThePieceDrawsThem) {
+    // A piece turned to each angle at a spot off the origin: its cells in the
+    // world are the settling step's cell offsets from that spot.
+    for (int id = 0; id < gen::BLOCK_ID_COUNT; ++id)
+        for (int k = 0; k < 4; ++k) {
+            auto* piece = engine::Templates::Instantiate<BlockPiece>(play::templates::PiecePath(id));
+            ASSERT_NE(piece, nullptr) << id;
+            const engine::Vec3 at{-3.3f, 1.7f, 0};
+            piece->GetTransform().SetPosition(at);
+            piece->GetTransform().SetRotation(BlockPiece::GetAngle(k));
+            piece->Initialize(nullptr, true, k, false);
+            const play::PieceCells cells = piece->Cells();
+            const auto offsets = gen::PieceLayout::CellOffsets(id, k);
+            ASSERT_EQ(static_cast<size_t>(cells.count), offsets.size()) << id << " " << k;
+            for (const gen::Bod2D& o : offsets) {
+                const engine::Vec2 expected{at.x + static_cast<float>(o.X) / 100, at.y + static_cast<float>(o.Y) / 100};
+                bool found = false;
+                for (int i = 0; i < cells.count && !found; ++i)
+                    found = (cells.world[static_cast<size_t>(i)] - expected).Magnitude() < 1e-3f;
+                EXPECT_TRUE(found) << "shape " << id << " angle " << k << ": no cell at (" << expected.x << ", "
+                                   << expected.y << ")";
+            }
+        }
 }
 
 TEST_F(TemplateTest, AHintCoversItsAnchorAndShape) {

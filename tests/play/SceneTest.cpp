@@ -292,6 +292,43 @@ TEST_F(SceneTest, TheDemoCompletesALevelOfEveryModeOnce) {
     }
 }
 
+TEST_F(SceneTest, ALevelStartsWithEveryPieceApartFromTheBoardTheOthersAndTheDisplay) {
+    // Crowded boards, in a mode that keeps the solution's angles and one that turns the pieces.
+    for (const int board : {30, 40, 47})
+        for (const LevelMode mode : {LevelMode::Normal, LevelMode::HardTimed}) {
+            SCOPED_TRACE("board " + std::to_string(board) + (mode == LevelMode::Normal ? " Normal" : " HardTimed"));
+            ASSERT_NE(StartLevel(board, mode), nullptr);
+            EXPECT_EQ(game->piecesGenerator->GetStats().settling.unsettled, 0);
+            const auto& pieces = Pieces();
+            // Squares closer than a cell on both axes overlap (a little slack for floats).
+            auto overlap = [](engine::Vec2 a, engine::Vec2 b) {
+                return std::abs(a.x - b.x) < 0.8f - 1e-3f && std::abs(a.y - b.y) < 0.8f - 1e-3f;
+            };
+            for (size_t i = 0; i < pieces.size(); ++i) {
+                const play::PieceCells mine = pieces[i]->Cells();
+                for (int c = 0; c < mine.count; ++c) {
+                    const engine::Vec2 at = mine.world[static_cast<size_t>(c)];
+                    for (const play::Slot* slot : Table().GetBoard()->Slots())
+                        if (slot) {
+                            EXPECT_FALSE(overlap(at, CellCentre(*Table().GetBoard(), slot->gridPosition.x, slot->gridPosition.y)))
+                                << "piece " << i << " lies over the board";
+                        }
+                    for (size_t j = i + 1; j < pieces.size(); ++j) {
+                        const play::PieceCells theirs = pieces[j]->Cells();
+                        for (int d = 0; d < theirs.count; ++d)
+                            EXPECT_FALSE(overlap(at, theirs.world[static_cast<size_t>(d)])) << "pieces " << i << " and " << j;
+                    }
+                }
+                // Nothing moves a piece once it lies: clamping leaves it where it is.
+                const engine::Vec3 p = pieces[i]->GetTransform().Position();
+                const engine::Vec3 clamped = pieces[i]->GetClampedPosition(p);
+                EXPECT_NEAR(clamped.x, p.x, 1e-4f) << "piece " << i;
+                EXPECT_NEAR(clamped.y, p.y, 1e-4f) << "piece " << i;
+            }
+            if (HasFailure()) return;
+        }
+}
+
 // What a level dealt: each piece's shape, angle and place, and each hint's.
 std::vector<std::tuple<int, int, float, float>> Dealt(const play::BlockTable& table) {
     std::vector<std::tuple<int, int, float, float>> dealt;
