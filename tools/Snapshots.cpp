@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -96,12 +97,18 @@ int main(int argc, char** argv) {
     const std::string out = argv[level ? 3 : 2];
     const int boardIndex = level ? std::atoi(argv[2]) : 0;
 
+    // Its own data folder, gone again after the engine that writes to it.
+    struct DataFolder {
+        std::string path = "/tmp/tessera-snapshots-" + std::to_string(::getpid());
+        DataFolder() { std::filesystem::create_directories(path); }
+        ~DataFolder() { std::filesystem::remove_all(path); }
+    } data;
     engine::sdl::SdlOptions options;
     options.offscreen = true;
     options.fixedStep = true;
     options.keepFrames = true;
     options.assetsDir = TESSERA_ASSETS_DIR;
-    options.dataDir = "/tmp/tessera-snapshots-" + std::to_string(::getpid());
+    options.dataDir = data.path;
     if (!level) options.width = 1920, options.height = 1080;
     play::LevelLauncher launcher({core::LevelMode::Normal, boardIndex, what == "balloons", false});
     engine::Engine engine(launcher.Wrap(std::make_unique<engine::sdl::SdlPlatform>(options)));

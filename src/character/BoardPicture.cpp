@@ -56,10 +56,13 @@ void BoardPicture::Build(const tessera::generation::BoardTemplate& board, std::s
     draw(pictureSpriteRenderer, art::ColorLayerSvg(board));
     draw(featuresSpriteRenderer, art::FeaturesSvg(board));
     draw(outlineSpriteRenderer, art::OutlineSvg(board));
-    core::HexColor chosen = ColorFromName(board.picture.color);
-    const std::string key = core::PlayerPreferences::BoardColor(boardName);
-    if (engine::Prefs::HasKey(key)) chosen = static_cast<core::HexColor>(engine::Prefs::GetInt(key, static_cast<int>(chosen)));
-    SetColor(chosen);
+    SetColor(StoredColor(board, boardName));
+}
+
+core::HexColor BoardPicture::StoredColor(const tessera::generation::BoardTemplate& board, std::string_view name) {
+    const core::HexColor own = ColorFromName(board.picture.color);
+    const std::string key = core::PlayerPreferences::BoardColor(name);
+    return engine::Prefs::HasKey(key) ? static_cast<core::HexColor>(engine::Prefs::GetInt(key, static_cast<int>(own))) : own;
 }
 
 void BoardPicture::SetColor(core::HexColor value) {

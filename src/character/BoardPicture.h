@@ -36,6 +36,8 @@ public:
     // The HexColor of a colour name ("DarkGreen"); DarkGreen when unknown.
     static core::HexColor ColorFromName(std::string_view name);
     static engine::Color ToColor(core::HexColor value);
+    // The colour a board's picture shows: the one chosen for it and kept, else its template's.
+    static core::HexColor StoredColor(const tessera::generation::BoardTemplate& board, std::string_view boardName);
     // The colour that follows value in the cycle (Orange for one not in it).
     static core::HexColor NextColor(core::HexColor value);
 

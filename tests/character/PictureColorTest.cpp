@@ -90,6 +90,8 @@ TEST(PictureColorRestartTest, TheChosenColourOfABoardIsKeptAcrossARestartAndOnly
         auto eng = std::make_unique<engine::Engine>(std::make_unique<engine::HeadlessPlatform>(options));
         EXPECT_EQ(MakePicture(Board("Red"), "Board_3").picture->color, HexColor::DarkPink);
         EXPECT_EQ(MakePicture(Board("Red"), "Board_4").picture->color, HexColor::Red);
+        // What a board-selection button draws with.
+        EXPECT_EQ(character::BoardPicture::StoredColor(Board("Red"), "Board_3"), HexColor::DarkPink);
     }
     std::filesystem::remove_all(data);
 }

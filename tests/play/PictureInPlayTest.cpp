@@ -12,6 +12,7 @@
 #include "effects/Balloon.h"
 #include "effects/Bubble.h"
 #include "effects/ObjectPooler.h"
+#include "effects/TappableEffect.h"
 #include "engine/ui/UIEvents.h"
 
 namespace {
@@ -122,6 +123,13 @@ TEST_F(PictureInPlayTest, AfterAFinishedBoardAFingerPopsTheBalloonsOrBubblesArou
             const engine::Vec2 at = object->GetTransform().Position().xy() + engine::Vec2{0, lift};
             const engine::Vec3 screen = camera->WorldToScreenPoint({at.x, at.y, 0});
             if (screen.y < 10 || screen.y > 530 || engine::UI::IsPointerOverUI(screen.xy())) continue;
+            // Not where another one floats over it: the finger would pop that one.
+            std::array<engine::Collider2D*, 64> hits{};
+            const int count = engine::Physics2D::OverlapPoint(at, hits);
+            const bool alone = std::all_of(hits.begin(), hits.begin() + count, [object](engine::Collider2D* hit) {
+                return hit->GetGameObject() == object->GetGameObject() || !hit->GetGameObject()->GetComponent<effects::TappableEffect>();
+            });
+            if (!alone) continue;
             fake->ClearPlayedSounds();
             fake->Press(0, screen.xy());
             eng->RunFrame();
