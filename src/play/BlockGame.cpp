@@ -26,7 +26,7 @@ void BlockGame::Awake() {
     using C = core::Constants;
     IsHeadUpDisplayActive = engine::Prefs::GetInt(P::SHOW_IN_GAME_HUD, C::SHOW_IN_GAME_HUD_DEFAULT) > 0;
     IsPauseWithBackButton = engine::Prefs::GetInt(P::PAUSE_WITH_BACK_BUTTON, C::PAUSE_WITH_BACK_BUTTON_DEFAULT) > 0;
-    if (gameUI) gameUI->SetScreenActive(true);
+    gameUI->SetScreenActive(true);
     gameState = core::GameState::Preparing;
 }
 
@@ -66,7 +66,7 @@ engine::Routine BlockGame::StartUpAsync() {
         CannotStart(piecesGenerator->Error());
         co_return;
     }
-    if (gameUI) gameUI->SetInitialized(true);
+    gameUI->SetInitialized(true);
 }
 
 void BlockGame::CannotStart(const std::string& why) {
@@ -85,14 +85,6 @@ void BlockGame::OnGenerated() {
 
 engine::Routine BlockGame::OnInitialized() {
     using P = core::PlayerPreferences;
-    // Without the in-game screen there is no tip and no countdown: play starts
-    // as soon as the pieces lie on the table, and the first-play flag is kept
-    // for the screen to show its tip once it exists.
-    if (!gameUI) {
-        gameState = core::GameState::Running;
-        timePassed = 0;
-        co_return;
-    }
     gameUI->SetScreenActive(false);
     if (engine::Prefs::GetInt(P::FIRST_TIME_PLAY, core::Constants::FIRST_TIME_PLAY_DEFAULT) > 0) {
         co_await gameUI->OpenMoveTipAsync();

@@ -37,7 +37,7 @@ void BuildBlockGameScene() {
 
     effects::AddCameraAndSky();
 
-    // The in-game screen will live on this canvas; the touch input asks it first.
+    // The in-game screen lives on this canvas; the touch input asks it first.
     engine::GameObject* canvas = engine::GameObject::Create("Canvas");
     canvas->AddComponent<engine::RectTransform>()->Stretch();
     canvas->AddComponent<engine::Canvas>();

@@ -95,11 +95,8 @@ void InputController::TrySelect(int fingerId, engine::Vec2 screen) {
     if (!game || game->GetGameState() == core::GameState::Preparing) return;
     if (engine::UI::IsPointerOverUI(screen)) return;
     if (game->GetGameState() == core::GameState::Paused) {
-        // The in-game screen applies its own conditions; without one, play resumes.
-        if (game->gameUI)
-            game->gameUI->ResumeGame();
-        else
-            game->ResumeGame();
+        // The in-game screen applies its own conditions.
+        game->gameUI->ResumeGame();
     }
     if (!mainCamera) mainCamera = engine::Camera::Main();
     if (!mainCamera) return;

@@ -1,8 +1,8 @@
 #pragma once
-// What the level asks of the parts that join it later: the in-game screen,
-// the progress store with its leaderboards, and the celebrations. BlockGame
-// holds each as a pointer that stays null until that part exists; with none,
-// play starts as soon as the pieces lie on the table and nothing is recorded.
+// What the level asks of the parts around it: the in-game screen, the
+// progress store with its leaderboards, and the celebrations. BlockGame holds
+// each as a pointer that the scene builder sets; the screen is always there,
+// the celebrations may be missing (then none is spawned).
 #include "core/LevelMode.h"
 #include "engine/Routine.h"
 

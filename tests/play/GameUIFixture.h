@@ -26,12 +26,7 @@ protected:
     GameUITest() {
         ui::RegisterDialogTemplates();
         play::RegisterGameUITemplates();
-        engine::Scenes::Register(play::BLOCK_GAME_SCENE, [] {
-            play::BuildBlockGameScene();
-            // Until the scene builder makes its own screen.
-            auto* built = Root("BlockGame")->GetComponent<play::BlockGame>();
-            if (!built->gameUI) play::AddGameUI(Root("Canvas"), built);
-        });
+        engine::Scenes::Register(play::BLOCK_GAME_SCENE, play::BuildBlockGameScene);
         engine::Scenes::Register(core::Constants::SceneName::SelectBoard, [] {
             engine::GameObject::Create("FrameDispatcher")->AddComponent<core::FrameDispatcher>();
             engine::GameObject::Create("AudioManager")->AddComponent<ui::AudioManager>();
