@@ -60,6 +60,28 @@ Box Largest(const std::vector<char>& blocked, int w, int h) {
     return best;
 }
 
+// Long strips cut in two across their length: the layout then deals the
+// pieces to both ends instead of lining them up along one.
+std::vector<gen::PlaceDefinition> Halves(const std::vector<gen::PlaceDefinition>& places) {
+    std::vector<gen::PlaceDefinition> out;
+    for (const gen::PlaceDefinition& p : places) {
+        const bool wide = p.extents.x >= p.extents.y;
+        const float longHalf = wide ? p.extents.x : p.extents.y;
+        if (longHalf < 2 * BoardChecker::MIN_PLACE_SIDE) {
+            out.push_back(p);
+            continue;
+        }
+        const float q = longHalf / 2;
+        for (float sign : {-1.0F, 1.0F}) {
+            gen::PlaceDefinition half = p;
+            (wide ? half.center.x : half.center.y) += sign * q;
+            (wide ? half.extents.x : half.extents.y) = q;
+            out.push_back(half);
+        }
+    }
+    return out;
+}
+
 }  // namespace
 
 std::vector<gen::PlaceDefinition> PicturePlaces::Cover(int boardWidth, int boardHeight, int gap) {
@@ -90,17 +112,19 @@ std::vector<gen::PlaceDefinition> PicturePlaces::Choose(const gen::BoardTemplate
                                                         const std::vector<gen::StoredSolution>& tilings) {
     std::vector<gen::PlaceDefinition> best;
     double bestCost = 0;
-    for (int gap : {0, 2, 4, 8, 12}) {
-        std::vector<gen::PlaceDefinition> places = Cover(board.width, board.height, gap);
-        if (places.empty()) continue;
-        // The same seed for every candidate: each is judged on the same draws.
-        gen::SeededRandomSource random(20240611);
-        const double cost = tessera::tools::LayoutOverlap::Measure(board, places, tilings, 2, random).Cost();
-        if (best.empty() || cost < bestCost) {
-            best = std::move(places);
-            bestCost = cost;
+    for (int gap : {0, 2, 4, 8, 12})
+        for (bool halves : {false, true}) {
+            std::vector<gen::PlaceDefinition> places = Cover(board.width, board.height, gap);
+            if (places.empty()) continue;
+            if (halves) places = Halves(places);
+            // The same seed for every candidate: each is judged on the same draws.
+            gen::SeededRandomSource random(20240611);
+            const double cost = tessera::tools::LayoutOverlap::Measure(board, places, tilings, 2, random).Cost();
+            if (best.empty() || cost < bestCost) {
+                best = std::move(places);
+                bestCost = cost;
+            }
         }
-    }
     return best;
 }
 
