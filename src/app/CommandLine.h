@@ -26,7 +26,9 @@ struct AppOptions {
     std::optional<int> board;
     bool demo = false;
     bool adsFail = false;  // every advertisement load fails: the "not available" path
-    bool StartsInLevel() const { return mode || board || demo; }
+    std::string picture;   // a saved picture to play (with --mode, --demo) instead of a board
+    bool pictures = false;  // open "My pictures" first; with a picture, the painter on it
+    bool StartsInLevel() const { return mode || board || demo || (!picture.empty() && !pictures); }
 };
 
 struct ParseResult {

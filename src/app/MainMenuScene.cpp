@@ -7,6 +7,7 @@
 #include "app/SceneKit.h"
 #include "app/SceneRegistry.h"
 #include "effects/SkyScene.h"
+#include "menus/MyPictures.h"
 #include "core/Constants.h"
 #include "engine/Tween.h"
 #include "engine/ui/RectTransform.h"
@@ -27,10 +28,12 @@ constexpr std::array<core::LevelMode, 4> MODES = {core::LevelMode::Normal, core:
 class MainMenuPlaceholder : public ui::BaseUI {
 public:
     std::array<ui::Button*, 4> modeButtons{};
+    ui::Button* paintButton = nullptr;
 
     void Start() override {
         for (size_t i = 0; i < MODES.size(); ++i)
             modeButtons[i]->onButtonPressed.Subscribe([this, i] { ChooseMode(i); });
+        paintButton->onButtonPressed.Subscribe([this] { OpenMyPictures(); });
         // Arrives behind its own curtain and uncovers itself.
         screenTransition->SetScreenActive(true);
         screenTransition->CrossFadeEnd();
@@ -43,6 +46,13 @@ private:
         if (ui::Level* level = ui::Level::Instance()) level->SetMode(MODES[i]);
         ui::Utils::LoadScene(modeButtons[i]->Rect(), modeButtons[i]->clickAudio, screenTransition,
                              core::Constants::SceneName::SelectBoard, core::Constants::BUTTON_SQUEEZE_SCALE);
+    }
+
+    void OpenMyPictures() {
+        if (chosen || IsDialogShowing()) return;
+        chosen = true;
+        ui::Utils::LoadScene(paintButton->Rect(), paintButton->clickAudio, screenTransition, menus::MyPictures::SCENE,
+                             core::Constants::BUTTON_SQUEEZE_SCALE);
     }
 
     bool chosen = false;
@@ -77,6 +87,9 @@ void BuildMainMenuScene() {
     for (size_t i = 0; i < MODES.size(); ++i)
         screen->modeButtons[i] =
             ui::ModeButton::Add("ModeButton", canvas, {0.5f, 0.0f}, positions[i], {180, 110}, MODES[i]);
+    // "My pictures": a brush, no words needed.
+    screen->paintButton = ui::UiKit::AddButton("PaintButton", canvas, {1, 1}, {-80, -70}, {110, 100},
+                                               ui::UiKit::BLUE, "sprites/ui/brush.svg");
     ui::UiKit::AddDialogLayers(screen, canvas);
 }
 

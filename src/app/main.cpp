@@ -15,6 +15,7 @@
 #include "engine/Random.h"
 #include "engine/Scenes.h"
 #include "engine/sdl/SdlPlatform.h"
+#include "menus/MyPictures.h"
 #include "play/LevelLauncher.h"
 #include "services/PlatformServices.h"
 
@@ -82,10 +83,21 @@ int main(int argc, char** argv) {
     engine::Engine engine(launcher.Wrap(std::move(platform)));
     if (options.seed) engine::Random::Seed(*options.seed);
     app::RegisterScenes();
+    menus::MyPictures::Register(engine.GetPlatform().DataDir());
     if (options.StartsInLevel()) {
         // No earlier scene makes them; they hear the first load before the level's first frame.
         app::AddRunServices();
         launcher.Start();
+        std::string why;
+        if (!options.picture.empty() &&
+            !menus::MyPictures::PlayPicture(options.picture, static_cast<core::LevelMode>(options.mode.value_or(0)), why)) {
+            std::fprintf(stderr, "tessera: the picture cannot be played: %s\n", why.c_str());
+            return 1;
+        }
+    } else if (options.pictures) {
+        app::AddRunServices();
+        menus::MyPictures::SetEditing(options.picture);
+        engine::Scenes::Load(options.picture.empty() ? menus::MyPictures::SCENE : menus::MyPictures::PAINTER_SCENE);
     } else {
         engine::Scenes::Load(app::FIRST_SCENE);
     }

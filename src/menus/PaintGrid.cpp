@@ -83,10 +83,13 @@ bool PaintGrid::Undo() {
 }
 
 void PaintGrid::Load(const tessera::generation::BoardTemplate& board) {
+    // In the middle of the grid, as a child would have painted it.
+    const int dx = std::max(0, (WIDTH - board.width) / 2), dy = std::max(0, (HEIGHT - board.height) / 2);
     cells = tessera::generation::BoardCells(WIDTH, HEIGHT);
-    for (const auto& slot : board.slotDefs) cells.Set(slot.x, slot.y);
-    eyes = board.picture.eyes;
-    std::erase_if(eyes, [&](const GridCell& e) { return !cells.Has(e.x, e.y); });
+    for (const auto& slot : board.slotDefs) cells.Set(slot.x + dx, slot.y + dy);
+    eyes.clear();
+    for (const GridCell& e : board.picture.eyes)
+        if (cells.Has(e.x + dx, e.y + dy)) eyes.push_back({e.x + dx, e.y + dy});
     if (!board.picture.color.empty()) color = board.picture.color;
     history.clear();
     Changed();

@@ -40,8 +40,8 @@ public:
     // Counts a change made outside a stroke (colour, clear) as a step of its own.
     int Version() const { return version; }
 
-    // Starts from a saved picture (repainting): its cells at the grid's lower
-    // left, as the crop left them; the history starts empty.
+    // Starts from a saved picture (repainting): its cells in the middle of the
+    // grid; the history starts empty.
     void Load(const tessera::generation::BoardTemplate& board);
 
 private:

@@ -128,9 +128,12 @@ TEST_F(DataFolder, SavedPictureReloadsAsTheSameBoardAfterARestart) {
     PaintGrid repaint;
     repaint.Load(read.board);
     EXPECT_EQ(repaint.Cells().Count(), 30);
+    EXPECT_TRUE(repaint.Has(4, 3));  // in the middle of the grid again
+    EXPECT_TRUE(repaint.Has(9, 7));
+    EXPECT_EQ(repaint.Eyes(), (std::vector<gen::GridCell>{{6, 6}, {8, 6}}));
     repaint.BeginStroke();
-    repaint.Paint(6, 0);
-    repaint.Paint(6, 1);
+    repaint.Paint(10, 3);
+    repaint.Paint(10, 4);
     repaint.EndStroke();
     PictureFolder folder(dir);
     EXPECT_EQ(folder.Replace(Make(repaint, "CAT")), PictureFolder::Result::Saved);
