@@ -55,6 +55,15 @@ engine::Image* AddPicture(engine::GameObject* parent, const gen::BoardTemplate& 
 
 }  // namespace
 
+void MyPicturesUI::Awake() {
+    BaseUI::Awake();
+    current = this;
+}
+
+void MyPicturesUI::OnDestroy() {
+    if (current == this) current = nullptr;
+}
+
 void MyPicturesUI::Start() {
     homeButton->onButtonPressed.Subscribe([this] { GoHome(); });
     newButton->onButtonPressed.Subscribe([this] { NewPicture(); });

@@ -25,6 +25,10 @@ public:
     std::vector<ui::Button*> pictureButtons;  // in the folder's order
     std::vector<PictureFolder::Entry> entries;
 
+    // The screen of the scene on show, if it is this one (tests and tools).
+    static MyPicturesUI* Current() { return current; }
+    void Awake() override;
+    void OnDestroy() override;
     void Start() override;
     void OnUpdate() override;
 
@@ -43,6 +47,7 @@ public:
     engine::GameObject* Card() const { return card; }
 
 private:
+    static inline MyPicturesUI* current = nullptr;
     void NewPicture();
     void GoHome();
     void Message(const std::string& text);

@@ -43,6 +43,15 @@ engine::Color PictureColor(std::string_view name) {
 
 }  // namespace
 
+void PainterUI::Awake() {
+    BaseUI::Awake();
+    current = this;
+}
+
+void PainterUI::OnDestroy() {
+    if (current == this) current = nullptr;
+}
+
 void PainterUI::Start() {
     const std::string& editing = MyPictures::Editing();
     if (!editing.empty()) {

@@ -42,6 +42,10 @@ public:
     engine::Image* badgeIcon = nullptr;
     engine::Text* badgeCount = nullptr;
 
+    // The screen of the scene on show, if it is this one (tests and tools).
+    static PainterUI* Current() { return current; }
+    void Awake() override;
+    void OnDestroy() override;
     void Start() override;
     void OnUpdate() override;
 
@@ -55,6 +59,7 @@ public:
     const std::optional<tessera::generation::TileAnswer>& Badge() const { return badge; }
 
 private:
+    static inline PainterUI* current = nullptr;
     void SetTool(Tool tool);
     void SetColor(std::size_t index);
     void Refresh();

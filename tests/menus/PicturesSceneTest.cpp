@@ -1,0 +1,171 @@
+// "My pictures" and the painter on the headless platform: painting through
+// the real touch path, the badge, saving, and a saved picture played by the
+// demo, its stars kept apart from the boards' progress.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+
+#include "core/PlayerPreferences.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/Prefs.h"
+#include "engine/Random.h"
+#include "engine/Scenes.h"
+#include "engine/headless/HeadlessPlatform.h"
+#include "engine/ui/RectTransform.h"
+#include "menus/MyPictures.h"
+#include "menus/MyPicturesUI.h"
+#include "menus/PainterUI.h"
+#include "menus/PictureFolder.h"
+#include "menus/PictureMaker.h"
+#include "menus/PictureProgress.h"
+#include "play/BlockGame.h"
+#include "play/BlockGameScene.h"
+#include "play/DemoPlayer.h"
+#include "play/GameProgressLink.h"
+#include "ui/Button.h"
+#include "ui/Level.h"
+
+namespace menus {
+namespace {
+
+namespace gen = tessera::generation;
+
+class PicturesSceneTest : public ::testing::Test {
+protected:
+    PicturesSceneTest() {
+        auto platform = std::make_unique<engine::HeadlessPlatform>(engine::HeadlessPlatform::Options{});
+        fake = platform.get();
+        eng = std::make_unique<engine::Engine>(std::move(platform));
+        engine::Random::Seed(777);
+        engine::Prefs::SetInt(core::PlayerPreferences::FIRST_TIME_PLAY, 0);
+        play::RegisterBlockGameScene();
+        dir = fake->DataDir();
+        MyPictures::Register(dir);
+        engine::GameObject::Create("Level")->AddComponent<ui::Level>();
+    }
+    ~PicturesSceneTest() override {
+        play::DemoPlayer::sink = nullptr;
+        play::SetPictureProgress(nullptr);
+        eng.reset();
+    }
+
+    void Load(const char* scene) {
+        engine::Scenes::Load(scene);
+        eng->UpdateUntil(60, [] { return false; });  // until the curtain has lifted
+    }
+
+    // The centre of a cell of the painter's grid on screen.
+    engine::Vec2 CellOnScreen(int x, int y) {
+        PainterUI* painter = PainterUI::Current();
+        const auto quad = painter->cells[static_cast<std::size_t>(x + y * PaintGrid::WIDTH)]
+                              ->GetGameObject()->GetComponent<engine::RectTransform>()->ComputeScreenQuad();
+        return quad.Center();
+    }
+    void Press(ui::Button* button) {
+        fake->Press(0, button->Rect()->ComputeScreenQuad().Center());
+        eng->RunFrame();
+        fake->Release(0);
+        eng->RunFrame();
+    }
+    // A finger drawn from one cell to another, one frame per cell.
+    void Stroke(engine::Vec2i from, engine::Vec2i to) {
+        fake->Press(0, CellOnScreen(from.x, from.y));
+        eng->RunFrame();
+        fake->Move(0, CellOnScreen(to.x, to.y));  // one long move: no cell between may be missed
+        eng->RunFrame();
+        fake->Release(0);
+        eng->RunFrame();
+    }
+
+    engine::HeadlessPlatform* fake = nullptr;
+    std::unique_ptr<engine::Engine> eng;
+    std::filesystem::path dir;
+};
+
+TEST_F(PicturesSceneTest, PaintingShowsTheBadgeAndAReadyPictureSavesAsABoard) {
+    Load(MyPictures::PAINTER_SCENE);
+    PainterUI* painter = PainterUI::Current();
+    ASSERT_TRUE(painter);
+    Stroke({2, 2}, {5, 2});
+    Stroke({2, 3}, {5, 3});
+    eng->RunFrame();
+    EXPECT_EQ(painter->Grid().Cells().Count(), 8);
+    ASSERT_TRUE(painter->Badge());
+    EXPECT_TRUE(painter->Badge()->Ready());
+    EXPECT_EQ(painter->Badge()->Pieces(), 2);
+
+    // A cell apart: not yet; undo takes that stroke back and it is ready again.
+    Stroke({10, 8}, {10, 8});
+    eng->RunFrame();
+    EXPECT_EQ(painter->Badge()->reason, gen::TileAnswer::Reason::Apart);
+    Press(painter->undoButton);
+    eng->UpdateUntil(20, [] { return false; });
+    EXPECT_TRUE(painter->Badge()->Ready());
+
+    Press(painter->saveButton);
+    eng->UpdateUntil(120, [] { return engine::Scenes::ActiveName() == MyPictures::SCENE; });
+    EXPECT_EQ(engine::Scenes::ActiveName(), MyPictures::SCENE);
+    const auto list = PictureFolder(dir).List();
+    ASSERT_EQ(list.size(), 1U);
+    EXPECT_EQ(list[0].name, "PICTURE 1");
+    EXPECT_FALSE(list[0].Broken()) << list[0].error;
+    ASSERT_TRUE(MyPicturesUI::Current());
+    EXPECT_EQ(MyPicturesUI::Current()->pictureButtons.size(), 1U);
+}
+
+TEST_F(PicturesSceneTest, ALargePictureIsAnsweredOffTheFrameAndAnUntileableOneCannotBeSaved) {
+    Load(MyPictures::PAINTER_SCENE);
+    PainterUI* painter = PainterUI::Current();
+    for (int y = 0; y < 6; ++y) Stroke({0, y}, {12, y});  // 78 cells: the worker thread answers
+    eng->UpdateUntil(300, [&] { return painter->Badge().has_value(); });
+    ASSERT_TRUE(painter->Badge());
+    EXPECT_TRUE(painter->Badge()->Ready());
+    Stroke({14, 11}, {14, 11});  // apart
+    eng->UpdateUntil(300, [&] { return painter->Badge().has_value(); });
+    ASSERT_TRUE(painter->Badge());
+    EXPECT_FALSE(painter->Badge()->Ready());
+    fake->ClearPlayedSounds();
+    Press(painter->saveButton);
+    eng->UpdateUntil(30, [] { return false; });
+    EXPECT_TRUE(fake->WasPlayed("sounds/refusal.wav"));
+    EXPECT_EQ(engine::Scenes::ActiveName(), MyPictures::PAINTER_SCENE);
+    EXPECT_EQ(PictureFolder(dir).Count(), 0);
+}
+
+TEST_F(PicturesSceneTest, ASavedPicturePlaysInEveryModeWithItsOwnStars) {
+    PaintGrid grid;
+    grid.BeginStroke();
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 4; ++x) grid.Paint(x, y);
+    grid.EndStroke();
+    std::string why;
+    const auto picture = PictureMaker::Make(grid, "TINY", why);
+    ASSERT_TRUE(picture) << why;
+    ASSERT_EQ(PictureFolder(dir).SaveNew(*picture), PictureFolder::Result::Saved);
+
+    play::DemoPlayer::sink = [this](engine::PointerPhase phase, engine::Vec2 screen) {
+        if (phase == engine::PointerPhase::Down) fake->Press(0, screen);
+        if (phase == engine::PointerPhase::Move) fake->Move(0, screen);
+        if (phase == engine::PointerPhase::Up) fake->Release(0);
+    };
+    for (const core::LevelMode mode : {core::LevelMode::Normal, core::LevelMode::Hard, core::LevelMode::NormalTimed,
+                                       core::LevelMode::HardTimed}) {
+        SCOPED_TRACE(static_cast<int>(mode));
+        ASSERT_TRUE(MyPictures::PlayPicture("TINY", mode, why)) << why;
+        int stars = 0;
+        const auto token = play::BlockGame::OnGameCompleted.Subscribe([&](int, int s, int) { stars = s; });
+        engine::Scenes::Load(play::BLOCK_GAME_SCENE);
+        eng->UpdateUntil(60 * 60 * 3, [&] { return stars > 0; });
+        play::BlockGame::OnGameCompleted.Unsubscribe(token);
+        ASSERT_GT(stars, 0);
+        // The boards' progress store never hears of a picture.
+        ASSERT_TRUE(play::BlockGame::Current());
+        EXPECT_NE(play::BlockGame::Current()->progress, &play::GameProgressLink::Instance());
+        EXPECT_EQ(PictureProgress(dir).Get("TINY", mode).stars, stars);
+    }
+}
+
+}  // namespace
+}  // namespace menus
