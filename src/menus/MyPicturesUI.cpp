@@ -3,17 +3,12 @@
 #include <array>
 
 #include "core/Constants.h"
-#include "core/FrameDispatcher.h"
-#include "effects/SkyScene.h"
 #include "engine/Input.h"
 #include "engine/Scenes.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "menus/MyPictures.h"
 #include "menus/PictureProgress.h"
-#include "play/BoardPicture.h"
 #include "play/PlayArt.h"
-#include "ui/AudioManager.h"
 #include "ui/Button.h"
 #include "ui/Level.h"
 #include "ui/ModeButton.h"
@@ -48,21 +43,12 @@ engine::Image* AddPicture(engine::GameObject* parent, const gen::BoardTemplate& 
     engine::GameObject* object = ui::UiKit::AddRect("Picture", parent, {0.5f, 0.5f}, position, {w * scale, h * scale});
     auto* image = object->AddComponent<engine::Image>();
     image->sprite.svgText = play::art::BoardColorSvg(cells, board.width, board.height);
-    image->color = play::BoardPicture::ToColor(play::BoardPicture::ColorFromName(board.picture.color));
+    image->color = PictureColor(board.picture.color);
     image->raycastTarget = false;
     return image;
 }
 
 }  // namespace
-
-void MyPicturesUI::Awake() {
-    BaseUI::Awake();
-    current = this;
-}
-
-void MyPicturesUI::OnDestroy() {
-    if (current == this) current = nullptr;
-}
 
 void MyPicturesUI::Start() {
     homeButton->onButtonPressed.Subscribe([this] { GoHome(); });
@@ -73,9 +59,7 @@ void MyPicturesUI::Start() {
             ui::Utils::ButtonPressed(pictureButtons[i]->Rect(), pictureButtons[i]->clickAudio,
                                      core::Constants::BUTTON_SQUEEZE_SCALE, [this, i] { OpenCard(i); });
         });
-    screenTransition->SetScreenActive(true);
-    screenTransition->CrossFadeEnd();
-    SetInitialized(true);
+    Uncover();
 }
 
 void MyPicturesUI::OnUpdate() {
@@ -265,13 +249,7 @@ void MyPicturesUI::Reload() {
 }
 
 void BuildMyPicturesScene() {
-    engine::GameObject::Create("FrameDispatcher")->AddComponent<core::FrameDispatcher>();
-    engine::GameObject::Create("Level")->AddComponent<ui::Level>();
-    engine::GameObject::Create("AudioManager")->AddComponent<ui::AudioManager>();
-    effects::AddCameraAndSky();
-    engine::GameObject* canvas = engine::GameObject::Create("Canvas");
-    canvas->AddComponent<engine::RectTransform>()->Stretch();
-    canvas->AddComponent<engine::Canvas>();
+    engine::GameObject* canvas = AddMenuScene();
     auto* screen = canvas->AddComponent<MyPicturesUI>();
     screen->canvas = canvas;
     screen->homeButton = ui::UiKit::AddButton("HomeButton", canvas, {0, 1}, {70, -58}, {100, 84}, ui::UiKit::GREEN,

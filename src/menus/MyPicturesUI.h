@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "menus/PictureFolder.h"
-#include "ui/BaseUI.h"
+#include "menus/MenuScreen.h"
 
 namespace ui {
 class Button;
@@ -17,7 +17,7 @@ namespace menus {
 
 void BuildMyPicturesScene();
 
-class MyPicturesUI : public ui::BaseUI {
+class MyPicturesUI : public MenuScreen<MyPicturesUI> {
 public:
     engine::GameObject* canvas = nullptr;
     ui::Button* homeButton = nullptr;
@@ -25,10 +25,6 @@ public:
     std::vector<ui::Button*> pictureButtons;  // in the folder's order
     std::vector<PictureFolder::Entry> entries;
 
-    // The screen of the scene on show, if it is this one (tests and tools).
-    static MyPicturesUI* Current() { return current; }
-    void Awake() override;
-    void OnDestroy() override;
     void Start() override;
     void OnUpdate() override;
 
@@ -47,7 +43,6 @@ public:
     engine::GameObject* Card() const { return card; }
 
 private:
-    static inline MyPicturesUI* current = nullptr;
     void NewPicture();
     void GoHome();
     void Message(const std::string& text);

@@ -1,18 +1,13 @@
 #include "menus/PainterUI.h"
 
 #include "core/Constants.h"
-#include "core/FrameDispatcher.h"
-#include "effects/SkyScene.h"
 #include "engine/Input.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "menus/HoldButton.h"
 #include "menus/MyPictures.h"
 #include "menus/PaintCanvas.h"
 #include "menus/PictureFolder.h"
 #include "menus/PictureMaker.h"
-#include "play/BoardPicture.h"
-#include "ui/AudioManager.h"
 #include "ui/Button.h"
 #include "ui/Level.h"
 #include "ui/ScreenTransition.h"
@@ -37,20 +32,7 @@ const char* EYE_SVG =
     "<circle cx='20' cy='20' r='17' fill='#FFFFFF' stroke='#2B3A66' stroke-width='3'/>"
     "<circle cx='23' cy='17' r='8' fill='#2B3A66'/></svg>";
 
-engine::Color PictureColor(std::string_view name) {
-    return play::BoardPicture::ToColor(play::BoardPicture::ColorFromName(name));
-}
-
 }  // namespace
-
-void PainterUI::Awake() {
-    BaseUI::Awake();
-    current = this;
-}
-
-void PainterUI::OnDestroy() {
-    if (current == this) current = nullptr;
-}
 
 void PainterUI::Start() {
     const std::string& editing = MyPictures::Editing();
@@ -82,9 +64,7 @@ void PainterUI::Start() {
     for (std::size_t i = 0; i < names.size(); ++i)
         if (names[i] == grid.Color()) SetColor(i);
     Refresh();
-    screenTransition->SetScreenActive(true);
-    screenTransition->CrossFadeEnd();
-    SetInitialized(true);
+    Uncover();
 }
 
 void PainterUI::SetTool(Tool t) {
@@ -197,13 +177,7 @@ void PainterUI::Leave() {
 }
 
 void BuildPainterScene() {
-    engine::GameObject::Create("FrameDispatcher")->AddComponent<core::FrameDispatcher>();
-    engine::GameObject::Create("Level")->AddComponent<ui::Level>();
-    engine::GameObject::Create("AudioManager")->AddComponent<ui::AudioManager>();
-    effects::AddCameraAndSky();
-    engine::GameObject* canvas = engine::GameObject::Create("Canvas");
-    canvas->AddComponent<engine::RectTransform>()->Stretch();
-    canvas->AddComponent<engine::Canvas>();
+    engine::GameObject* canvas = AddMenuScene();
     auto* screen = canvas->AddComponent<PainterUI>();
 
     // The grid: one picture of the cells, painted ones in the picture's colour.

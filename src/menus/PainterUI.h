@@ -11,7 +11,7 @@
 #include "engine/ui/Graphic.h"
 #include "menus/PaintGrid.h"
 #include "menus/TileWorker.h"
-#include "ui/BaseUI.h"
+#include "menus/MenuScreen.h"
 
 namespace ui {
 class Button;
@@ -21,7 +21,7 @@ namespace menus {
 
 void BuildPainterScene();
 
-class PainterUI : public ui::BaseUI {
+class PainterUI : public MenuScreen<PainterUI> {
 public:
     enum class Tool { Paint, Erase, Eyes };
     // Up to this many cells the badge is answered in the frame of the stroke;
@@ -42,10 +42,6 @@ public:
     engine::Image* badgeIcon = nullptr;
     engine::Text* badgeCount = nullptr;
 
-    // The screen of the scene on show, if it is this one (tests and tools).
-    static PainterUI* Current() { return current; }
-    void Awake() override;
-    void OnDestroy() override;
     void Start() override;
     void OnUpdate() override;
 
@@ -59,7 +55,6 @@ public:
     const std::optional<tessera::generation::TileAnswer>& Badge() const { return badge; }
 
 private:
-    static inline PainterUI* current = nullptr;
     void SetTool(Tool tool);
     void SetColor(std::size_t index);
     void Refresh();
