@@ -139,7 +139,7 @@ void MyPicturesUI::OpenCard(std::size_t index) {
 
 void MyPicturesUI::CloseCard() {
     if (!card) return;
-    engine::Destroy(card);
+    engine::Destroy(card->Parent());  // the panel with its shadow
     card = nullptr;
     keys = nullptr;
     cardPicture.clear();
@@ -176,7 +176,7 @@ void MyPicturesUI::AskDelete() {
         ui::Utils::ButtonPressed(yes->Rect(), yes->clickAudio, core::Constants::BUTTON_SQUEEZE_SCALE, [this] { Delete(); });
     });
     no->onButtonPressed.Subscribe([no, ask] {
-        ui::Utils::ButtonPressed(no->Rect(), no->clickAudio, core::Constants::BUTTON_SQUEEZE_SCALE, [ask] { engine::Destroy(ask); });
+        ui::Utils::ButtonPressed(no->Rect(), no->clickAudio, core::Constants::BUTTON_SQUEEZE_SCALE, [ask] { engine::Destroy(ask->Parent()); });
     });
 }
 

@@ -64,6 +64,7 @@ void PainterUI::Start() {
     for (std::size_t i = 0; i < names.size(); ++i)
         if (names[i] == grid.Color()) SetColor(i);
     Refresh();
+    savedVersion = grid.Version();
     Uncover();
 }
 
@@ -80,12 +81,12 @@ void PainterUI::SetColor(std::size_t index) {
 }
 
 void PainterUI::BeginStroke() {
-    if (IsDialogShowing() || leaving) return;
+    if (IsDialogShowing() || leaving || leaveCard) return;
     grid.BeginStroke();
 }
 
 void PainterUI::TouchCell(int x, int y) {
-    if (IsDialogShowing() || leaving) return;
+    if (IsDialogShowing() || leaving || leaveCard) return;
     switch (tool) {
         case Tool::Paint: grid.Paint(x, y); break;
         case Tool::Erase: grid.Erase(x, y); break;
@@ -170,7 +171,33 @@ void PainterUI::Save() {
 }
 
 void PainterUI::Leave() {
-    if (IsDialogShowing() || leaving) return;
+    if (IsDialogShowing() || leaving || leaveCard) return;
+    if (grid.Version() == savedVersion || grid.Cells().Count() == 0) {
+        LeaveNow();
+        return;
+    }
+    // Paint not saved: a slip of the finger must not lose it.
+    ui::Utils::ButtonPressed(backButton->Rect(), backButton->clickAudio, core::Constants::BUTTON_SQUEEZE_SCALE);
+    engine::GameObject* face = ui::UiKit::AddPanel("LeaveCard", parentPanel->GetGameObject(), {420, 170})->GetGameObject();
+    leaveCard = face->Parent();  // the panel with its shadow
+    ui::Button* stay = ui::UiKit::AddButton("KeepPainting", face, {0.5f, 0.5f}, {-90, 0}, {150, 100}, ui::UiKit::GREEN,
+                                            "sprites/ui/brush.svg");
+    ui::Button* go = ui::UiKit::AddButton("LeaveAnyway", face, {0.5f, 0.5f}, {90, 0}, {150, 100}, ui::UiKit::RED,
+                                          "sprites/ui/home.svg");
+    stay->onButtonPressed.Subscribe([this, stay] {
+        ui::Utils::ButtonPressed(stay->Rect(), stay->clickAudio, core::Constants::BUTTON_SQUEEZE_SCALE, [this] {
+            engine::Destroy(leaveCard);
+            leaveCard = nullptr;
+        });
+    });
+    go->onButtonPressed.Subscribe([this, go] {
+        backButton = go;  // the leaving squeeze plays on the pressed button
+        LeaveNow();
+    });
+}
+
+void PainterUI::LeaveNow() {
+    if (leaving) return;
     leaving = true;
     ui::Utils::LoadScene(backButton->Rect(), backButton->clickAudio, screenTransition, MyPictures::SCENE,
                          core::Constants::BUTTON_SQUEEZE_SCALE);

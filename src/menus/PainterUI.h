@@ -50,6 +50,9 @@ public:
     void TouchCell(int x, int y);
     void EndStroke();
     void ClearPicture();
+    // The back button: with unsaved paint it asks first (keep painting or leave).
+    void Leave();
+    engine::GameObject* LeaveCard() const { return leaveCard; }
 
     PaintGrid& Grid() { return grid; }
     const std::optional<tessera::generation::TileAnswer>& Badge() const { return badge; }
@@ -60,7 +63,7 @@ private:
     void Refresh();
     void ShowBadge();
     void Save();
-    void Leave();
+    void LeaveNow();
 
     PaintGrid grid;
     Tool tool = Tool::Paint;
@@ -68,6 +71,8 @@ private:
     int askedVersion = -1;
     std::optional<tessera::generation::TileAnswer> badge;  // none while the search runs
     bool leaving = false;
+    int savedVersion = 0;  // the grid's version as it was loaded or saved
+    engine::GameObject* leaveCard = nullptr;
 };
 
 }  // namespace menus

@@ -49,8 +49,8 @@ std::optional<SavedPicture> PictureMaker::Make(const PaintGrid& grid, const std:
     picture.solutions = tessera::tools::BoardTiler().FindTilings(cells, STORED_SOLUTIONS, seed ^ static_cast<std::uint64_t>(cells.width));
     const int need = std::min(PictureFile::MIN_STORED_SOLUTIONS,
                               std::max(1, gen::TileSearch::CountTilings(cells, PictureFile::MIN_STORED_SOLUTIONS)));
+    // A small picture may have fewer than 16 tilings: then all of them, as the checker counts.
     if (static_cast<int>(picture.solutions.size()) < need) {
-        // A small picture with few tilings: count them all, as the checker will.
         why = "only " + std::to_string(picture.solutions.size()) + " tilings were found";
         return std::nullopt;
     }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <memory>
 
 #include "core/PlayerPreferences.h"
@@ -64,6 +65,7 @@ protected:
         return quad.Center();
     }
     void Press(ui::Button* button) {
+        ASSERT_TRUE(button);
         fake->Press(0, button->Rect()->ComputeScreenQuad().Center());
         eng->RunFrame();
         fake->Release(0);
@@ -77,6 +79,12 @@ protected:
         eng->RunFrame();
         fake->Release(0);
         eng->RunFrame();
+    }
+
+    static ui::Button* Button(engine::GameObject* parent, const char* name) {
+        engine::GameObject* object = parent ? parent->Find(name) : nullptr;
+        EXPECT_TRUE(object) << name;
+        return object ? object->GetComponent<ui::Button>() : nullptr;
     }
 
     engine::HeadlessPlatform* fake = nullptr;
@@ -132,6 +140,109 @@ TEST_F(PicturesSceneTest, ALargePictureIsAnsweredOffTheFrameAndAnUntileableOneCa
     EXPECT_TRUE(fake->WasPlayed("sounds/refusal.wav"));
     EXPECT_EQ(engine::Scenes::ActiveName(), MyPictures::PAINTER_SCENE);
     EXPECT_EQ(PictureFolder(dir).Count(), 0);
+}
+
+TEST_F(PicturesSceneTest, LeavingThePainterWithUnsavedPaintAsksFirst) {
+    Load(MyPictures::PAINTER_SCENE);
+    PainterUI* painter = PainterUI::Current();
+    Stroke({2, 2}, {5, 2});
+    Press(painter->backButton);
+    eng->UpdateUntil(30, [] { return false; });
+    ASSERT_TRUE(painter->LeaveCard());
+    EXPECT_EQ(engine::Scenes::ActiveName(), MyPictures::PAINTER_SCENE);
+    Stroke({2, 4}, {5, 4});  // the card is up: the grid keeps still
+    EXPECT_EQ(painter->Grid().Cells().Count(), 4);
+    Press(Button(painter->LeaveCard()->Find("Face"), "KeepPainting"));
+    eng->UpdateUntil(30, [] { return false; });
+    EXPECT_FALSE(painter->LeaveCard());
+    Press(painter->backButton);
+    eng->UpdateUntil(30, [] { return false; });
+    ASSERT_TRUE(painter->LeaveCard());
+    Press(Button(painter->LeaveCard()->Find("Face"), "LeaveAnyway"));
+    eng->UpdateUntil(120, [] { return engine::Scenes::ActiveName() == MyPictures::SCENE; });
+    EXPECT_EQ(engine::Scenes::ActiveName(), MyPictures::SCENE);
+}
+
+TEST_F(PicturesSceneTest, TheListMarksBrokenPicturesAndDeletingAsksFirst) {
+    PaintGrid grid;
+    grid.BeginStroke();
+    for (int x = 0; x < 4; ++x) grid.Paint(x, 0), grid.Paint(x, 1);
+    grid.EndStroke();
+    std::string why;
+    ASSERT_EQ(PictureFolder(dir).SaveNew(*PictureMaker::Make(grid, "GOOD", why)), PictureFolder::Result::Saved);
+    { std::ofstream(dir / "pictures" / "BROKEN.json") << "{\"width\": 3"; }
+    PictureProgress(dir).Keep("GOOD", core::LevelMode::Hard, 500, 4);
+
+    Load(MyPictures::SCENE);
+    MyPicturesUI* list = MyPicturesUI::Current();
+    ASSERT_TRUE(list);
+    ASSERT_EQ(list->entries.size(), 2U);
+    EXPECT_EQ(list->entries[0].name, "BROKEN");
+    EXPECT_TRUE(list->entries[0].Broken());
+    ASSERT_TRUE(list->pictureButtons[0]->GetGameObject()->Find("Icon"));  // the broken-picture mark
+    Press(list->pictureButtons[0]);
+    eng->UpdateUntil(60, [] { return false; });
+    EXPECT_TRUE(list->IsDialogShowing());  // its name and reason, in the message
+    EXPECT_FALSE(list->Card());
+}
+
+TEST_F(PicturesSceneTest, APictureIsRenamedWithItsStarsAndDeletedOnlyWhenConfirmed) {
+    PaintGrid grid;
+    grid.BeginStroke();
+    for (int x = 0; x < 4; ++x) grid.Paint(x, 0), grid.Paint(x, 1);
+    grid.EndStroke();
+    std::string why;
+    ASSERT_EQ(PictureFolder(dir).SaveNew(*PictureMaker::Make(grid, "GOOD", why)), PictureFolder::Result::Saved);
+    PictureProgress(dir).Keep("GOOD", core::LevelMode::Hard, 500, 4);
+
+    Load(MyPictures::SCENE);
+    MyPicturesUI* list = MyPicturesUI::Current();
+    Press(list->pictureButtons[0]);
+    eng->UpdateUntil(30, [] { return false; });
+    ASSERT_TRUE(list->Card());
+    list->OpenNameKeys();
+    for (char key : std::string("<<<<DOG")) list->TypeKey(key);
+    list->AcceptName();
+    eng->UpdateUntil(60, [] { return false; });  // the list again, its curtain lifted
+    EXPECT_TRUE(PictureFolder(dir).Exists("DOG"));
+    EXPECT_FALSE(PictureFolder(dir).Exists("GOOD"));
+    EXPECT_EQ(PictureProgress(dir).Get("DOG", core::LevelMode::Hard).stars, 4);
+
+    list = MyPicturesUI::Current();  // the list is built anew
+    ASSERT_TRUE(list);
+    Press(list->pictureButtons[0]);
+    eng->UpdateUntil(30, [] { return false; });
+    ASSERT_TRUE(list->Card());
+    Press(Button(list->Card(), "Delete"));
+    eng->UpdateUntil(30, [] { return false; });
+    EXPECT_TRUE(PictureFolder(dir).Exists("DOG"));  // not yet: it asks
+    engine::GameObject* ask = list->Card()->Find("DeleteCard");
+    ASSERT_TRUE(ask);
+    Press(Button(ask->Find("Face"), "Yes"));
+    eng->UpdateUntil(30, [] { return false; });
+    EXPECT_EQ(PictureFolder(dir).Count(), 0);
+    EXPECT_EQ(PictureProgress(dir).Get("DOG", core::LevelMode::Hard).stars, 0);
+}
+
+TEST_F(PicturesSceneTest, AFullFolderSaysSoInsteadOfOpeningThePainter) {
+    PaintGrid grid;
+    grid.BeginStroke();
+    for (int x = 0; x < 4; ++x) grid.Paint(x, 0), grid.Paint(x, 1);
+    grid.EndStroke();
+    std::string why;
+    SavedPicture picture = *PictureMaker::Make(grid, "P", why);
+    PictureFolder folder(dir);
+    for (int i = 0; i < PictureFolder::MAX_PICTURES; ++i) {
+        picture.name = picture.board.picture.title = folder.FreeName();
+        ASSERT_EQ(folder.SaveNew(picture), PictureFolder::Result::Saved);
+    }
+    Load(MyPictures::SCENE);
+    MyPicturesUI* list = MyPicturesUI::Current();
+    EXPECT_EQ(list->pictureButtons.size(), 24U);
+    Press(list->newButton);
+    eng->UpdateUntil(60, [] { return false; });
+    EXPECT_TRUE(list->IsDialogShowing());
+    EXPECT_EQ(engine::Scenes::ActiveName(), MyPictures::SCENE);
 }
 
 TEST_F(PicturesSceneTest, ASavedPicturePlaysInEveryModeWithItsOwnStars) {
