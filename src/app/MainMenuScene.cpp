@@ -43,7 +43,10 @@ private:
     void ChooseMode(size_t i) {
         if (chosen || IsDialogShowing()) return;
         chosen = true;
-        if (ui::Level* level = ui::Level::Instance()) level->SetMode(MODES[i]);
+        if (ui::Level* level = ui::Level::Instance()) {
+            level->SetMode(MODES[i]);
+            level->PlayPicture(nullptr);  // the boards, not a saved picture
+        }
         ui::Utils::LoadScene(modeButtons[i]->Rect(), modeButtons[i]->clickAudio, screenTransition,
                              core::Constants::SceneName::SelectBoard, core::Constants::BUTTON_SQUEEZE_SCALE);
     }

@@ -1,6 +1,7 @@
 #include "menus/MyPictures.h"
 
 #include <memory>
+#include <utility>
 
 #include "engine/Scenes.h"
 #include "menus/MyPicturesUI.h"
@@ -16,6 +17,7 @@ namespace {
 
 std::filesystem::path dataDir;
 std::string editing;
+std::string cardToShow;
 std::unique_ptr<PictureLevelProgress> progress;
 
 }  // namespace
@@ -33,6 +35,10 @@ const std::filesystem::path& DataDir() { return dataDir; }
 void SetEditing(const std::string& name) { editing = name; }
 
 const std::string& Editing() { return editing; }
+
+void ShowCardOf(const std::string& name) { cardToShow = name; }
+
+std::string TakeCardToShow() { return std::exchange(cardToShow, std::string()); }
 
 bool PlayPicture(const std::string& name, core::LevelMode mode, std::string& why) {
     ui::Level* level = ui::Level::Instance();

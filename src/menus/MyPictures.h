@@ -20,6 +20,11 @@ const std::filesystem::path& DataDir();
 void SetEditing(const std::string& name);
 const std::string& Editing();
 
+// The picture whose card the list opens when it next shows (a picture just
+// saved, so it can be played at once); taken once.
+void ShowCardOf(const std::string& name);
+std::string TakeCardToShow();
+
 // Makes the saved picture the current level in the mode; false, with why,
 // when it cannot be read.
 bool PlayPicture(const std::string& name, core::LevelMode mode, std::string& why);

@@ -60,6 +60,9 @@ void MyPicturesUI::Start() {
                                      core::Constants::BUTTON_SQUEEZE_SCALE, [this, i] { OpenCard(i); });
         });
     Uncover();
+    const std::string show = MyPictures::TakeCardToShow();
+    for (std::size_t i = 0; i < entries.size(); ++i)
+        if (!show.empty() && entries[i].name == show) OpenCard(i);
 }
 
 void MyPicturesUI::OnUpdate() {

@@ -107,9 +107,8 @@ void PainterUI::OnUpdate() {
         askedVersion = grid.Version();
         Refresh();
         if (grid.Cells().Count() <= SAME_FRAME_CELLS) {
+            worker->Cancel();  // an older, larger picture's search
             badge = gen::TileSearch::Check(grid.Cells());
-            worker->Ask(gen::BoardCells(PaintGrid::WIDTH, PaintGrid::HEIGHT), askedVersion);  // stops an older search
-            worker->Take();
         } else {
             badge.reset();
             worker->Ask(grid.Cells(), askedVersion);
@@ -120,6 +119,14 @@ void PainterUI::OnUpdate() {
         badge = std::move(answer->answer);
         ShowBadge();
     }
+}
+
+void PainterUI::WaitForBadge() {
+    if (badge || askedVersion != grid.Version()) return;
+    TileWorker::Answer answer = worker->Wait();
+    if (answer.version != askedVersion) return;
+    badge = std::move(answer.answer);
+    ShowBadge();
 }
 
 void PainterUI::Refresh() {
@@ -165,7 +172,7 @@ void PainterUI::Save() {
         return;
     }
     leaving = true;
-    MyPictures::SetEditing(name);
+    MyPictures::ShowCardOf(name);
     ui::Utils::LoadScene(saveButton->Rect(), saveButton->clickAudio, screenTransition, MyPictures::SCENE,
                          core::Constants::BUTTON_SQUEEZE_SCALE);
 }

@@ -54,6 +54,10 @@ public:
     void Leave();
     engine::GameObject* LeaveCard() const { return leaveCard; }
 
+    // Blocks until the search for the picture as it stands has answered
+    // (tests: frames alone do not wait for another thread).
+    void WaitForBadge();
+
     PaintGrid& Grid() { return grid; }
     const std::optional<tessera::generation::TileAnswer>& Badge() const { return badge; }
 

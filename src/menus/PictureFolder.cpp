@@ -1,6 +1,8 @@
 #include "menus/PictureFolder.h"
 
 #include <algorithm>
+#include <cctype>
+#include <string_view>
 #include <system_error>
 
 #include "menus/AtomicFile.h"
@@ -8,6 +10,30 @@
 namespace menus {
 
 namespace fs = std::filesystem;
+
+bool PictureFolder::NameOrder(const std::string& a, const std::string& b) {
+    // Numbers by their value: "PICTURE 2" before "PICTURE 10".
+    std::size_t i = 0, j = 0;
+    while (i < a.size() && j < b.size()) {
+        const bool digitA = std::isdigit(static_cast<unsigned char>(a[i])) != 0;
+        const bool digitB = std::isdigit(static_cast<unsigned char>(b[j])) != 0;
+        if (digitA && digitB) {
+            std::size_t endA = i, endB = j;
+            while (endA < a.size() && std::isdigit(static_cast<unsigned char>(a[endA]))) ++endA;
+            while (endB < b.size() && std::isdigit(static_cast<unsigned char>(b[endB]))) ++endB;
+            const std::string_view na = std::string_view(a).substr(i, endA - i), nb = std::string_view(b).substr(j, endB - j);
+            const std::string_view ta = na.substr(std::min(na.find_first_not_of('0'), na.size()));
+            const std::string_view tb = nb.substr(std::min(nb.find_first_not_of('0'), nb.size()));
+            if (ta.size() != tb.size()) return ta.size() < tb.size();
+            if (ta != tb) return ta < tb;
+            i = endA, j = endB;
+            continue;
+        }
+        if (a[i] != b[j]) return a[i] < b[j];
+        ++i, ++j;
+    }
+    return a.size() - i < b.size() - j;
+}
 
 PictureFolder::PictureFolder(fs::path dataDir) : folder(std::move(dataDir) / FOLDER) {}
 
@@ -24,7 +50,7 @@ std::vector<PictureFolder::Entry> PictureFolder::List() const {
         }
         entries.push_back(std::move(entry));
     }
-    std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return a.name < b.name; });
+    std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return NameOrder(a.name, b.name); });
     return entries;
 }
 

@@ -42,6 +42,8 @@ public:
     Result Replace(const SavedPicture& picture);
     Result Rename(const std::string& from, const std::string& to);
     Result Delete(const std::string& name);
+    // The list's order: by name, with numbers by their value.
+    static bool NameOrder(const std::string& a, const std::string& b);
     // "PICTURE 1", "PICTURE 2", ...: the first name no file has.
     std::string FreeName() const;
 

@@ -25,6 +25,17 @@ void TileWorker::Ask(const tessera::generation::BoardCells& cells, int version) 
     wake.notify_all();
 }
 
+void TileWorker::Cancel() {
+    {
+        const std::lock_guard lock(mutex);
+        pending.reset();
+        newest = -1;
+        done.reset();
+        stop = true;
+    }
+    answered.notify_all();
+}
+
 std::optional<TileWorker::Answer> TileWorker::Take() {
     const std::lock_guard lock(mutex);
     std::optional<Answer> out = std::move(done);

@@ -26,6 +26,8 @@ public:
 
     // Asks about these cells; stops whatever older search is running.
     void Ask(const tessera::generation::BoardCells& cells, int version);
+    // Stops whatever search runs; nothing is handed back until the next Ask.
+    void Cancel();
     // The answer for the newest version asked, once, when it is there.
     std::optional<Answer> Take();
     // Waits for the newest answer (tests and benchmarks).

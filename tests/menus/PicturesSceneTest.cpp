@@ -121,17 +121,22 @@ TEST_F(PicturesSceneTest, PaintingShowsTheBadgeAndAReadyPictureSavesAsABoard) {
     EXPECT_FALSE(list[0].Broken()) << list[0].error;
     ASSERT_TRUE(MyPicturesUI::Current());
     EXPECT_EQ(MyPicturesUI::Current()->pictureButtons.size(), 1U);
+    eng->UpdateUntil(10, [] { return MyPicturesUI::Current() && !MyPicturesUI::Current()->CardPicture().empty(); });
+    // Its card is open: it can be played at once.
+    EXPECT_EQ(MyPicturesUI::Current()->CardPicture(), "PICTURE 1");
 }
 
 TEST_F(PicturesSceneTest, ALargePictureIsAnsweredOffTheFrameAndAnUntileableOneCannotBeSaved) {
     Load(MyPictures::PAINTER_SCENE);
     PainterUI* painter = PainterUI::Current();
     for (int y = 0; y < 6; ++y) Stroke({0, y}, {12, y});  // 78 cells: the worker thread answers
-    eng->UpdateUntil(300, [&] { return painter->Badge().has_value(); });
+    eng->RunFrame();
+    painter->WaitForBadge();
     ASSERT_TRUE(painter->Badge());
     EXPECT_TRUE(painter->Badge()->Ready());
     Stroke({14, 11}, {14, 11});  // apart
-    eng->UpdateUntil(300, [&] { return painter->Badge().has_value(); });
+    eng->RunFrame();
+    painter->WaitForBadge();
     ASSERT_TRUE(painter->Badge());
     EXPECT_FALSE(painter->Badge()->Ready());
     fake->ClearPlayedSounds();

@@ -149,12 +149,12 @@ TEST_F(DataFolder, SavedPictureReloadsAsTheSameBoardAfterARestart) {
 }
 
 TEST_F(DataFolder, PicturesThatCannotBeBoardsAreNotSaved) {
-    EXPECT_FALSE(PictureMaker::Make(Painted(0, 0, 11, 1), "LINE", *std::make_unique<std::string>()));
+    std::string why;
+    EXPECT_FALSE(PictureMaker::Make(Painted(0, 0, 11, 1), "LINE", why));
     PaintGrid apart = Painted(0, 0, 4, 2);
     apart.BeginStroke();
     for (int x = 6; x < 10; ++x) apart.Paint(x, 0), apart.Paint(x, 1);
     apart.EndStroke();
-    std::string why;
     EXPECT_FALSE(PictureMaker::Make(apart, "TWO", why));
     EXPECT_FALSE(PictureMaker::Make(Painted(0, 0, 4, 2), "bad name", why));
 }
@@ -247,6 +247,9 @@ TEST_F(DataFolder, AFullFolderTakesNoNewPicture) {
         ASSERT_EQ(folder.SaveNew(picture), PictureFolder::Result::Saved) << i;
     }
     EXPECT_TRUE(folder.IsFull());
+    const auto list = folder.List();
+    EXPECT_EQ(list[1].name, "PICTURE 2");  // numbers by their value, not "PICTURE 10"
+    EXPECT_EQ(list.back().name, "PICTURE 24");
     picture.name = picture.board.picture.title = folder.FreeName();
     EXPECT_EQ(picture.name, "PICTURE 25");
     EXPECT_EQ(folder.SaveNew(picture), PictureFolder::Result::Full);
