@@ -40,5 +40,7 @@ private:
 engine::GameObject* AddMenuScene();
 
 engine::Color PictureColor(std::string_view colorName);
+// One eye of a painted picture: white with a dark pupil looking up.
+const char* EyeSvg();
 
 }  // namespace menus

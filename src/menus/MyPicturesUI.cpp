@@ -45,6 +45,16 @@ engine::Image* AddPicture(engine::GameObject* parent, const gen::BoardTemplate& 
     image->sprite.svgText = play::art::BoardColorSvg(cells, board.width, board.height);
     image->color = PictureColor(board.picture.color);
     image->raycastTarget = false;
+    // The eyes over their cells, as the painter showed them.
+    const float cell = static_cast<float>(play::art::CELL) * scale;
+    for (const gen::GridCell& e : board.picture.eyes) {
+        const engine::Vec2 at{(static_cast<float>(play::art::BOARD_MARGIN) + (static_cast<float>(e.x) + 0.5f) * play::art::CELL) * scale,
+                              (static_cast<float>(play::art::BOARD_MARGIN) + (static_cast<float>(e.y) + 0.5f) * play::art::CELL) * scale};
+        engine::GameObject* eye = ui::UiKit::AddRect("Eye", object, {0, 0}, at, {cell * 0.8f, cell * 0.8f});
+        auto* eyeImage = eye->AddComponent<engine::Image>();
+        eyeImage->sprite.svgText = EyeSvg();
+        eyeImage->raycastTarget = false;
+    }
     return image;
 }
 

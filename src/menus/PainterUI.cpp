@@ -27,10 +27,6 @@ const engine::Color READY{0.24f, 0.77f, 0.36f, 1};
 const engine::Color NOT_YET{1.0f, 0.62f, 0.2f, 1};
 const engine::Color THINKING{0.55f, 0.6f, 0.72f, 1};
 
-const char* EYE_SVG =
-    "<svg xmlns='http://www.w3.org/2000/svg' width='40' height='40' viewBox='0 0 40 40'>"
-    "<circle cx='20' cy='20' r='17' fill='#FFFFFF' stroke='#2B3A66' stroke-width='3'/>"
-    "<circle cx='23' cy='17' r='8' fill='#2B3A66'/></svg>";
 
 }  // namespace
 
@@ -83,6 +79,7 @@ void PainterUI::SetColor(std::size_t index) {
 void PainterUI::BeginStroke() {
     if (IsDialogShowing() || leaving || leaveCard) return;
     grid.BeginStroke();
+    eyePlaced = false;
 }
 
 void PainterUI::TouchCell(int x, int y) {
@@ -90,7 +87,10 @@ void PainterUI::TouchCell(int x, int y) {
     switch (tool) {
         case Tool::Paint: grid.Paint(x, y); break;
         case Tool::Erase: grid.Erase(x, y); break;
-        case Tool::Eyes: grid.ToggleEye(x, y); break;
+        case Tool::Eyes:
+            // An eye goes where the finger taps, not along its path.
+            if (!eyePlaced) eyePlaced = grid.ToggleEye(x, y);
+            break;
     }
 }
 
@@ -230,7 +230,7 @@ void BuildPainterScene() {
             screen->cells.push_back(image);
             engine::GameObject* eye = ui::UiKit::AddRect("Eye", cell, {0.5f, 0.5f}, {}, {CELL - 8, CELL - 8});
             auto* eyeImage = eye->AddComponent<engine::Image>();
-            eyeImage->sprite.svgText = EYE_SVG;
+            eyeImage->sprite.svgText = EyeSvg();
             eyeImage->raycastTarget = false;
             screen->eyes.push_back(eyeImage);
         }

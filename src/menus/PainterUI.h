@@ -75,6 +75,7 @@ private:
     int askedVersion = -1;
     std::optional<tessera::generation::TileAnswer> badge;  // none while the search runs
     bool leaving = false;
+    bool eyePlaced = false;  // this stroke has placed or taken its eye
     int savedVersion = 0;  // the grid's version as it was loaded or saved
     engine::GameObject* leaveCard = nullptr;
 };

@@ -147,6 +147,31 @@ TEST_F(PicturesSceneTest, ALargePictureIsAnsweredOffTheFrameAndAnUntileableOneCa
     EXPECT_EQ(PictureFolder(dir).Count(), 0);
 }
 
+TEST_F(PicturesSceneTest, ClearingWantsAHeldFingerAndEyesGoWhereTheFingerTaps) {
+    Load(MyPictures::PAINTER_SCENE);
+    PainterUI* painter = PainterUI::Current();
+    Stroke({2, 2}, {8, 2});
+    Press(painter->toolButtons[2]);  // the eyes
+    Stroke({3, 2}, {7, 2});          // a drag with the eyes tool: one eye, where it began
+    EXPECT_EQ(painter->Grid().Eyes(), (std::vector<gen::GridCell>{{3, 2}}));
+
+    engine::GameObject* clear = painter->GetGameObject()->Find("ClearButton");
+    ASSERT_TRUE(clear);
+    const engine::Vec2 at = clear->GetComponent<engine::RectTransform>()->ComputeScreenQuad().Center();
+    fake->Press(0, at);
+    eng->UpdateUntil(30, [] { return false; });  // half a second: a slip
+    fake->Release(0);
+    eng->RunFrame();
+    EXPECT_EQ(painter->Grid().Cells().Count(), 7);
+    fake->Press(0, at);
+    eng->UpdateUntil(70, [] { return false; });  // held for more than a second
+    fake->Release(0);
+    eng->RunFrame();
+    EXPECT_EQ(painter->Grid().Cells().Count(), 0);
+    Press(painter->undoButton);
+    EXPECT_EQ(painter->Grid().Cells().Count(), 7);  // and undo brings it back
+}
+
 TEST_F(PicturesSceneTest, LeavingThePainterWithUnsavedPaintAsksFirst) {
     Load(MyPictures::PAINTER_SCENE);
     PainterUI* painter = PainterUI::Current();
