@@ -5,10 +5,12 @@
 //   pictures_bench --benchmark_filter=Badge
 #include <benchmark/benchmark.h>
 
+#include <filesystem>
 #include <string>
 
 #include "generation/TileSearch.h"
 #include "menus/PaintGrid.h"
+#include "menus/PictureFolder.h"
 #include "menus/PictureMaker.h"
 
 namespace {
@@ -29,7 +31,7 @@ menus::PaintGrid Shape(int which) {
             for (int r = 0; r < 5; ++r) rect(1 + r, 7 + r, 13 - 2 * r, 1);
             rect(11, 9, 2, 3);
             break;
-        default:  // a plus with short arms on a block: only its centre touches the block
+        default:  // a block with a one-cell spike and two side cells on top
             rect(0, 0, 15, 11);
             grid.Erase(7, 10);
             grid.Erase(6, 10);
@@ -42,7 +44,7 @@ menus::PaintGrid Shape(int which) {
     return grid;
 }
 
-const char* NAMES[] = {"60 cells", "180 cells", "house", "block with a plus"};
+const char* NAMES[] = {"60 cells", "180 cells", "house", "block with a spike"};
 
 void BM_Badge(benchmark::State& state) {
     const menus::PaintGrid grid = Shape(static_cast<int>(state.range(0)));
@@ -59,6 +61,23 @@ void BM_Save(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(menus::PictureMaker::Make(grid, "BENCH", why));
 }
 BENCHMARK(BM_Save)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
+
+// Opening "My pictures": every file read and checked, a full folder of the
+// largest pictures.
+void BM_ListFullFolder(benchmark::State& state) {
+    const std::filesystem::path dir = std::filesystem::temp_directory_path() / "tessera-pictures-bench";
+    std::filesystem::remove_all(dir);
+    menus::PictureFolder folder(dir);
+    std::string why;
+    auto picture = menus::PictureMaker::Make(Shape(1), "P", why);
+    for (int i = 0; i < menus::PictureFolder::MAX_PICTURES && picture; ++i) {
+        picture->name = picture->board.picture.title = folder.FreeName();
+        folder.SaveNew(*picture);
+    }
+    for (auto _ : state) benchmark::DoNotOptimize(folder.List());
+    std::filesystem::remove_all(dir);
+}
+BENCHMARK(BM_ListFullFolder)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -3,6 +3,8 @@
 #include <array>
 
 #include "core/Constants.h"
+#include "core/PlayerPreferences.h"
+#include "engine/Prefs.h"
 #include "engine/Input.h"
 #include "engine/Scenes.h"
 #include "engine/ui/RectTransform.h"
@@ -56,6 +58,15 @@ engine::Image* AddPicture(engine::GameObject* parent, const gen::BoardTemplate& 
         eyeImage->raycastTarget = false;
     }
     return image;
+}
+
+// The colour chosen in play for a picture is kept under its level's name.
+void MoveChosenColor(const std::string& from, const std::string& to) {
+    const std::string key = core::PlayerPreferences::BoardColor("Picture_" + from);
+    if (!engine::Prefs::HasKey(key)) return;
+    if (!to.empty()) engine::Prefs::SetInt(core::PlayerPreferences::BoardColor("Picture_" + to), engine::Prefs::GetInt(key));
+    engine::Prefs::DeleteKey(key);
+    engine::Prefs::Save();
 }
 
 }  // namespace
@@ -197,6 +208,7 @@ void MyPicturesUI::Delete() {
     if (cardPicture.empty()) return;
     PictureFolder(MyPictures::DataDir()).Delete(cardPicture);
     PictureProgress(MyPictures::DataDir()).Forget(cardPicture);
+    MoveChosenColor(cardPicture, "");
     Reload();
 }
 
@@ -245,7 +257,10 @@ void MyPicturesUI::AcceptName() {
     PictureFolder folder(MyPictures::DataDir());
     const PictureFolder::Result result = folder.Rename(cardPicture, name);
     if (result == PictureFolder::Result::Saved) {
-        if (name != cardPicture) PictureProgress(MyPictures::DataDir()).Rename(cardPicture, name);
+        if (name != cardPicture) {
+            PictureProgress(MyPictures::DataDir()).Rename(cardPicture, name);
+            MoveChosenColor(cardPicture, name);
+        }
         Reload();
         return;
     }
