@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <nlohmann/json.hpp>
 #include <set>
 
@@ -21,32 +22,36 @@ bool PictureFile::IsValidName(std::string_view name) {
 }
 
 std::string PictureFile::Write(const SavedPicture& picture) {
+    // Laid out as the boards' own templates are: one line per mask row,
+    // place and tiling, so a person can read and compare them.
     const gen::BoardTemplate& b = picture.board;
     const gen::BoardCells cells = b.Cells();
-    json mask = json::array();
+    const auto number = [](float v) { return json(std::round(static_cast<double>(v) * 100.0) / 100.0).dump(); };
+    const auto list = [](const auto& lines) {
+        std::string out;
+        for (std::size_t i = 0; i < lines.size(); ++i) out += "    " + lines[i] + (i + 1 < lines.size() ? ",\n" : "\n");
+        return out;
+    };
+    std::vector<std::string> mask, places, solutions;
     for (int y = b.height - 1; y >= 0; --y) {
         std::string line;
         for (int x = 0; x < b.width; ++x) line += cells.Has(x, y) ? 'X' : '.';
-        mask.push_back(line);
+        mask.push_back(json(line).dump());
     }
-    json places = json::array();
     for (const gen::PlaceDefinition& p : b.places)
-        places.push_back({{"center", {p.center.x, p.center.y}}, {"extents", {p.extents.x, p.extents.y}}});
+        places.push_back("{\"center\": [" + number(p.center.x) + ", " + number(p.center.y) + "], \"extents\": [" +
+                         number(p.extents.x) + ", " + number(p.extents.y) + "]}");
+    for (const gen::StoredSolution& solution : picture.solutions) {
+        json pieces = json::array();
+        for (const gen::StoredPiece& p : solution) pieces.push_back({p.row, p.col, p.blockId, p.angleIndex});
+        solutions.push_back(pieces.dump());
+    }
     json eyes = json::array();
     for (const gen::GridCell& e : b.picture.eyes) eyes.push_back({e.x, e.y});
-    json solutions = json::array();
-    for (const gen::StoredSolution& s : picture.solutions) {
-        json pieces = json::array();
-        for (const gen::StoredPiece& p : s) pieces.push_back({p.row, p.col, p.blockId, p.angleIndex});
-        solutions.push_back(pieces);
-    }
-    json root = {{"width", b.width},
-                 {"height", b.height},
-                 {"mask", mask},
-                 {"places", places},
-                 {"picture", {{"title", picture.name}, {"kind", b.picture.kind}, {"color", b.picture.color}, {"eyes", eyes}}},
-                 {"solutions", solutions}};
-    return root.dump(1) + "\n";
+    const json pictureRecord = {{"title", picture.name}, {"kind", b.picture.kind}, {"color", b.picture.color}, {"eyes", eyes}};
+    return "{\n  \"width\": " + std::to_string(b.width) + ",\n  \"height\": " + std::to_string(b.height) +
+           ",\n  \"mask\": [\n" + list(mask) + "  ],\n  \"places\": [\n" + list(places) + "  ],\n  \"picture\": " +
+           pictureRecord.dump() + ",\n  \"solutions\": [\n" + list(solutions) + "  ]\n}\n";
 }
 
 namespace {

@@ -211,7 +211,7 @@ TEST_F(DataFolder, DamagedFilesAreListedBrokenWithTheirReasonAndNeverOverwritten
         {"TITLE", good, "title is not its name"},  // GOOD's text under another name
         {"MASK", edited("MASK", "\"XXXXX\"", "\"XXXX.\""), "outside the picture"},
         {"NOSOLUTIONS", edited("NOSOLUTIONS", "\"solutions\"", "\"solution\""), "no list of solutions"},
-        {"SHAPE", edited("SHAPE", "\"solutions\": [\n  [\n   [\n    0", "\"solutions\": [\n  [\n   [\n    40"), ""},
+        {"SHAPE", edited("SHAPE", "\"solutions\": [\n    [[", "\"solutions\": [\n    [[40"), ""},
     };
     for (const Damage& d : damages) Put(dir / "pictures" / (std::string(d.name) + ".json"), d.text);
     Put(dir / "pictures" / "lower.json", good);
