@@ -5,14 +5,14 @@ file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}/data/pictures")
 file(COPY "${PICTURE}" DESTINATION "${WORK}/data/pictures")
 execute_process(
-  COMMAND "${TESSERA}" --offscreen --picture CAT --mode HardTimed --demo --data-dir "${WORK}/data"
+  COMMAND "${TESSERA}" --offscreen --picture CAT --mode Normal --demo --data-dir "${WORK}/data"
           --screenshot "${WORK}/done.png"
   RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 300)
 message("${out}${err}")
 if(NOT status EQUAL 0)
   message(FATAL_ERROR "tessera --picture CAT --demo exited with ${status}")
 endif()
-if(NOT out MATCHES "picture CAT \\(HardTimed\\) completed: score [0-9]+, [1-5] stars")
+if(NOT out MATCHES "picture CAT \\(Normal\\) completed: score [0-9]+, [1-5] stars")
   message(FATAL_ERROR "the picture's completion was not announced")
 endif()
 file(READ "${WORK}/data/pictures_progress.json" progress)
