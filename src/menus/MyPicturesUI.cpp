@@ -123,14 +123,28 @@ void MyPicturesUI::GoHome() {
 void MyPicturesUI::OpenCard(std::size_t index) {
     if (index >= entries.size() || card) return;
     const PictureFolder::Entry& entry = entries[index];
-    if (entry.Broken()) {
-        Message("THIS PICTURE CANNOT BE OPENED. " + entry.error);
-        return;
-    }
     cardPicture = entry.name;
     card = ui::UiKit::AddPanel("PictureCard", canvas, {760, 440})->GetGameObject();
-    AddPicture(card, entry.picture->board, {-180, 60}, {330, 250});
     ui::UiKit::AddLabel("Name", card, {-180, -110}, {340, 60}, 40, entry.name);
+    const auto addAction = [this](const char* name, engine::Vec2 at, engine::Color face, const char* icon,
+                                  void (MyPicturesUI::*act)()) {
+        ui::Button* button = ui::UiKit::AddButton(name, card, {0.5f, 0.5f}, at, {90, 76}, face, icon);
+        button->onButtonPressed.Subscribe([this, button, act] {
+            ui::Utils::ButtonPressed(button->Rect(), button->clickAudio, core::Constants::BUTTON_SQUEEZE_SCALE,
+                                     [this, act] { (this->*act)(); });
+        });
+    };
+    addAction("Close", {330, 170}, ui::UiKit::RED, "sprites/ui/close.svg", &MyPicturesUI::CloseCard);
+    if (entry.Broken()) {
+        // It cannot be played or repainted; it can go, so it never holds a place for ever.
+        ui::UiKit::AddIcon("Broken", card, {-180, 60}, {220, 220}, "sprites/ui/broken.svg");
+        engine::Text* reason = ui::UiKit::AddLabel("Reason", card, {150, 20}, {400, 260}, 24, entry.error);
+        reason->wrap = true;
+        if (PictureFile::IsValidName(entry.name))
+            addAction("Delete", {-70, -180}, ui::UiKit::RED, "sprites/ui/bin.svg", &MyPicturesUI::AskDelete);
+        return;
+    }
+    AddPicture(card, entry.picture->board, {-180, 60}, {330, 250});
     const PictureProgress progress(MyPictures::DataDir());
     for (std::size_t m = 0; m < MODES.size(); ++m) {
         const engine::Vec2 at{110 + 170 * static_cast<float>(m % 2), 120 - 150 * static_cast<float>(m / 2)};
@@ -140,25 +154,9 @@ void MyPicturesUI::OpenCard(std::size_t index) {
         ui::UiKit::AddLabel("Stars", card, at + engine::Vec2{18, -68}, {50, 40}, 32,
                             std::to_string(progress.Get(cardPicture, MODES[m]).stars));
     }
-    const struct {
-        const char* name;
-        engine::Vec2 at;
-        engine::Color face;
-        const char* icon;
-        void (MyPicturesUI::*act)();
-    } actions[] = {
-        {"Repaint", {-290, -180}, ui::UiKit::BLUE, "sprites/ui/brush.svg", &MyPicturesUI::Repaint},
-        {"Rename", {-180, -180}, {1.0f, 0.72f, 0.3f, 1}, "sprites/ui/letters.svg", &MyPicturesUI::OpenNameKeys},
-        {"Delete", {-70, -180}, ui::UiKit::RED, "sprites/ui/bin.svg", &MyPicturesUI::AskDelete},
-        {"Close", {330, 170}, ui::UiKit::RED, "sprites/ui/close.svg", &MyPicturesUI::CloseCard},
-    };
-    for (const auto& a : actions) {
-        ui::Button* button = ui::UiKit::AddButton(a.name, card, {0.5f, 0.5f}, a.at, {90, 76}, a.face, a.icon);
-        button->onButtonPressed.Subscribe([this, button, act = a.act] {
-            ui::Utils::ButtonPressed(button->Rect(), button->clickAudio, core::Constants::BUTTON_SQUEEZE_SCALE,
-                                     [this, act] { (this->*act)(); });
-        });
-    }
+    addAction("Repaint", {-290, -180}, ui::UiKit::BLUE, "sprites/ui/brush.svg", &MyPicturesUI::Repaint);
+    addAction("Rename", {-180, -180}, {1.0f, 0.72f, 0.3f, 1}, "sprites/ui/letters.svg", &MyPicturesUI::OpenNameKeys);
+    addAction("Delete", {-70, -180}, ui::UiKit::RED, "sprites/ui/bin.svg", &MyPicturesUI::AskDelete);
 }
 
 void MyPicturesUI::CloseCard() {

@@ -2,7 +2,8 @@
 // "My pictures": the saved pictures as buttons drawn from their own cells,
 // and a big "+" to paint a new one. A picture opens a card with the four
 // modes (each with its stars), repaint, rename and delete; a broken picture
-// shows its mark and, when pressed, its name and why it cannot be opened.
+// shows its mark and, when pressed, its name, why it cannot be opened, and
+// delete.
 #include <string>
 #include <vector>
 

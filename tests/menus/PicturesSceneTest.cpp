@@ -14,6 +14,7 @@
 #include "engine/Random.h"
 #include "engine/Scenes.h"
 #include "engine/headless/HeadlessPlatform.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "menus/MyPictures.h"
 #include "menus/MyPicturesUI.h"
@@ -193,7 +194,7 @@ TEST_F(PicturesSceneTest, LeavingThePainterWithUnsavedPaintAsksFirst) {
     EXPECT_EQ(engine::Scenes::ActiveName(), MyPictures::SCENE);
 }
 
-TEST_F(PicturesSceneTest, TheListMarksBrokenPicturesAndDeletingAsksFirst) {
+TEST_F(PicturesSceneTest, TheListMarksBrokenPicturesWithTheirReasonAndLetsThemGo) {
     PaintGrid grid;
     grid.BeginStroke();
     for (int x = 0; x < 4; ++x) grid.Paint(x, 0), grid.Paint(x, 1);
@@ -211,9 +212,22 @@ TEST_F(PicturesSceneTest, TheListMarksBrokenPicturesAndDeletingAsksFirst) {
     EXPECT_TRUE(list->entries[0].Broken());
     ASSERT_TRUE(list->pictureButtons[0]->GetGameObject()->Find("Icon"));  // the broken-picture mark
     Press(list->pictureButtons[0]);
-    eng->UpdateUntil(60, [] { return false; });
-    EXPECT_TRUE(list->IsDialogShowing());  // its name and reason, in the message
-    EXPECT_FALSE(list->Card());
+    eng->UpdateUntil(30, [] { return false; });
+    ASSERT_TRUE(list->Card());  // its mark, name and reason; no modes to play
+    engine::GameObject* reason = list->Card()->Find("Reason");
+    ASSERT_TRUE(reason);
+    EXPECT_EQ(reason->GetComponent<engine::Text>()->GetText().rfind("BROKEN: ", 0), 0U);
+    EXPECT_FALSE(list->Card()->Find("Mode"));
+    EXPECT_FALSE(list->Card()->Find("Repaint"));
+    // It can be deleted (after asking), so it never holds one of the 24 places for ever.
+    Press(Button(list->Card(), "Delete"));
+    eng->UpdateUntil(30, [] { return false; });
+    Press(Button(list->Card()->Find("DeleteCard")->Find("Face"), "Yes"));
+    eng->UpdateUntil(30, [] { return false; });
+    const auto left = PictureFolder(dir).List();
+    ASSERT_EQ(left.size(), 1U);
+    EXPECT_EQ(left[0].name, "GOOD");
+    EXPECT_EQ(PictureProgress(dir).Get("GOOD", core::LevelMode::Hard).stars, 4);
 }
 
 TEST_F(PicturesSceneTest, APictureIsRenamedWithItsStarsAndDeletedOnlyWhenConfirmed) {
