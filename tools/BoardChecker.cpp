@@ -7,6 +7,7 @@
 #include "BoardTiler.h"
 #include "LayoutOverlap.h"
 #include "generation/BlockShape.h"
+#include "generation/TileSearch.h"
 
 namespace tessera::tools {
 
@@ -32,25 +33,6 @@ std::string Problem(const std::string& name, const std::string& rule, const std:
     return name + ": " + rule + ": " + detail;
 }
 
-bool IsSumOfFoursAndFives(int n) { return n == 4 || n == 5 || n == 8 || n == 9 || n == 10 || n >= 12; }
-
-bool IsOnePiece(const BoardCells& cells) {
-    std::vector<char> seen(cells.cells.size(), 0);
-    std::vector<GridCell> stack;
-    for (int i = 0; i < static_cast<int>(cells.cells.size()) && stack.empty(); ++i)
-        if (cells.cells[static_cast<std::size_t>(i)] != 0) stack.push_back({i % cells.width, i / cells.width});
-    int reached = 0;
-    while (!stack.empty()) {
-        const GridCell c = stack.back();
-        stack.pop_back();
-        if (!cells.Has(c.x, c.y) || seen[static_cast<std::size_t>(c.x + c.y * cells.width)] != 0) continue;
-        seen[static_cast<std::size_t>(c.x + c.y * cells.width)] = 1;
-        ++reached;
-        stack.insert(stack.end(), {{c.x + 1, c.y}, {c.x - 1, c.y}, {c.x, c.y + 1}, {c.x, c.y - 1}});
-    }
-    return reached == cells.Count();
-}
-
 std::string Describe(std::size_t index, const Rect& r) {
     return "place " + std::to_string(index) + " [" + std::to_string(r.left) + ", " + std::to_string(r.bottom) + "]-[" +
            std::to_string(r.right) + ", " + std::to_string(r.top) + "]";
@@ -73,9 +55,9 @@ std::vector<std::string> BoardChecker::CheckTemplate(const BoardTemplate& board,
     std::vector<std::string> problems;
     const BoardCells cells = board.Cells();
     const int count = cells.Count();
-    if (!IsSumOfFoursAndFives(count))
+    if (!TileSearch::IsSumOfFoursAndFives(count))
         problems.push_back(Problem(name, "cells are a sum of fours and fives", std::to_string(count) + " cells"));
-    if (!IsOnePiece(cells)) problems.push_back(Problem(name, "the picture is one piece", "its cells fall apart"));
+    if (!TileSearch::IsOneRegion(cells)) problems.push_back(Problem(name, "the picture is one piece", "its cells fall apart"));
     if (problems.empty() && BoardTiler().FindTilings(cells, 1, 1).empty())
         problems.push_back(Problem(name, "tileable by the solver catalogue", "no tiling found"));
 

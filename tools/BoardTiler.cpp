@@ -5,7 +5,7 @@
 #include <set>
 #include <stdexcept>
 
-#include "ExactCover.h"
+#include "generation/ExactCover.h"
 #include "generation/Block.h"
 #include "generation/BlockShape.h"
 #include "generation/Blocks.h"

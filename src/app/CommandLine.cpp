@@ -115,6 +115,10 @@ const std::vector<Flag>& Flags() {
          TurnsOn(&AppOptions::adsFail)},
         {"--real-mouse", nullptr, "with --demo in a window: move the real mouse pointer (X11); exit as offscreen",
          TurnsOn(&AppOptions::realMouse)},
+        {"--picture", "NAME", "start in the saved picture NAME (as \"My pictures\" lists it) instead of a board",
+         TakesText(&AppOptions::picture, "--picture needs a picture name")},
+        {"--pictures", nullptr, "open \"My pictures\", where a child paints and plays pictures; with --picture, the painter on it",
+         TurnsOn(&AppOptions::pictures)},
         {"--help", nullptr, "show this help and exit", TurnsOn(&AppOptions::help)},
         {"--version", nullptr, "show the version and exit", TurnsOn(&AppOptions::version)},
     };

@@ -18,6 +18,7 @@
 #include "engine/sdl/RealPointer.h"
 #include "engine/sdl/SdlPlatform.h"
 #include "menus/MenuTour.h"
+#include "menus/MyPictures.h"
 #include "play/DemoPlatform.h"
 #include "play/DemoPlayer.h"
 #include "play/LevelLauncher.h"
@@ -133,10 +134,21 @@ int main(int argc, char** argv) {
         tour.emplace(menus::MenuTour::Options{static_cast<core::LevelMode>(options.mode.value_or(0)),
                                               options.board.value_or(0)});
     app::RegisterScenes();
+    menus::MyPictures::Register(engine.GetPlatform().DataDir());
     if (options.StartsInLevel()) {
         // No earlier scene makes them; they hear the first load before the level's first frame.
         app::AddRunServices();
         launcher.Start();
+        std::string why;
+        if (!options.picture.empty() &&
+            !menus::MyPictures::PlayPicture(options.picture, static_cast<core::LevelMode>(options.mode.value_or(0)), why)) {
+            std::fprintf(stderr, "tessera: the picture cannot be played: %s\n", why.c_str());
+            return 1;
+        }
+    } else if (options.pictures) {
+        app::AddRunServices();
+        menus::MyPictures::SetEditing(options.picture);
+        engine::Scenes::Load(options.picture.empty() ? menus::MyPictures::SCENE : menus::MyPictures::PAINTER_SCENE);
     } else {
         engine::Scenes::Load(app::FIRST_SCENE);
     }

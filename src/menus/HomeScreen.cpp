@@ -180,8 +180,10 @@ HomeUI* BuildHomeScreen(engine::GameObject* canvas) {
                                               ui::UiKit::BLUE, "sprites/ui/save.svg");
     AddLeaderboardButton("LeaderboardButton", canvas, 220, screen, true);
     AddLeaderboardButton("ModeLeaderboardButton", canvas, 330, screen, false);
-    // Bottom right corner: the painter's button goes here.
+    // Bottom right corner: the brush of "My pictures".
     screen->paintButtonSpot = AddRect("PaintButtonSpot", canvas, {1, 0}, {-62, 58}, {90, 90});
+    screen->paintButton = ui::UiKit::AddButton("PaintButton", screen->paintButtonSpot, {0.5f, 0.5f}, {}, {90, 90},
+                                               ui::UiKit::BLUE, "sprites/ui/brush.svg");
 
     ui::UiKit::AddDialogLayers(screen, canvas);
     return screen;

@@ -10,6 +10,7 @@
 #include "engine/Templates.h"
 #include "engine/Tween.h"
 #include "menus/LevelModeButton.h"
+#include "menus/MyPictures.h"
 #include "menus/PageButton.h"
 #include "menus/SettingsDialog.h"
 #include "menus/ScrollSnap.h"
@@ -65,6 +66,7 @@ void HomeUI::Start() {
     if (logInButton) logInButton->onButtonPressed.Subscribe([this] { SignInButtonPressed(logInButton); }, this);
     if (soundButton) soundButton->onButtonPressed.Subscribe([this] { SoundTogglePressed(); }, this);
     if (saveButton) saveButton->onButtonPressed.Subscribe([this] { SaveButtonPressed(saveButton); }, this);
+    if (paintButton) paintButton->onButtonPressed.Subscribe([this] { PaintButtonPressed(paintButton); }, this);
     if (settingsButton) {
         settingsButton->GetGameObject()->SetActive(
             engine::Templates::Exists(DialogPath(SETTINGS_DIALOG)));
@@ -134,7 +136,10 @@ void HomeUI::QuitApplication(ui::Button* confirmButton) {
 void HomeUI::PlayButtonPressed(LevelModeButton* modeButton) {
     if (IsDialogShowing() || playButtonPressed) return;
     playButtonPressed = true;
-    if (ui::Level* level = ui::Level::Instance()) level->SetMode(modeButton->typUrovne);
+    if (ui::Level* level = ui::Level::Instance()) {
+        level->SetMode(modeButton->typUrovne);
+        level->PlayPicture(nullptr);  // the boards, not a saved picture
+    }
     ui::ScreenTransition* curtain = screenTransition;
     engine::Tweens::DelayedCall(
         LEAVE_DELAY,
@@ -143,6 +148,12 @@ void HomeUI::PlayButtonPressed(LevelModeButton* modeButton) {
         },
         GetGameObject());
     ui::Utils::ButtonPressed(modeButton->GetGameObject()->Rect(), clickAudio, SQUEEZE);
+}
+
+void HomeUI::PaintButtonPressed(ui::Button* button) {
+    if (IsDialogShowing() || playButtonPressed) return;
+    playButtonPressed = true;
+    ui::Utils::LoadScene(button->Rect(), button->clickAudio, screenTransition, MyPictures::SCENE, SQUEEZE);
 }
 
 void HomeUI::SignInButtonPressed(ui::Button* button) {

@@ -53,6 +53,7 @@ public:
     engine::GameObject* profileButtonAnchor = nullptr;  // the player's profile button
     engine::GameObject* menuPictureSpot = nullptr;      // the board picture with eyes
     engine::GameObject* paintButtonSpot = nullptr;      // "My pictures"
+    ui::Button* paintButton = nullptr;                  // the brush that opens "My pictures"
     engine::GameObject* squaresSpot = nullptr;          // drifting squares behind everything
 
     // Configured with the scene; left empty, the running platform's.
@@ -75,6 +76,8 @@ public:
     void SoundTogglePressed();
     // The one place the settings dialog opens from.
     void OpenSettingsDialog(ui::Button* button);
+    // The brush: "My pictures", ignored like the mode buttons.
+    void PaintButtonPressed(ui::Button* button);
     void SaveButtonPressed(ui::Button* button);
     void OnNextPageButtonPressed(ui::Button* button);
     void OnPrevPageButtonPressed(ui::Button* button);

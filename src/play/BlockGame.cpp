@@ -36,7 +36,11 @@ void BlockGame::OnEnable() { Board::OnGameCompleted.Subscribe(this, &BlockGame::
 
 void BlockGame::OnDisable() { Board::OnGameCompleted.Unsubscribe(this); }
 
-int BlockGame::BoardIndex() const { return ui::Level::Instance() ? ui::Level::Instance()->BoardIndex() : 0; }
+int BlockGame::BoardIndex() const {
+    // A saved picture scores as the first board does: by its pieces and time.
+    const ui::Level* level = ui::Level::Instance();
+    return level && !level->Picture() ? level->BoardIndex() : 0;
+}
 
 void BlockGame::SetGameState(core::GameState state) { gameState = state; }
 

@@ -21,6 +21,12 @@
 
 namespace play {
 
+namespace {
+LevelProgress* pictureProgress = nullptr;
+}  // namespace
+
+void SetPictureProgress(LevelProgress* progress) { pictureProgress = progress; }
+
 void RegisterBlockGameScene() {
     templates::Register();
     ui::RegisterDialogTemplates();
@@ -65,7 +71,11 @@ void BuildBlockGameScene() {
     game->victoryAudio = {{"sounds/victory_1.wav", 1}, {"sounds/victory_2.wav", 1}};
     game->wrongAudio = {"sounds/refusal.wav", 1};
     // A finished board is recorded in the run's GameDataManager (none yet: nothing is kept).
-    game->progress = &GameProgressLink::Instance();
+    const ui::Level* level = ui::Level::Instance();
+    if (level && level->Picture())
+        game->progress = pictureProgress;
+    else
+        game->progress = &GameProgressLink::Instance();
     AddGameUI(canvas, game);
     AddCelebrations(game);
 

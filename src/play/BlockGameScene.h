@@ -6,6 +6,11 @@ inline constexpr const char* BLOCK_GAME_SCENE = "BlockGame";
 
 // Registers the scene and the templates it makes its objects from.
 void RegisterBlockGameScene();
+
+class LevelProgress;
+// Where a saved picture's stars are kept (none: they are not kept); the
+// boards' progress never takes them.
+void SetPictureProgress(LevelProgress* progress);
 void BuildBlockGameScene();
 
 }  // namespace play

@@ -94,6 +94,17 @@ engine::Routine BlockPiecesGenerator::GenerateSolution(bool& result) {
 
 engine::Routine BlockPiecesGenerator::LoadSolutionFromFile() {
     stats.fromStoredSolution = true;
+    const ui::Level* level = ui::Level::Instance();
+    if (const ui::PictureLevel* picture = level ? level->Picture() : nullptr) {
+        // A saved picture carries its tilings, checked when it was read.
+        if (picture->solutions.empty()) {
+            error = "the picture " + picture->name + " holds no stored solution";
+            co_return;
+        }
+        const int k = engine::Random::Range(0, static_cast<int>(picture->solutions.size()));
+        blockSet->SetTahyList(gen::MovesFromStoredSolution(picture->solutions[static_cast<std::size_t>(k)]));
+        co_return;
+    }
     const int boardIndex = ui::Level::Instance() ? ui::Level::Instance()->BoardIndex() : 0;
     const std::string name = gen::BoardName(boardIndex);
     const std::string path = std::string(core::Constants::ResourceAddress::Solutions) + name;

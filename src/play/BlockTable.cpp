@@ -50,7 +50,13 @@ void BlockTable::Awake() {
 
 engine::Routine BlockTable::Initialize() {
     CalculateBounds();
-    const int boardIndex = ui::Level::Instance() ? ui::Level::Instance()->BoardIndex() : 0;
+    const ui::Level* level = ui::Level::Instance();
+    if (const ui::PictureLevel* picture = level ? level->Picture() : nullptr) {
+        // A saved picture was read and checked when it was chosen.
+        BuildBoard(picture->board, level->BoardName());
+        co_return;
+    }
+    const int boardIndex = level ? level->BoardIndex() : 0;
     const std::string name = tessera::generation::BoardName(boardIndex);
     const std::string path = std::string(core::Constants::ResourceAddress::Boards) + name;
     auto request = engine::Resources::LoadTextAsync(path);
@@ -66,17 +72,21 @@ engine::Routine BlockTable::Initialize() {
         loadError = "the board template " + path + " cannot be read: " + parsed.error;
         co_return;
     }
+    BuildBoard(*parsed.board, name);
+    buildSeconds = WallSeconds() - started;
+}
+
+void BlockTable::BuildBoard(const tessera::generation::BoardTemplate& read, const std::string& name) {
     auto* boardObject = engine::Templates::Instantiate(boardTemplate);
     auto* blockBoard = boardObject ? boardObject->GetComponent<BlockBoard>() : nullptr;
     if (!blockBoard) {
         loadError = "no board template is registered at " + boardTemplate;
-        co_return;
+        return;
     }
-    blockBoard->Configure(*parsed.board);
+    blockBoard->Configure(read);
     blockBoard->Initialize(slotTemplate);
-    if (auto* picture = boardObject->GetComponentInChildren<character::BoardPicture>()) picture->Build(*parsed.board, name);
+    if (auto* picture = boardObject->GetComponentInChildren<character::BoardPicture>()) picture->Build(read, name);
     board = blockBoard;
-    buildSeconds = WallSeconds() - started;
 }
 
 void BlockTable::CoverSlotsWithHint(const BlockHint& hint) {

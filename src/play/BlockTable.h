@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "generation/BoardTemplate.h"
+
 #include "play/Table.h"
 
 namespace play {
@@ -41,6 +43,8 @@ public:
     double BuildSeconds() const { return buildSeconds; }
 
 private:
+    void BuildBoard(const tessera::generation::BoardTemplate& read, const std::string& name);
+
     std::string loadError;
     double buildSeconds = 0;
 };

@@ -32,8 +32,13 @@ LevelLauncher::LevelLauncher(Options o) : options(o) {
         [this](int score, int stars, int) {
             completed = true;
             endedAt = engine::Time::Now();
-            std::printf("tessera: board %d (%s) completed: score %d, %d stars\n", options.board, ModeName(options.mode),
-                        score, stars);
+            const ui::Level* level = ui::Level::Instance();
+            if (level && level->Picture())
+                std::printf("tessera: picture %s (%s) completed: score %d, %d stars\n", level->Picture()->name.c_str(),
+                            ModeName(options.mode), score, stars);
+            else
+                std::printf("tessera: board %d (%s) completed: score %d, %d stars\n", options.board,
+                            ModeName(options.mode), score, stars);
             std::fflush(stdout);
         },
         this);

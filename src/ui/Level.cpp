@@ -8,7 +8,9 @@
 
 namespace ui {
 
-std::string Level::BoardName() const { return "Board_" + std::to_string(boardIndex); }
+std::string Level::BoardName() const {
+    return picture ? "Picture_" + picture->name : "Board_" + std::to_string(boardIndex);
+}
 
 int Level::GetNextBoardIx() const {
     const int next = boardIndex + 1;
@@ -17,8 +19,9 @@ int Level::GetNextBoardIx() const {
 
 void Level::LoadNextLevel(Button* nextGameButton, ScreenTransition* screen) {
     // Through the instance that survives the load, not this one's address.
+    // A picture has no next board: it is played again.
     ChangeScene(nextGameButton, screen, core::Constants::SceneName::BlockGame, [] {
-        if (Level* level = Instance()) level->SetUpNextLevel();
+        if (Level* level = Instance(); level && !level->Picture()) level->SetUpNextLevel();
     });
 }
 
@@ -27,7 +30,7 @@ void Level::ShuffleLevel(Button* shuffleButton, ScreenTransition* screen) {
 }
 
 void Level::SelectLevel(Button* menuButton, ScreenTransition* screen) {
-    ChangeScene(menuButton, screen, core::Constants::SceneName::SelectBoard, nullptr);
+    ChangeScene(menuButton, screen, picture ? MY_PICTURES_SCENE : core::Constants::SceneName::SelectBoard, nullptr);
 }
 
 void Level::ChangeScene(Button* button, ScreenTransition* screen, const char* sceneName,

@@ -3,20 +3,32 @@
 // whole run, kept across scene loads; nothing stores it, so every run starts at
 // board 0 in Normal mode until the home screen sets the mode.
 #include <functional>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "core/LevelMode.h"
 #include "core/Singleton.h"
+#include "generation/BoardTemplate.h"
+#include "generation/SolutionFile.h"
 
 namespace ui {
 
 class Button;
 class ScreenTransition;
 
+// A child's saved picture, played as a board in any mode.
+struct PictureLevel {
+    std::string name;
+    tessera::generation::BoardTemplate board;
+    std::vector<tessera::generation::StoredSolution> solutions;
+};
+
 class Level : public core::Singleton<Level> {
 public:
     static constexpr int LEVEL_COUNT = 48;  // boards in each mode, 0 to 47
     static constexpr int POCET_MODOV = 4;   // number of modes
+    static constexpr const char* MY_PICTURES_SCENE = "MyPictures";
 
     Level() { isPersistant = true; }
 
@@ -26,7 +38,13 @@ public:
     void SetMode(core::LevelMode mode) { levelMode = mode; }
 
     // "Board_7": names the board's resource, its stored solution and its colour.
+    // A picture's is "Picture_" and its name.
     std::string BoardName() const;
+
+    // The saved picture to play instead of the boards; none (the default)
+    // plays the board of BoardIndex. The picture levels leave to "My pictures".
+    void PlayPicture(std::shared_ptr<const PictureLevel> level) { picture = std::move(level); }
+    const PictureLevel* Picture() const { return picture.get(); }
     bool IsRotatable() const { return core::IsRotatable(levelMode); }
     bool IsTimed() const { return core::IsTimed(levelMode); }
 
@@ -50,6 +68,7 @@ private:
                             std::function<void()> atPress);
 
     int boardIndex = 0;
+    std::shared_ptr<const PictureLevel> picture;
     core::LevelMode levelMode = core::LevelMode::Normal;
 };
 

@@ -1,6 +1,6 @@
-#include "ExactCover.h"
+#include "generation/ExactCover.h"
 
-namespace tessera::tools {
+namespace tessera::generation {
 
 ExactCover::ExactCover(int columnCount) {
     const int headers = columnCount + 1;  // node 0 is the root
@@ -71,6 +71,11 @@ void ExactCover::Uncover(int c) {
 bool ExactCover::Search(std::vector<int>& rows, long long& budget) {
     if (right[0] == 0) return true;
     if (--budget < 0) return false;
+    // Checked now and then: an atomic load per node would slow the search.
+    if (stopFlag && (budget & 1023) == 0 && stopFlag->load(std::memory_order_relaxed)) {
+        budget = -1;
+        return false;
+    }
     // The column with the fewest candidates keeps the tree small.
     int best = right[0];
     for (int c = right[0]; c != 0; c = right[static_cast<std::size_t>(c)])
@@ -93,9 +98,40 @@ bool ExactCover::Search(std::vector<int>& rows, long long& budget) {
     return false;
 }
 
-bool ExactCover::Solve(std::vector<int>& rows, long long nodeBudget) {
-    rows.clear();
-    return Search(rows, nodeBudget);
+void ExactCover::CountCovers(int limit, int& found, long long& budget) {
+    if (right[0] == 0) {
+        ++found;
+        return;
+    }
+    if (--budget < 0) return;
+    int best = right[0];
+    for (int c = right[0]; c != 0; c = right[static_cast<std::size_t>(c)])
+        if (size[static_cast<std::size_t>(c)] < size[static_cast<std::size_t>(best)]) best = c;
+    if (size[static_cast<std::size_t>(best)] == 0) return;
+    Cover(best);
+    for (int r = down[static_cast<std::size_t>(best)]; r != best && found < limit && budget >= 0;
+         r = down[static_cast<std::size_t>(r)]) {
+        for (int j = right[static_cast<std::size_t>(r)]; j != r; j = right[static_cast<std::size_t>(j)]) Cover(columnOf[static_cast<std::size_t>(j)]);
+        CountCovers(limit, found, budget);
+        for (int j = left[static_cast<std::size_t>(r)]; j != r; j = left[static_cast<std::size_t>(j)]) Uncover(columnOf[static_cast<std::size_t>(j)]);
+    }
+    Uncover(best);
 }
 
-}  // namespace tessera::tools
+int ExactCover::Count(int limit, long long nodeBudget) {
+    budgetLeft = nodeBudget;
+    int found = 0;
+    CountCovers(limit, found, budgetLeft);
+    return budgetLeft < 0 ? 0 : found;
+}
+
+bool ExactCover::Solve(std::vector<int>& rows, long long nodeBudget, const std::atomic<bool>* stop) {
+    rows.clear();
+    stopFlag = stop;
+    budgetLeft = stop && stop->load() ? -1 : nodeBudget;
+    const bool found = budgetLeft >= 0 && Search(rows, budgetLeft);
+    stopFlag = nullptr;
+    return found;
+}
+
+}  // namespace tessera::generation

@@ -1,0 +1,33 @@
+#pragma once
+// A button that acts only when held: a finger that stays down for HOLD_TIME
+// seconds fills it and fires it, one that lifts earlier does nothing. For
+// what a slip must not do (clearing a picture).
+#include <functional>
+
+#include "core/BaseComponent.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/UIEvents.h"
+#include "ui/AudioData.h"
+
+namespace menus {
+
+class HoldButton : public core::BaseComponent, public engine::IPointerDownHandler, public engine::IPointerUpHandler {
+public:
+    static constexpr float HOLD_TIME = 1.0f;
+
+    engine::Image* fill = nullptr;  // fills from the left while held
+    std::function<void()> onHeld;
+    ui::AudioData startAudio;  // when the finger goes down
+    ui::AudioData heldAudio;   // when it fires
+
+    void OnPointerDown(const engine::PointerEventData& e) override;
+    void OnPointerUp(const engine::PointerEventData& e) override;
+    void OnUpdate() override;
+
+private:
+    void Show(float amount);
+
+    float held = -1;  // seconds held; below 0 while no finger holds it
+};
+
+}  // namespace menus

@@ -1,0 +1,42 @@
+#pragma once
+// Stars and best scores of the saved pictures, per picture and mode, in their
+// own file beside the pictures (pictures_progress.json in the data folder);
+// the 48 boards' saved progress never sees them. Read as a whole: a damaged
+// file is set aside (".bad") and play goes on from nothing.
+#include <array>
+#include <filesystem>
+#include <map>
+#include <string>
+
+#include "core/LevelMode.h"
+
+namespace menus {
+
+class PictureProgress {
+public:
+    static constexpr const char* FILE_NAME = "pictures_progress.json";
+
+    struct Record {
+        int best = 0;
+        int stars = 0;
+    };
+
+    explicit PictureProgress(std::filesystem::path dataDir);
+
+    Record Get(const std::string& picture, core::LevelMode mode) const;
+    // Keeps the better of stored and given values; writes the file at once.
+    bool Keep(const std::string& picture, core::LevelMode mode, int score, int stars);
+    bool Rename(const std::string& from, const std::string& to);
+    bool Forget(const std::string& picture);
+
+    bool LoadFailed() const { return loadFailed; }
+
+private:
+    bool Save() const;
+
+    std::filesystem::path file;
+    std::map<std::string, std::array<Record, 4>> records;
+    bool loadFailed = false;
+};
+
+}  // namespace menus
