@@ -1,11 +1,17 @@
 #include "menus/HomeScreen.h"
 
 #include <array>
+#include <optional>
 #include <string>
 
+#include "character/BoardPicture.h"
+#include "character/DynamicBoardPictureUI.h"
+#include "core/Constants.h"
+#include "engine/Resources.h"
 #include "engine/Tween.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollView.h"
+#include "generation/BoardTemplate.h"
 #include "menus/HomeUI.h"
 #include "menus/LeaderBoardButton.h"
 #include "menus/LevelModeButton.h"
@@ -27,6 +33,7 @@ using ui::UiKit::AddRect;
 constexpr engine::Vec2 PAGE_SIZE{720, 270};
 constexpr engine::Vec2 CARD_SIZE{320, 240};
 constexpr int PAGE_COUNT = 2;  // the untimed modes, then the timed ones
+constexpr int MENU_FACE_BOARD = 2;  // the chick
 constexpr std::array<LevelMode, 4> MODES = {LevelMode::Normal, LevelMode::Hard, LevelMode::NormalTimed,
                                            LevelMode::HardTimed};
 
@@ -134,6 +141,24 @@ LeaderBoardButton* AddLeaderboardButton(const char* name, engine::GameObject* ca
     return button;
 }
 
+// The menu face of a board; nothing when its template cannot be read.
+void AddMenuFace(engine::GameObject* spot, int boardIndex) {
+    const std::string name = tessera::generation::BoardName(boardIndex);
+    const std::optional<std::string> text =
+        engine::Resources::LoadText(std::string(core::Constants::ResourceAddress::Boards) + name);
+    if (!text) return;
+    const tessera::generation::BoardTemplateResult parsed = tessera::generation::ParseBoardTemplate(*text, name);
+    if (!parsed.board) return;
+    character::DynamicBoardPictureUI* face = character::AddDynamicBoardPictureUI(
+        spot, *parsed.board, character::BoardPicture::StoredColor(*parsed.board, name), {0.5f, 0.5f}, {0, 0}, 120);
+    // Its bubble below the picture, small enough to keep clear of the mode cards.
+    if (engine::RectTransform* bubble = face->letsPlay->Rect()) {
+        bubble->anchorMin = bubble->anchorMax = {0.5f, 0};
+        bubble->anchoredPosition = {-50, -4};
+        bubble->GetGameObject()->GetTransform().SetLocalScale({0.7f, 0.7f, 1});
+    }
+}
+
 }  // namespace
 
 HomeUI* BuildHomeScreen(engine::GameObject* canvas) {
@@ -143,16 +168,11 @@ HomeUI* BuildHomeScreen(engine::GameObject* canvas) {
     screen->squaresSpot = AddRect("SquaresSpot", canvas, {0.5f, 0.5f}, {}, {0, 0});
     screen->squaresSpot->Rect()->Stretch();
 
-    // A little board picture beside the title, its last piece hovering over its place.
-    engine::GameObject* spot = AddRect("MenuPictureSpot", canvas, {0.5f, 1.0f}, {282, -74}, {180, 126});
+    // A picture character beside the title: it blinks, glances about and
+    // says "Let's play!". The chick is one of the first boards a child meets.
+    engine::GameObject* spot = AddRect("MenuPictureSpot", canvas, {0.5f, 1.0f}, {282, -86}, {150, 120});
     screen->menuPictureSpot = spot;
-    engine::GameObject* picture = AddRect("Picture", spot, {0.5f, 0.5f}, {}, {180, 126});
-    picture->AddComponent<engine::Image>()->sprite.path = "sprites/scenes/menu_picture.svg";
-    constexpr float SCALE = 180.0f / 600.0f;
-    engine::GameObject* piece =
-        AddRect("Piece", picture, {0.5f, 0.5f}, {200 * SCALE, 96 * SCALE}, {200 * SCALE, 200 * SCALE});
-    piece->AddComponent<engine::Image>()->sprite.path = "sprites/scenes/menu_piece.svg";
-    engine::Tweens::MoveAnchoredY(piece->Rect(), 96 * SCALE + 6, 1.1f).SetEase(engine::Ease::ExpoInOut).SetPingPong(0);
+    AddMenuFace(spot, MENU_FACE_BOARD);
 
     screen->scroller = AddStrip(canvas, screen);
 
@@ -174,14 +194,14 @@ HomeUI* BuildHomeScreen(engine::GameObject* canvas) {
     ProfileButton::Add(screen->profileButtonAnchor, {0.5f, 0.5f}, {0, 0}, screen);
 
     // Along the bottom: sign-in and save on the left, the leaderboards on the right.
-    screen->logInButton = ui::UiKit::AddButton("LogInButton", canvas, {0.5f, 0.0f}, {-330, 58}, {96, 90},
+    screen->logInButton = ui::UiKit::AddButton("LogInButton", canvas, {0.5f, 0.0f}, {-290, 58}, {96, 90},
                                                ui::UiKit::GREEN, "sprites/ui/sign_in.svg");
-    screen->saveButton = ui::UiKit::AddButton("SaveButton", canvas, {0.5f, 0.0f}, {-220, 58}, {96, 90},
+    screen->saveButton = ui::UiKit::AddButton("SaveButton", canvas, {0.5f, 0.0f}, {-180, 58}, {96, 90},
                                               ui::UiKit::BLUE, "sprites/ui/save.svg");
-    AddLeaderboardButton("LeaderboardButton", canvas, 220, screen, true);
-    AddLeaderboardButton("ModeLeaderboardButton", canvas, 330, screen, false);
+    AddLeaderboardButton("LeaderboardButton", canvas, 180, screen, true);
+    AddLeaderboardButton("ModeLeaderboardButton", canvas, 290, screen, false);
     // Bottom right corner: the brush of "My pictures".
-    screen->paintButtonSpot = AddRect("PaintButtonSpot", canvas, {1, 0}, {-62, 58}, {90, 90});
+    screen->paintButtonSpot = AddRect("PaintButtonSpot", canvas, {1, 0}, {-72, 58}, {90, 90});
     screen->paintButton = ui::UiKit::AddButton("PaintButton", screen->paintButtonSpot, {0.5f, 0.5f}, {}, {90, 90},
                                                ui::UiKit::BLUE, "sprites/ui/brush.svg");
 
