@@ -8,7 +8,9 @@
 # layer it may not use, a library other than the SDL backend that links SDL,
 # and any target that still puts the whole source root on its include path.
 
-# Which layers each layer may use. A layer always sees itself.
+# Which layers each layer may use. A layer always sees itself. Character,
+# effects and ui stand on one level: the board picture and the effects may use
+# ui (the game's controls and screens); ui uses neither.
 set(TESSERA_USES_generation "")
 set(TESSERA_USES_engine "")
 set(TESSERA_USES_engine/headless "engine")
@@ -104,7 +106,7 @@ function(tessera_check_layers)
           cmake_path(NORMAL_PATH dir)
           if(dir MATCHES "^${CMAKE_SOURCE_DIR}/src/?$")
             list(APPEND problems
-                 "${target} puts the whole source root on its include path: use tessera_layer(${target} <layer>)")
+                 "${target} puts the whole source root on its include path: a layer's library calls tessera_layer(${target} <layer>), anything else links the libraries it uses")
           endif()
         endforeach()
       endif()
