@@ -111,9 +111,11 @@ const std::vector<Flag>& Flags() {
          "board --board (0; it must be unlocked), the level played by itself, its menu button, home; exit 0 home "
          "again, 1 if a step does not arrive in time",
          TurnsOn(&AppOptions::tour)},
+        {"--tour-to-result", nullptr, "with --tour: end at the level's completed dialog, which stays the last frame",
+         TurnsOn(&AppOptions::tourToResult)},
         {"--ads-fail", nullptr, "make every advertisement load fail, to see the \"not available\" path and the retries",
          TurnsOn(&AppOptions::adsFail)},
-        {"--real-mouse", nullptr, "with --demo in a window: move the real mouse pointer (X11); exit as offscreen",
+        {"--real-mouse", nullptr, "with --demo or --tour in a window: move the real mouse pointer (X11); exit as offscreen",
          TurnsOn(&AppOptions::realMouse)},
         {"--picture", "NAME", "start in the saved picture NAME (as \"My pictures\" lists it) instead of a board",
          TakesText(&AppOptions::picture, "--picture needs a picture name")},
@@ -162,6 +164,10 @@ ParseResult ParseCommandLine(const std::vector<std::string_view>& args) {
     }
     if (result.options.tour && result.options.demo) {
         result.error = "--tour plays its level by itself already; leave out --demo";
+        return result;
+    }
+    if (result.options.tourToResult && !result.options.tour) {
+        result.error = "--tour-to-result goes with --tour";
         return result;
     }
     if (result.options.offscreen) result.options.fixedStep = true;

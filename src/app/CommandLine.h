@@ -31,6 +31,7 @@ struct AppOptions {
     bool realMouse = false;  // the demo moves the desktop's real pointer (X11), in a window
     // Walk the menus by touches; --mode and --board then choose what the tour plays.
     bool tour = false;
+    bool tourToResult = false;  // the tour ends at the completed dialog
     std::string picture;   // a saved picture to play (with --mode, --demo) instead of a board
     bool pictures = false;  // open "My pictures" first; with a picture, the painter on it
     bool StartsInLevel() const { return !tour && (mode || board || demo || (!picture.empty() && !pictures)); }

@@ -132,7 +132,7 @@ int main(int argc, char** argv) {
     std::optional<menus::MenuTour> tour;
     if (options.tour)
         tour.emplace(menus::MenuTour::Options{static_cast<core::LevelMode>(options.mode.value_or(0)),
-                                              options.board.value_or(0)});
+                                              options.board.value_or(0), options.tourToResult});
     app::RegisterScenes();
     menus::MyPictures::Register(engine.GetPlatform().DataDir());
     if (options.StartsInLevel()) {

@@ -152,6 +152,12 @@ std::optional<int> MenuTour::Step() {
             break;
         case Stage::Level:
             if (!arrive(CompletedDialogMenuButton() != nullptr)) break;
+            if (options.stopAtResult) {
+                std::printf("tessera: tour: the completed dialog is up\n");
+                std::fflush(stdout);
+                stage = Stage::Done;
+                return 0;
+            }
             Tap(CompletedDialogMenuButton()->GetGameObject());
             Enter(Stage::Selection, "the board selection after the level");
             break;

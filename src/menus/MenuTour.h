@@ -35,12 +35,14 @@ public:
     struct Options {
         core::LevelMode mode = core::LevelMode::Normal;
         int board = 0;
+        bool stopAtResult = false;  // end once the completed dialog is up, instead of going home
     };
 
     explicit MenuTour(Options options);
 
-    // After each frame: 0 once home again, 1 when a step did not arrive in
-    // time; nothing while the tour goes on.
+    // After each frame: 0 once home again (or at the completed dialog, when
+    // asked to stop there), 1 when a step did not arrive in time; nothing
+    // while the tour goes on.
     std::optional<int> Step();
     // What the tour is doing, or what did not arrive.
     const std::string& Doing() const { return doing; }

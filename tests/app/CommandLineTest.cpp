@@ -74,6 +74,7 @@ TEST(CommandLine, BadInputIsOneLineNamingTheProblem) {
         {{"--real-mouse", "--demo", "--offscreen"}, "--real-mouse"},
         {{"--offscreen", "--demo", "--real-mouse"}, "--real-mouse"},
         {{"--tour", "--demo"}, "--demo"},
+        {{"--tour-to-result"}, "--tour-to-result"},
     };
     for (const auto& c : cases) {
         const auto r = ParseCommandLine(c.args);

@@ -11,9 +11,9 @@ set -u
 tessera="$1" pngCheck="$2" work="$3"
 say() { echo "real-window test: $*"; }
 
-# What the window plays. Straight into board 0 of Normal; to go there from the
-# home screen through the board selection instead, this is the one line to change.
-play=(--mode Normal --board 0 --demo)
+# What the window plays: from the home screen through the board selection to
+# board 0 of Normal, played by itself, ending on its completed dialog.
+play=(--tour --tour-to-result --mode Normal --board 0)
 
 rm -rf "$work" && mkdir -p "$work"
 if ! command -v Xvfb >/dev/null; then
@@ -72,4 +72,4 @@ status=$?
 size="$(head -c 24 "$work/f11.png" | od -An -tu1 -j16 | awk '{print $3 * 256 + $4 "x" $7 * 256 + $8}')"
 [ "$size" = "1280x720" ] || fail "after F11 and back the window draws $size, not its own 1280x720"
 
-say "passed: board 0 completed through the real mouse in a window on display :$display; the completed dialog is on screen ($work/window.png); F11 and back gave a whole 1280x720 picture"
+say "passed: from the home screen through the board selection, board 0 completed through the real mouse in a window on display :$display; the completed dialog is on screen ($work/window.png); F11 and back gave a whole 1280x720 picture"
