@@ -378,10 +378,15 @@ PieceSettling::Result PieceSettling::Settle(std::vector<Piece>& pieces, const st
                       std::max(around.top, r.top)};
     }
     for (const Piece& piece : pieces) board.targets.push_back(NearestEdge(piece.centre, around));
-    std::vector<Plan> plans = {longestFirst, edges, board};
+    // First the free pieces keep their spots and only the order of the
+    // others changes, stuck ones first: that moves the fewest.
+    std::vector<Plan> plans = {plan, longestFirst, edges, board};
+    std::stable_partition(plans[0].order.begin(), plans[0].order.end(), [&](std::size_t i) {
+        return std::find(stuck.begin(), stuck.end(), i) != stuck.end();
+    });
     // The last resort of a table too crowded for the gap: the same plans with
     // the pieces touching one another.
-    for (std::size_t i = 0; i < 3; ++i) {
+    for (std::size_t i = 1; i < 4; ++i) {
         plans.push_back(plans[i]);
         plans.back().gap = 0;
     }
