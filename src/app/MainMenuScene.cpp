@@ -10,6 +10,7 @@
 #include "core/Constants.h"
 #include "engine/Tween.h"
 #include "engine/ui/RectTransform.h"
+#include "services/GameDataManager.h"
 #include "ui/BaseUI.h"
 #include "ui/Button.h"
 #include "ui/Level.h"
@@ -34,6 +35,18 @@ public:
         // Arrives behind its own curtain and uncovers itself.
         screenTransition->SetScreenActive(true);
         screenTransition->CrossFadeEnd();
+    }
+
+    // The stored progress is read a frame or two after the screen starts, so
+    // whether it can be saved is only known then; the parent is told once a run.
+    void OnUpdate() override {
+        if (IsDialogShowing() || chosen) return;
+        auto* progress = tessera::services::GameDataManager::Instance();
+        if (!progress || !progress->IsInStepWithStorage()) return;
+        if (const auto message = progress->TakeSaveProblemMessage()) {
+            ShowShadePanel();
+            ShowMessageDialog(tessera::services::GameDataManager::SAVE_PROBLEM_TITLE, *message);
+        }
     }
 
 private:
