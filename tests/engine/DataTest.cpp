@@ -52,8 +52,17 @@ TEST(Prefs, ValuesSurviveARestart) {
     EXPECT_FALSE(fs::exists(dir.path / "prefs.json.new"));
 }
 
+// The files beside prefs.json that hold a preferences file we could not read.
+std::vector<fs::path> KeptAside(const fs::path& dir) {
+    std::vector<fs::path> aside;
+    for (const auto& entry : fs::directory_iterator(dir))
+        if (entry.path().filename().string().starts_with("prefs.json.broken-")) aside.push_back(entry.path());
+    return aside;
+}
+
 TEST(Prefs, ACorruptFileGivesDefaultsAndIsRewrittenAtTheNextSave) {
-    for (const char* bad : {"{\"SOUND\": 0", "not json", "{\"SOUND\": \"zero\"}", ""}) {
+    for (const char* bad : {"{\"SOUND\": 0", "not json", "{\"SOUND\": \"zero\"}", "", "{\"SOUND\": 99999999999}",
+                            "{\"SOUND\": 1} trailing"}) {
         TempDir dir;
         dir.Write("prefs.json", bad);
         {
@@ -64,7 +73,35 @@ TEST(Prefs, ACorruptFileGivesDefaultsAndIsRewrittenAtTheNextSave) {
         }
         auto eng = MakeEngine(dir.path.string());
         EXPECT_EQ(Prefs::GetInt("FRAME_RATE", 60), 30) << bad;
+        // What could not be read is kept, byte for byte, not written over.
+        const auto aside = KeptAside(dir.path);
+        ASSERT_EQ(aside.size(), 1u) << bad;
+        std::ifstream in(aside[0], std::ios::binary);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), bad);
     }
+}
+
+TEST(Prefs, AFolderInPlaceOfTheFileIsMovedAsideWhole) {
+    TempDir dir;
+    dir.Write("prefs.json/inside.txt", "kept");
+    auto eng = MakeEngine(dir.path.string());
+    Prefs::SetInt("SOUND", 0);
+    EXPECT_TRUE(Prefs::Save());
+    const auto aside = KeptAside(dir.path);
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_TRUE(fs::exists(aside[0] / "inside.txt"));
+}
+
+TEST(Prefs, ASaveThatCannotBeWrittenSaysWhereAndWhy) {
+    TempDir dir;
+    dir.Write("blocked", "a file where the data folder should be");
+    auto eng = MakeEngine((dir.path / "blocked" / "data").string());
+    Prefs::SetInt("SOUND", 0);
+    EXPECT_FALSE(Prefs::Save());
+    EXPECT_EQ(Prefs::GetInt("SOUND", 1), 0);  // kept in memory
+    ASSERT_TRUE(Prefs::SaveProblem().has_value());
+    EXPECT_NE(Prefs::SaveProblem()->find((dir.path / "blocked" / "data" / "prefs.json").string()), std::string::npos)
+        << *Prefs::SaveProblem();
 }
 
 TEST(Resources, PathsMapToAssetFilesAndMissingOnesAreEmpty) {
