@@ -9,6 +9,7 @@ PACKAGES=(
   fonts-sil-andika
   nlohmann-json3-dev libsqlite3-dev
   libgtest-dev libgmock-dev libbenchmark-dev
+  clang libclang-rt-14-dev
 )
 
 missing=()

@@ -128,7 +128,7 @@ void EngineState::LoadPrefs() {
         read = static_cast<bool>(in) || in.eof();
     }
     std::map<std::string, int> values;
-    if (read && ParsePrefs(text, values))
+    if (read && Prefs::Parse(text, values))
         prefs = std::move(values);
     else
         MoveAside(path);
@@ -150,13 +150,7 @@ bool EngineState::SavePrefs() {
     {
         std::ofstream out(temp, std::ios::binary | std::ios::trunc);
         if (!out) return fail(std::strerror(errno));
-        out << "{";
-        bool first = true;
-        for (auto& [k, v] : prefs) {
-            out << (first ? "\n  \"" : ",\n  \"") << Escape(k) << "\": " << v;
-            first = false;
-        }
-        out << "\n}\n";
+        out << Prefs::Format(prefs);
         out.flush();
         if (!out) return fail(std::strerror(errno));
     }
@@ -178,6 +172,16 @@ bool HasKey(const std::string& key) { return State().prefs.count(key) > 0; }
 void DeleteKey(const std::string& key) { State().prefs.erase(key); }
 bool Save() { return State().SavePrefs(); }
 std::optional<std::string> SaveProblem() { return State().prefsProblem; }
+bool Parse(const std::string& text, std::map<std::string, int>& out) { return ParsePrefs(text, out); }
+std::string Format(const std::map<std::string, int>& values) {
+    std::string text = "{";
+    bool first = true;
+    for (const auto& [k, v] : values) {
+        text += (first ? "\n  \"" : ",\n  \"") + Escape(k) + "\": " + std::to_string(v);
+        first = false;
+    }
+    return text + "\n}\n";
+}
 }  // namespace Prefs
 
 }  // namespace engine

@@ -81,7 +81,10 @@ bool HasGameVariables(const GameServicesSettings& settings, std::string& error) 
         {NON_ROTATABLE_TIMED_PROGRESS_VARIABLE, VariableKind::Text},
         {ROTATABLE_TIMED_PROGRESS_VARIABLE, VariableKind::Text},
     };
-    for (const auto& [name, kind] : needed) {
+    for (const auto& need : needed) {
+        // Named copies, not a structured binding: clang 14 cannot capture those in a lambda.
+        const auto& name = need.first;
+        const VariableKind kind = need.second;
         const bool declared = std::any_of(settings.cloudVariables.begin(), settings.cloudVariables.end(),
                                           [&](const CloudVariableDeclaration& variable) {
                                               return variable.name == name && variable.defaultValue.kind == kind;

@@ -1,8 +1,9 @@
-// The monkey: random touches with several fingers at once on a level of the
-// real game scene (presses, drags, releases, taps, all over the screen). After
-// every frame no board cell may be held by two pieces, and the level may be
-// completed only when every cell is covered. Levels that get completed are
-// replaced by the next board, so the touches keep landing on play.
+// The monkey: random touches with several fingers at once on levels of the
+// real game scene (presses, drags, releases, taps, all over the screen), while
+// the self-playing demo works on the level with finger 0, so levels do get
+// finished in the middle of the noise. After every touch no board cell may be
+// held by two pieces, and a level may be completed only when every cell is
+// covered. A finished (or hopeless) level is replaced by the next board.
 //
 //   reliability_monkey [TOUCHES] [SEED]
 #include <cstdio>
@@ -17,18 +18,21 @@
 #include "engine/Prefs.h"
 #include "engine/Random.h"
 #include "engine/Scenes.h"
+#include "engine/Time.h"
 #include "engine/headless/HeadlessPlatform.h"
 #include "play/BlockGame.h"
 #include "play/BlockGameScene.h"
 #include "play/BlockPiece.h"
 #include "play/BlockTable.h"
+#include "play/DemoPlayer.h"
 #include "play/Board.h"
 #include "play/Slot.h"
 #include "ui/Level.h"
 
 namespace {
 
-constexpr int FINGERS = 4;
+constexpr int FINGERS = 3;                // besides the demo's finger 0
+constexpr float LEVEL_SECONDS = 180;       // game time before a level the noise keeps from finishing is replaced
 
 }  // namespace
 
@@ -48,6 +52,14 @@ int main(int argc, char** argv) {
     engine::Prefs::SetInt(core::PlayerPreferences::FIRST_TIME_PLAY, 0);
     ui::Level* level = engine::GameObject::Create("Level")->AddComponent<ui::Level>();
     level->isPersistant = true;
+    play::DemoPlayer::sink = [fake](engine::PointerPhase phase, engine::Vec2 screen) {
+        if (phase == engine::PointerPhase::Down) fake->Press(0, screen);
+        if (phase == engine::PointerPhase::Move) fake->Move(0, screen);
+        if (phase == engine::PointerPhase::Up) fake->Release(0);
+    };
+    bool demoGaveUp = false;
+    play::DemoPlayer::OnGaveUp.Subscribe([&](const std::string&) { demoGaveUp = true; });
+    float levelStart = 0;
 
     long doubleHeld = 0, earlyCompletions = 0, completions = 0, levels = 0;
     bool justCompleted = false;
@@ -70,6 +82,8 @@ int main(int argc, char** argv) {
             const play::BlockGame* game = play::BlockGame::Current();
             return game && game->GetGameState() == core::GameState::Running;
         });
+        levelStart = engine::Time::Now();
+        demoGaveUp = false;
     };
     startLevel();
 
@@ -78,7 +92,7 @@ int main(int argc, char** argv) {
     std::uniform_int_distribution<int> finger(0, FINGERS - 1), action(0, 9), hold(0, 20);
     std::map<int, bool> down;
     for (long t = 0; t < touches; ++t) {
-        const int f = finger(random);
+        const int f = 1 + finger(random);
         const int a = action(random);
         if (!down[f] || a == 0) {
             if (down[f]) fake->Release(f);
@@ -99,7 +113,8 @@ int main(int argc, char** argv) {
                 for (const play::Slot* slot : piece->OccupiedSlots())
                     if (++holders[slot] == 2) ++doubleHeld;
         }
-        if (justCompleted || (game && game->GetGameState() != core::GameState::Running &&
+        if (justCompleted || demoGaveUp || !game || engine::Time::Now() > levelStart + LEVEL_SECONDS ||
+            (game && game->GetGameState() != core::GameState::Running &&
                               game->GetGameState() != core::GameState::Paused &&
                               game->GetGameState() != core::GameState::Preparing)) {
             justCompleted = false;
@@ -110,6 +125,7 @@ int main(int argc, char** argv) {
             startLevel();
         }
     }
+    play::DemoPlayer::sink = nullptr;
     std::printf("monkey: %ld touches on %ld levels, %ld completed; cells held twice %ld, completed with a cell "
                 "uncovered %ld\n",
                 touches, levels, completions, doubleHeld, earlyCompletions);

@@ -23,6 +23,9 @@
 #include "play/BlockGame.h"
 #include "play/BlockGameScene.h"
 #include "play/DemoPlayer.h"
+#include "services/AdsManager.h"
+#include "services/GameDataManager.h"
+#include "services/PlatformServices.h"
 #include "ui/Level.h"
 
 namespace {
@@ -40,8 +43,17 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: reliability_soak [LEVELS_PER_MODE] [MAX_BYTES_PER_LEVEL]\n");
         return 2;
     }
+    // The run's progress store and platforms, as the program has them: every
+    // completed level is saved to a real cloud.sqlite.
     auto platform = std::make_unique<engine::HeadlessPlatform>(engine::HeadlessPlatform::Options{});
     engine::HeadlessPlatform* fake = platform.get();
+    std::string error;
+    const auto services = tessera::services::PlatformServices::Create(
+        {fake->DataDir(), TESSERA_ASSETS_DIR "/config/services.json", false}, error);
+    if (!services) {
+        std::fprintf(stderr, "soak: %s\n", error.c_str());
+        return 2;
+    }
     engine::Engine eng(std::move(platform));
     engine::Random::Seed(20261224);
     play::RegisterBlockGameScene();
@@ -53,8 +65,17 @@ int main(int argc, char** argv) {
     };
     int completed = 0;
     play::BlockGame::OnGameCompleted.Subscribe([&](int, int, int) { ++completed; });
-    ui::Level* level = engine::GameObject::Create("Level")->AddComponent<ui::Level>();
-    level->isPersistant = true;
+    ui::Level* level = nullptr;
+    {
+        engine::BuildScope scope;
+        services->Start();
+        level = engine::GameObject::Create("Level")->AddComponent<ui::Level>();
+        level->isPersistant = true;
+        engine::GameObject::Create("GameDataManager")->AddComponent<tessera::services::GameDataManager>()->isPersistant =
+            true;
+        engine::GameObject::Create("AdsManager")->AddComponent<tessera::services::AdsManager>()->isPersistant = true;
+    }
+    tessera::services::GameDataManager::currentBoardIndex = [level] { return level->BoardIndex(); };
 
     bool ok = true;
     const int total = 4 * levels;
@@ -78,7 +99,8 @@ int main(int argc, char** argv) {
             fake->ClearPlayedSounds();  // the test platform's own record of sounds, not the game's
             if (played + 1 == warmUp) heapAfterWarmUp = HeapInUse();
         }
-        std::printf("soak: mode %d: %d of %d levels completed\n", m, completed - before, levels);
+        std::printf("soak: mode %d: %d of %d levels completed; heap in use %zu bytes\n", m, completed - before, levels,
+                    HeapInUse());
     }
     engine::Scenes::Load(play::BLOCK_GAME_SCENE);  // the last level's objects go, as every earlier one's did
     eng.RunFrames(2);
@@ -93,5 +115,6 @@ int main(int argc, char** argv) {
         ok = false;
     }
     play::DemoPlayer::sink = nullptr;
+    tessera::services::GameDataManager::currentBoardIndex = nullptr;
     return ok ? 0 : 1;
 }
