@@ -169,7 +169,8 @@ INSTANTIATE_TEST_SUITE_P(
                       StoredText{"a_number_too_big",
                                  Base64::Encode(Records(47, R"({"HighSkore":{"Offset":0,"Value":4294967296}})"))},
                       StoredText{"newer_but_a_bad_record", Base64::Encode(Records(50, "7"))},
-                      StoredText{"control_bytes", std::string("QUJD\0\x01", 6)}),
+                      StoredText{"control_bytes", std::string("QUJD\0\x01", 6)},
+                      StoredText{"ten_megabytes", std::string(10 << 20, 'A')}),
     [](const auto& info) { return std::string(info.param.what); });
 
 TEST(NewerGameText, StaysUntouchedWhileItsFirstBoardsPlayFromMemory) {
@@ -204,6 +205,21 @@ TEST(StoreNotInOurShape, VariablesWithoutTheirKeyAreMovedAsideAndSavesWork) {
         EXPECT_EQ(Bytes(*run.cloud.Store().MovedAsidePath()), before);
         EXPECT_FALSE(run.progress.SaveProblem().has_value());
     }
+    EXPECT_EQ(LocalGameServices(dir.Path(), ShippedSettings()).GetCurrency(COINS_VARIABLE), 150);
+}
+
+TEST(StoreNotInOurShape, AFolderInPlaceOfTheStoreIsMovedAsideWhole) {
+    TempDir dir;
+    const auto file = dir.Path() / CloudStore::FILE_NAME;
+    std::filesystem::create_directories(file);
+    std::ofstream(file / "inside.txt") << "kept";
+    {
+        GameRun run(dir.Path());
+        ASSERT_TRUE(run.cloud.Store().MovedAsidePath().has_value());
+        EXPECT_EQ(Bytes(*run.cloud.Store().MovedAsidePath() / "inside.txt"), "kept");
+        EXPECT_FALSE(run.progress.SaveProblem().has_value());
+    }
+    EXPECT_TRUE(std::filesystem::is_regular_file(file));
     EXPECT_EQ(LocalGameServices(dir.Path(), ShippedSettings()).GetCurrency(COINS_VARIABLE), 150);
 }
 
