@@ -1,3 +1,6 @@
+#include <malloc.h>
+
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -165,6 +168,36 @@ TEST_F(EngineTest, SpritesAreRasterisedOnceAtTheirDrawnSizeAndReleasedWhenUnused
     g->SetActive(false);
     eng->RunFrames(200);
     EXPECT_EQ(fake->LiveTextures(), 0);
+}
+
+// Pictures drawn from a board's cells are SVG texts of many kilobytes, cached
+// with their texture. Once released, a cache slot must give that text back:
+// kept for the slot's next (smaller) user, every level played left a little
+// more memory behind.
+TEST_F(EngineTest, AReleasedPictureGivesBackItsSvgText) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the sanitizer's allocator does not report the heap in use";
+#endif
+    GameObject::Create("camera")->AddComponent<Camera>()->orthographicSize = 5.4f;
+    const std::string big = "<svg xmlns='http://www.w3.org/2000/svg'>" + std::string(4 << 20, ' ') + "</svg>";
+    auto* g = GameObject::Create("big picture");
+    auto* s = g->AddComponent<SpriteRenderer>();
+    s->image.svgText = big;
+    s->size = {2, 1};
+    eng->RunFrames(5);
+    g->SetActive(false);
+    // The sprite still holds its own copy; only the cache's two copies (key and source) must go.
+    const size_t held = mallinfo2().uordblks;
+    eng->RunFrames(200);
+    EXPECT_EQ(fake->LiveTextures(), 0);
+    const size_t released = held - std::min(held, static_cast<size_t>(mallinfo2().uordblks));
+    EXPECT_GE(released, 2 * big.size());
+    // The slot is used again by a small picture: it must not hold the big text's room either.
+    auto* small = GameObject::Create("small picture")->AddComponent<SpriteRenderer>();
+    small->image.path = "sprites/block.svg";
+    small->size = {1, 1};
+    eng->RunFrames(5);
+    EXPECT_LT(mallinfo2().uordblks, held - big.size());
 }
 
 TEST_F(EngineTest, FrameTimeIsCappedAndStandsStillWhileSuspended) {

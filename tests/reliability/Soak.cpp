@@ -1,7 +1,8 @@
 // The soak: many self-played levels in a row in one process, every mode, on
 // the headless engine and the real game scene. Each level must be completed
 // by the demo through the touch path (no stall), and the heap in use must not
-// grow from level to level.
+// grow from level to level (compared just after each board 0 is finished;
+// SOAK_TRACE=1 prints it there).
 //
 //   reliability_soak [LEVELS_PER_MODE] [MAX_BYTES_PER_LEVEL]
 //
@@ -23,6 +24,7 @@
 #include "play/BlockGame.h"
 #include "play/BlockGameScene.h"
 #include "play/DemoPlayer.h"
+#include "play/GameUI.h"
 #include "services/AdsManager.h"
 #include "services/GameDataManager.h"
 #include "services/PlatformServices.h"
@@ -79,9 +81,12 @@ int main(int argc, char** argv) {
 
     bool ok = true;
     const int total = 4 * levels;
-    // The first levels fill pools and caches that are meant to stay; growth is measured after them.
+    // Bigger boards hold more while they are played, so the heap is compared
+    // at the same point of the same board: just after a board 0 was finished.
+    // The first levels fill pools and caches that are meant to stay.
     const int warmUp = std::min(total / 4, 40);
-    size_t heapAfterWarmUp = 0;
+    size_t heapAfterWarmUp = 0, heapAtLastBoardZero = 0;
+    int firstMeasured = -1, lastMeasured = -1;
     int played = 0;
     for (int m = 0; m < 4; ++m) {
         const auto mode = static_cast<core::LevelMode>(m);
@@ -96,20 +101,32 @@ int main(int argc, char** argv) {
                 std::fprintf(stderr, "soak: mode %d board %d was not completed: the demo stalled\n", m, i % 48);
                 ok = false;
             }
+            // As a child plays: the celebration and the result dialog come before the next board.
+            eng.UpdateUntil(60 * 10, [] {
+                const play::BlockGame* game = play::BlockGame::Current();
+                const auto* screen = game ? dynamic_cast<const play::GameUI*>(game->gameUI) : nullptr;
+                return !screen || screen->IsResultDialogOnScreen();
+            });
+            eng.RunFrames(30);
             fake->ClearPlayedSounds();  // the test platform's own record of sounds, not the game's
-            if (played + 1 == warmUp) heapAfterWarmUp = HeapInUse();
+            if (i % 48 == 0 && played >= warmUp) {
+                if (firstMeasured < 0) {
+                    firstMeasured = played;
+                    heapAfterWarmUp = HeapInUse();
+                }
+                lastMeasured = played;
+                heapAtLastBoardZero = HeapInUse();
+                if (std::getenv("SOAK_TRACE")) std::fprintf(stderr, "board 0 at level %d: heap %zu\n", played, heapAtLastBoardZero);
+            }
         }
         std::printf("soak: mode %d: %d of %d levels completed; heap in use %zu bytes\n", m, completed - before, levels,
                     HeapInUse());
     }
-    engine::Scenes::Load(play::BLOCK_GAME_SCENE);  // the last level's objects go, as every earlier one's did
-    eng.RunFrames(2);
-    fake->ClearPlayedSounds();
-    const size_t heapAtEnd = HeapInUse();
-    const int measured = total - warmUp;
-    const double perLevel = measured > 0 ? (static_cast<double>(heapAtEnd) - static_cast<double>(heapAfterWarmUp)) / measured : 0;
-    std::printf("soak: heap in use after %d levels %zu bytes, after %d levels %zu bytes: %.1f bytes per level\n",
-                warmUp, heapAfterWarmUp, total, heapAtEnd, perLevel);
+    const int measured = lastMeasured - firstMeasured;
+    const double perLevel =
+        measured > 0 ? (static_cast<double>(heapAtLastBoardZero) - static_cast<double>(heapAfterWarmUp)) / measured : 0;
+    std::printf("soak: heap in use after board 0 at level %d: %zu bytes, at level %d: %zu bytes: %.1f bytes per level\n",
+                firstMeasured, heapAfterWarmUp, lastMeasured, heapAtLastBoardZero, perLevel);
     if (perLevel > maxBytesPerLevel) {
         std::fprintf(stderr, "soak: the heap grew by %.1f bytes per level (at most %.1f)\n", perLevel, maxBytesPerLevel);
         ok = false;
