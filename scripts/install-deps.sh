@@ -9,7 +9,7 @@ PACKAGES=(
   fonts-sil-andika
   nlohmann-json3-dev libsqlite3-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  clang
+  clang libclang-rt-14-dev
   desktop-file-utils appstream dpkg-dev
   xvfb libxtst6 xdotool
 )

@@ -34,4 +34,14 @@ if [ "${TESSERA_ASAN:-1}" != "0" ]; then
   export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1" UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
   run_config asan -DTESSERA_WITH_SDL=OFF -DTESSERA_BENCH=OFF -DTESSERA_SANITIZE=ON
 fi
+if command -v clang++ >/dev/null && [ "${TESSERA_FUZZ:-1}" != "0" ]; then
+  # The readers of outside input under libFuzzer, a few seconds each (tests/fuzz/README.md).
+  start=$SECONDS
+  echo "=== fuzz: build and run"
+  cmake -S . -B build/test-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
+    -DTESSERA_WITH_SDL=OFF -DTESSERA_BENCH=OFF -DTESSERA_FUZZ=ON -DFUZZ_SECONDS=5
+  cmake --build build/test-fuzz -j"$JOBS" --target fuzz_progress fuzz_solution fuzz_board_template fuzz_prefs
+  ctest --test-dir build/test-fuzz -R '^fuzz\.' --output-on-failure -j"$JOBS"
+  echo "=== fuzz: passed in $((SECONDS - start)) s"
+fi
 echo "=== all tests passed"

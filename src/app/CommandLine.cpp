@@ -147,11 +147,10 @@ ParseResult ParseCommandLine(const std::vector<std::string_view>& args) {
         }
         std::string_view value;
         if (flag->valueName) {
-            if (inlineValue) {
-                value = *inlineValue;
-            } else if (i + 1 < args.size()) {
-                value = args[++i];
-            } else {
+            const bool given = inlineValue || i + 1 < args.size();
+            if (given) value = inlineValue ? *inlineValue : args[++i];
+            // "--data-dir --demo" forgot the folder; taking the next flag as one would make a folder named "--demo".
+            if (!given || value.starts_with("--")) {
                 result.error = std::string(flag->name) + " needs a value (" + flag->valueName + ")";
                 return result;
             }

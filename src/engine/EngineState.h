@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <map>
 #include <memory>
+#include <optional>
 #include <random>
 #include <string>
 #include <unordered_map>
@@ -135,6 +136,7 @@ struct EngineState {
 
     // prefs, sound, randomness
     std::map<std::string, int> prefs;
+    std::optional<std::string> prefsProblem;  // why the last save of the preferences failed
     std::unordered_map<std::string, int> sounds;
     std::mt19937 rng;
     bool rngSeeded = false;  // a test or --seed fixed it: every other generator follows it

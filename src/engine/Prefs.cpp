@@ -1,7 +1,10 @@
 #include "engine/Prefs.h"
 
 #include <cctype>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -81,43 +84,80 @@ std::string Escape(const std::string& s) {
 
 }  // namespace
 
-std::string EngineState::PrefsPath(const Platform& p) { return p.DataDir() + "/prefs.json"; }
+std::string EngineState::PrefsPath(const Platform& p) {
+    // Never "/prefs.json": without a data folder there is no file at all.
+    return p.DataDir().empty() ? std::string() : p.DataDir() + "/prefs.json";
+}
+
+namespace {
+
+// Keeps a file we cannot read beside it, under a name of its own.
+void MoveAside(const std::string& path) {
+    char stamp[32];
+    const std::time_t now = std::time(nullptr);
+    std::tm utc{};
+    gmtime_r(&now, &utc);
+    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &utc);
+    std::string aside = path + ".broken-" + stamp;
+    std::error_code ec;
+    for (int n = 2; std::filesystem::exists(aside, ec); ++n) aside = path + ".broken-" + stamp + "-" + std::to_string(n);
+    std::filesystem::rename(path, aside, ec);
+    if (ec)
+        std::fprintf(stderr, "engine: preferences file %s is unreadable and cannot be moved aside: %s\n", path.c_str(),
+                     ec.message().c_str());
+    else
+        std::fprintf(stderr, "engine: preferences file %s is unreadable; kept as %s, using defaults\n", path.c_str(),
+                     aside.c_str());
+}
+
+}  // namespace
 
 void EngineState::LoadPrefs() {
     prefs.clear();
-    std::ifstream in(PrefsPath(*platform), std::ios::binary);
-    if (!in) return;  // first run: defaults
-    std::stringstream ss;
-    ss << in.rdbuf();
-    std::map<std::string, int> read;
-    if (ParsePrefs(ss.str(), read))
-        prefs = std::move(read);
+    prefsProblem.reset();
+    const std::string path = PrefsPath(*platform);
+    std::error_code ec;
+    if (path.empty() || !std::filesystem::exists(path, ec)) return;  // first run: defaults
+    std::string text;
+    bool read = false;
+    if (std::filesystem::is_regular_file(path, ec)) {
+        std::ifstream in(path, std::ios::binary);
+        std::stringstream ss;
+        ss << in.rdbuf();
+        text = ss.str();
+        read = static_cast<bool>(in) || in.eof();
+    }
+    std::map<std::string, int> values;
+    if (read && Prefs::Parse(text, values))
+        prefs = std::move(values);
     else
-        std::fprintf(stderr, "engine: preferences file is unreadable; using defaults\n");
+        MoveAside(path);
 }
 
 bool EngineState::SavePrefs() {
     const std::string path = PrefsPath(*platform);
+    if (path.empty()) {
+        prefsProblem = "no folder for saved games could be found";
+        return false;
+    }
     const std::string temp = path + ".new";
+    const auto fail = [&](const std::string& why) {
+        prefsProblem = "the preferences file \"" + path + "\" cannot be written: " + why;
+        std::error_code ec;
+        std::filesystem::remove(temp, ec);
+        return false;
+    };
     {
         std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        if (!out) return false;
-        out << "{";
-        bool first = true;
-        for (auto& [k, v] : prefs) {
-            out << (first ? "\n  \"" : ",\n  \"") << Escape(k) << "\": " << v;
-            first = false;
-        }
-        out << "\n}\n";
+        if (!out) return fail(std::strerror(errno));
+        out << Prefs::Format(prefs);
         out.flush();
-        if (!out) return false;
+        if (!out) return fail(std::strerror(errno));
     }
     std::error_code ec;
     std::filesystem::rename(temp, path, ec);  // all or nothing: old file or new file
-    if (ec) {
-        std::filesystem::remove(temp, ec);
-        return false;
-    }
+    if (ec) return fail(ec.message());
+    prefsProblem.reset();
     return true;
 }
 
@@ -131,6 +171,17 @@ void SetInt(const std::string& key, int value) { State().prefs[key] = value; }
 bool HasKey(const std::string& key) { return State().prefs.count(key) > 0; }
 void DeleteKey(const std::string& key) { State().prefs.erase(key); }
 bool Save() { return State().SavePrefs(); }
+std::optional<std::string> SaveProblem() { return State().prefsProblem; }
+bool Parse(const std::string& text, std::map<std::string, int>& out) { return ParsePrefs(text, out); }
+std::string Format(const std::map<std::string, int>& values) {
+    std::string text = "{";
+    bool first = true;
+    for (const auto& [k, v] : values) {
+        text += (first ? "\n  \"" : ",\n  \"") + Escape(k) + "\": " + std::to_string(v);
+        first = false;
+    }
+    return text + "\n}\n";
+}
 }  // namespace Prefs
 
 }  // namespace engine

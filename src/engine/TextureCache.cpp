@@ -89,6 +89,10 @@ void TextureCache::Sweep(uint64_t frame) {
         if (e.generation == 0 || e.lastUsed + RELEASE_AFTER_FRAMES > frame) continue;
         if (e.texture.Valid()) platform.ReleaseTexture(e.texture.id);
         lookup.erase(e.key);
+        // Assigning a fresh Entry would keep the strings' buffers (a whole SVG
+        // text each) for the slot's next user: give them back.
+        std::string().swap(e.key);
+        std::string().swap(e.source);
         e = Entry{};
         freeEntries.push_back(i);
     }

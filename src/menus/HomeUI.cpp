@@ -110,11 +110,24 @@ void HomeUI::Initialize() {
 }
 
 void HomeUI::OnUpdate() {
+    ShowSaveProblemOnce();
     if (!engine::Input::BackPressed()) return;
     // While leaving there is nothing left to ask about.
     if (IsDialogShowing() || IsLoading() || playButtonPressed) return;
     SetDialogShowing(true);
     StartRoutine(ExitAsync());
+}
+
+// The stored progress is read a frame or two after the screen starts, so
+// whether it can be kept is only known then; the parent is told once a run.
+void HomeUI::ShowSaveProblemOnce() {
+    if (IsDialogShowing() || IsLoading() || playButtonPressed) return;
+    GameDataManager* progress = GameDataManager::Instance();
+    if (!progress || !progress->IsInStepWithStorage()) return;
+    if (const std::optional<std::string> message = progress->TakeSaveProblemMessage()) {
+        ShowShadePanel();
+        ShowMessageDialog(GameDataManager::SAVE_PROBLEM_TITLE, *message);
+    }
 }
 
 engine::Routine HomeUI::ExitAsync() {
@@ -220,14 +233,15 @@ void HomeUI::SaveButtonPressed(ui::Button* button) {
     if (IsDialogShowing() || playButtonPressed) return;
     SetDialogShowing(true);  // a second press during the squeeze is not a second message
     ui::Utils::ButtonPressed(button->Rect(), button->clickAudio, SQUEEZE, [this] {
-        // Saves reach storage only once stored progress was read; when it was
-        // refused nothing is written, and saying "saved" would be false.
+        // Saves reach storage only once stored progress was read, and a mode
+        // whose stored progress could not be taken is kept in memory only:
+        // then saying "saved" would be false.
         GameDataManager* progress = GameDataManager::Instance();
-        if (!progress || !progress->IsInStepWithStorage()) {
+        if (progress && progress->IsInStepWithStorage()) progress->SaveGameData();
+        if (!progress || !progress->IsInStepWithStorage() || progress->SaveProblem()) {
             ShowMessageDialog(ui::Messages::ERROR_TITLE, ui::Messages::GAME_NOT_SAVED);
             return;
         }
-        progress->SaveGameData();
         ShowMessageDialog(ui::Messages::SAVED_TITLE, ui::Messages::GAME_SAVED);
     }).OnStart([this] { ShowShadePanel(); });
 }

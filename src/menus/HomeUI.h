@@ -99,6 +99,8 @@ private:
     static inline engine::Handle<HomeUI> current;
     void SignIn();
     engine::Routine ExitAsync();
+    // "PROGRESS CANNOT BE SAVED" with its reason, once a run, when it is so.
+    void ShowSaveProblemOnce();
     bool PagesBusy() const;
     void ShowLogInButton();
 

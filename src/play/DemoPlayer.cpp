@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <string>
 
 #include "engine/Camera.h"
 #include "engine/Collider2D.h"
@@ -78,19 +79,57 @@ bool DemoPlayer::Busy() const {
     return engine::Time::Now() <= BlockPiece::lastPutDown + BlockPiece::pickUpRate + 0.02f;
 }
 
-bool DemoPlayer::IsTopmostAt(const BlockPiece& p, engine::Vec2 world) const {
-    // A cell under a button of the in-game screen is not pressed: the button would take the touch.
-    if (const engine::Camera* camera = engine::Camera::Main();
-        camera && engine::UI::IsPointerOverUI(camera->WorldToScreenPoint({world.x, world.y, 0}).xy()))
-        return false;
+bool DemoPlayer::OnlyPieceAt(const BlockPiece& p, engine::Vec2 world) const {
     std::array<engine::Collider2D*, engine::Physics2D::MAX_HITS> hits{};
     const int count = engine::Physics2D::OverlapPoint(world, hits);
-    const BlockPiece* top = nullptr;
+    bool mine = false;
     for (int i = 0; i < count; ++i) {
-        auto* candidate = hits[static_cast<size_t>(i)]->GetGameObject()->GetComponent<BlockPiece>();
-        if (candidate && (!top || candidate->SortingOrder() > top->SortingOrder())) top = candidate;
+        const auto* candidate = hits[static_cast<size_t>(i)]->GetGameObject()->GetComponent<BlockPiece>();
+        if (candidate && candidate != &p) return false;
+        mine = mine || candidate == &p;
     }
-    return top == &p;
+    return mine;
+}
+
+std::optional<engine::Vec2> DemoPlayer::PressPoint(const BlockPiece& p) const {
+    // Cell centres first, then points towards each cell's corners: a piece
+    // lying half under another may show only a part of a cell.
+    static constexpr std::array<engine::Vec2, 5> IN_CELL = {
+        engine::Vec2{0, 0}, engine::Vec2{-0.2f, -0.2f}, engine::Vec2{0.2f, -0.2f}, engine::Vec2{-0.2f, 0.2f},
+        engine::Vec2{0.2f, 0.2f}};
+    static constexpr float R = PRESS_ROOM;
+    static constexpr std::array<engine::Vec2, 9> AROUND = {
+        engine::Vec2{0, 0},  engine::Vec2{R, 0},  engine::Vec2{-R, 0}, engine::Vec2{0, R},  engine::Vec2{0, -R},
+        engine::Vec2{R, R},  engine::Vec2{-R, R}, engine::Vec2{R, -R}, engine::Vec2{-R, -R}};
+    const engine::Camera* camera = engine::Camera::Main();
+    const PieceCells cells = p.Cells();
+    for (const engine::Vec2 shift : IN_CELL)
+        for (int i = 0; i < cells.count; ++i) {
+            const engine::Vec2 at = cells.world[static_cast<size_t>(i)] + shift;
+            // A point under a button of the in-game screen is not pressed: the button would take the touch.
+            if (camera && engine::UI::IsPointerOverUI(camera->WorldToScreenPoint({at.x, at.y, 0}).xy())) continue;
+            if (std::all_of(AROUND.begin(), AROUND.end(), [&](engine::Vec2 d) { return OnlyPieceAt(p, at + d); }))
+                return at;
+        }
+    return std::nullopt;
+}
+
+void DemoPlayer::NoteAnswer() {
+    if (piece->Selected()) {
+        misdirected = 0;
+        lastAnswerAt = engine::Time::Now();
+        return;
+    }
+    const auto& blocks = game->table->Blocks;
+    const bool other = std::any_of(blocks.begin(), blocks.end(), [](const BlockPiece* p) { return p->Selected(); });
+    if (other && ++misdirected >= MOVE_TRIES)
+        GiveUp("presses on piece " + std::to_string(piece->Id()) + " took another piece " +
+               std::to_string(MOVE_TRIES) + " times in a row");
+}
+
+void DemoPlayer::GiveUp(const std::string& why) {
+    gaveUp = true;
+    OnGaveUp.Invoke(why);
 }
 
 BlockPiece* DemoPlayer::NextPiece(engine::Vec2& pressWorld) const {
@@ -99,15 +138,13 @@ BlockPiece* DemoPlayer::NextPiece(engine::Vec2& pressWorld) const {
     for (int pass = 0; pass < 2; ++pass)
         for (BlockPiece* p : game->table->Blocks) {
             if (IsAtHome(*p) || (pass == 0) != (p->OccupiedSlots().Count() > 0)) continue;
-            const PieceCells cells = p->Cells();
-            for (int i = 0; i < cells.count; ++i)
-                if (IsTopmostAt(*p, cells.world[static_cast<size_t>(i)])) {
-                    pressWorld = cells.world[static_cast<size_t>(i)];
-                    return p;
-                }
+            if (const std::optional<engine::Vec2> at = PressPoint(*p)) {
+                pressWorld = *at;
+                return p;
+            }
             if (!fallback) {
                 fallback = p;
-                pressWorld = cells.world[0];
+                pressWorld = p->Cells().world[0];
             }
         }
     return fallback;
@@ -117,7 +154,7 @@ void DemoPlayer::OnUpdate() {
     if (!game || !game->table) return;
     const core::GameState state = game->GetGameState();
     if (state == core::GameState::Preparing) CloseTip();
-    if (state != core::GameState::Running && state != core::GameState::Paused) return;
+    if (gaveUp || (state != core::GameState::Running && state != core::GameState::Paused)) return;
     switch (step) {
         case Step::Choose: {
             if (Busy()) return;
@@ -125,6 +162,12 @@ void DemoPlayer::OnUpdate() {
             if (!piece) return;
             const BlockHint* hint = HintOf(*game, *piece);
             if (!hint) return;
+            if (lastAnswerAt < 0) lastAnswerAt = engine::Time::Now();
+            if (engine::Time::Now() > lastAnswerAt + STALL_SECONDS) {
+                GiveUp("no press has taken a piece for " + std::to_string(static_cast<int>(STALL_SECONDS)) +
+                       " seconds (piece " + std::to_string(piece->Id()) + " was next)");
+                return;
+            }
             Touch(engine::PointerPhase::Down, from);
             if (piece->Rotatable() && piece->ClampedAngleIndex() != hint->angleIndex) {
                 step = Step::TapUp;
@@ -145,10 +188,12 @@ void DemoPlayer::OnUpdate() {
             return;
         }
         case Step::TapUp:
+            NoteAnswer();
             sink(engine::PointerPhase::Up, {});
             step = Step::Settle;
             return;
         case Step::Drag: {
+            if (frame == 0) NoteAnswer();
             ++frame;
             const float t = static_cast<float>(frame) / DRAG_FRAMES;
             Touch(engine::PointerPhase::Move, from + (to - from) * t);

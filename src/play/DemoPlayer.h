@@ -5,8 +5,11 @@
 // them to the platform (the demo platform in the program, the headless one in
 // tests), so every layer from touches to the completion event takes part.
 #include <functional>
+#include <optional>
+#include <string>
 
 #include "core/BaseComponent.h"
+#include "engine/Event.h"
 #include "engine/Math.h"
 #include "engine/Platform.h"
 
@@ -22,6 +25,17 @@ public:
     static inline TouchSink sink;
 
     static constexpr int DRAG_FRAMES = 16;  // longer than a tap
+    // Presses in a row on a piece that took another piece instead: then it
+    // cannot be moved, and trying again would only hang the run.
+    static constexpr int MOVE_TRIES = 3;
+    // Game time with presses that take no piece at all before the demo gives up.
+    static constexpr float STALL_SECONDS = 60;
+    // How far from a pressed point another piece must stay: a touch goes
+    // through screen pixels and back, and must still land on the same piece.
+    static constexpr float PRESS_ROOM = 0.08f;
+
+    // Raised once, with the reason, when the demo gives up on the level.
+    static inline engine::Event<std::string> OnGaveUp;
 
     BlockGame* game = nullptr;
 
@@ -29,6 +43,10 @@ public:
 
     // Whether the piece lies on exactly the cells of its hint.
     bool IsAtHome(const BlockPiece& piece) const;
+    // A point of the piece that no other piece covers, with PRESS_ROOM all
+    // round, and no button over it; none when the piece has no such point.
+    std::optional<engine::Vec2> PressPoint(const BlockPiece& piece) const;
+    bool GaveUp() const { return gaveUp; }
 
 private:
     enum class Step { Choose, TapUp, Drag, DragUp, Settle };
@@ -38,13 +56,19 @@ private:
 
     bool Busy() const;
     BlockPiece* NextPiece(engine::Vec2& pressWorld) const;
-    bool IsTopmostAt(const BlockPiece& piece, engine::Vec2 world) const;
+    bool OnlyPieceAt(const BlockPiece& piece, engine::Vec2 world) const;
+    // The frame after a press: did it take the pressed piece, another, or none?
+    void NoteAnswer();
+    void GiveUp(const std::string& why);
     void Touch(engine::PointerPhase phase, engine::Vec2 world);
 
     Step step = Step::Choose;
     BlockPiece* piece = nullptr;
     engine::Vec2 from, to;
     int frame = 0;
+    int misdirected = 0;
+    float lastAnswerAt = -1;
+    bool gaveUp = false;
 };
 
 }  // namespace play

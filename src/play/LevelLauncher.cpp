@@ -50,6 +50,12 @@ LevelLauncher::LevelLauncher(Options o) : options(o) {
             std::fflush(stdout);
         },
         this);
+    DemoPlayer::OnGaveUp.Subscribe(
+        [this](const std::string& why) {
+            demoGaveUp = true;
+            std::fprintf(stderr, "tessera: the demo gave up: %s\n", why.c_str());
+        },
+        this);
     BlockGame::OnCannotStart.Subscribe(
         [this](const std::string& why) {
             cannotStart = true;
@@ -62,6 +68,7 @@ LevelLauncher::~LevelLauncher() {
     BlockGame::OnGameCompleted.Unsubscribe(this);
     BlockGame::OnGameFailed.Unsubscribe(this);
     BlockGame::OnCannotStart.Unsubscribe(this);
+    DemoPlayer::OnGaveUp.Unsubscribe(this);
     DemoPlayer::sink = nullptr;
 }
 
@@ -93,6 +100,7 @@ bool LevelLauncher::ResultShown() const {
 std::optional<int> LevelLauncher::ExitStatus() {
     if (!options.unattended) return std::nullopt;
     if (cannotStart) return 1;
+    if (demoGaveUp && !completed) return 1;
     if (completed || failed) {
         if (!ResultShown()) return std::nullopt;
         if (++settle < SETTLE_FRAMES) return std::nullopt;

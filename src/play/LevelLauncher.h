@@ -44,6 +44,7 @@ private:
     bool completed = false;
     bool failed = false;
     bool cannotStart = false;
+    bool demoGaveUp = false;
     float endedAt = -1;
     int settle = 0;
 };

@@ -1,7 +1,12 @@
 #include "services/CloudStore.h"
 
+#include <unistd.h>
+
+#include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <ctime>
+#include <fstream>
 #include <system_error>
 
 namespace tessera::services {
@@ -42,6 +47,22 @@ COMMIT;
 )sql";
 static_assert(APPLICATION_ID == 1413829459);
 
+// The saves' own statements: a table of our name without the keys they lean on
+// (an edited or older file) cannot take them, so it is not our store.
+constexpr std::string_view WRITE_DEVICE_VARIABLE =
+    "INSERT INTO variables(name, kind, value) VALUES (?1, ?2, ?3) "
+    "ON CONFLICT(name) DO UPDATE SET kind = excluded.kind, value = excluded.value";
+constexpr std::string_view WRITE_PLAYER_VARIABLE =
+    "INSERT INTO player_variables(name, kind, value, player_id) "
+    "VALUES (?1, ?2, ?3, ?4) ON CONFLICT(player_id, name) DO UPDATE "
+    "SET kind = excluded.kind, value = excluded.value";
+constexpr std::string_view WRITE_SCORE =
+    "INSERT INTO scores(leaderboard, player_id, value, date) VALUES (?1, ?2, ?3, ?4) "
+    "ON CONFLICT(leaderboard, player_id) DO UPDATE "
+    "SET value = excluded.value, date = excluded.date WHERE excluded.value > value";
+constexpr std::string_view WRITE_DEVICE_KEY =
+    "INSERT INTO device(key, value) VALUES (?1, ?2) ON CONFLICT(key) DO UPDATE SET value = excluded.value";
+
 constexpr std::string_view REMEMBERED_PLAYER_KEY = "signedInPlayer";
 
 // Files SQLite keeps beside the database; they belong to it wherever it goes.
@@ -53,11 +74,13 @@ bool IsOurs(SqliteDatabase& db) {
     if (db.QueryInteger("PRAGMA application_id") != APPLICATION_ID) return false;
     if (db.QueryInteger("PRAGMA user_version") != SCHEMA_VERSION) return false;
     // Every table we use must be there in the shape we use it.
-    for (std::string_view probe : {"SELECT name, kind, value FROM variables LIMIT 0",
+    for (std::string_view probe : std::initializer_list<std::string_view>{"SELECT name, kind, value FROM variables LIMIT 0",
                                    "SELECT player_id, name, kind, value FROM player_variables LIMIT 0",
                                    "SELECT id, name, created FROM players LIMIT 0",
                                    "SELECT leaderboard, player_id, value, date FROM scores LIMIT 0",
-                                   "SELECT key, value FROM device LIMIT 0"}) {
+                                   "SELECT key, value FROM device LIMIT 0", WRITE_DEVICE_VARIABLE,
+                                   WRITE_PLAYER_VARIABLE, WRITE_SCORE, WRITE_DEVICE_KEY,
+                                   "INSERT INTO players(id, name, created) VALUES (?1, ?2, ?3)"}) {
         if (!SqliteStatement(db.Handle(), probe).IsValid()) return false;
     }
     return true;
@@ -68,13 +91,18 @@ bool IsBlank(SqliteDatabase& db) {
            db.QueryInteger("SELECT COUNT(*) FROM sqlite_master") == 0;
 }
 
-std::filesystem::path FreeAsideName(const std::filesystem::path& file) {
+std::string TimeStamp() {
     const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
     std::tm utc{};
     gmtime_r(&now, &utc);
     char stamp[32];
     std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &utc);
-    const std::string base = file.string() + ".broken-" + stamp;
+    return stamp;
+}
+
+// <file><tag><time>, with a counter when that is taken.
+std::filesystem::path FreeAsideName(const std::filesystem::path& file, std::string_view tag = ".broken-") {
+    const std::string base = file.string() + std::string(tag) + TimeStamp();
     std::filesystem::path candidate = base;
     std::error_code error;
     for (int n = 2; std::filesystem::exists(candidate, error); ++n) candidate = base + "-" + std::to_string(n);
@@ -119,34 +147,60 @@ std::optional<VariableKind> VariableKindFromName(std::string_view name) {
     return std::nullopt;
 }
 
+namespace {
+
+std::string Quoted(const std::filesystem::path& path) { return "\"" + path.string() + "\""; }
+
+}  // namespace
+
 CloudStore CloudStore::Open(const std::filesystem::path& dataDir) {
     CloudStore store;
+    // This run's progress lives in memory; `why` is told to the player's parent.
+    const auto inMemory = [&store](std::string why) {
+        store.db = *SqliteDatabase::Open(":memory:", true);
+        store.problem = std::move(why);
+        store.CreateSchema();
+        store.persistent = false;
+        return std::move(store);
+    };
+    if (dataDir.empty()) return inMemory("no folder for saved games could be found");
     std::error_code error;
     std::filesystem::create_directories(dataDir, error);
+    if (!std::filesystem::is_directory(dataDir)) {
+        return inMemory("the folder " + Quoted(dataDir) + " cannot be made" + (error ? ": " + error.message() : ""));
+    }
+    store.folder = dataDir;
     const std::filesystem::path file = dataDir / FILE_NAME;
+    // SQLite needs to write its journal beside the file, so a folder we cannot write means no saves.
+    std::optional<std::string> cannotWrite;
+    if (access(dataDir.c_str(), W_OK | X_OK) != 0) {
+        cannotWrite = "the folder " + Quoted(dataDir) + " cannot be written: " + std::strerror(errno);
+    }
 
     if (std::filesystem::exists(file, error)) {
         if (auto existing = SqliteDatabase::Open(file.string(), false)) {
             if (IsOurs(*existing)) {
+                // Still read: the progress shows, though new progress is not kept.
+                if (!cannotWrite && existing->IsReadOnly()) cannotWrite = Quoted(file) + " is read-only";
                 store.db = std::move(*existing);
-                store.persistent = true;
+                store.persistent = !cannotWrite;
+                store.problem = cannotWrite;
                 return store;
             }
-            if (IsBlank(*existing)) {
+            if (!cannotWrite && IsBlank(*existing)) {
                 store.db = std::move(*existing);
                 store.persistent = store.CreateSchema();
                 if (store.persistent) return store;
             }
         }
         store.db = SqliteDatabase();  // closed before it moves
-        store.movedAside = MoveAside(file);
+        if (!cannotWrite) store.movedAside = MoveAside(file);
+        // Cannot keep the broken file safe, so do not touch it.
         if (!store.movedAside) {
-            // Cannot keep the broken file safe, so do not touch it: this run lives in memory.
-            store.db = *SqliteDatabase::Open(":memory:", true);
-            store.CreateSchema();
-            return store;
+            return inMemory(cannotWrite.value_or(Quoted(file) + " cannot be read and cannot be moved aside"));
         }
     }
+    if (cannotWrite) return inMemory(*cannotWrite);
     if (auto created = SqliteDatabase::Open(file.string(), true)) {
         store.db = std::move(*created);
         if (store.CreateSchema()) {
@@ -154,9 +208,26 @@ CloudStore CloudStore::Open(const std::filesystem::path& dataDir) {
             return store;
         }
     }
-    store.db = *SqliteDatabase::Open(":memory:", true);
-    store.CreateSchema();
-    return store;
+    return inMemory(Quoted(file) + " cannot be made");
+}
+
+std::optional<std::filesystem::path> CloudStore::KeepAside(std::string_view label, std::string_view bytes) const {
+    if (!persistent || folder.empty()) return std::nullopt;
+    const std::filesystem::path aside = FreeAsideName(folder / std::string(label), ".unreadable-");
+    const std::filesystem::path temp = aside.string() + ".new";
+    {
+        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        out.flush();
+        if (!out) return std::nullopt;
+    }
+    std::error_code error;
+    std::filesystem::rename(temp, aside, error);
+    if (error) {
+        std::filesystem::remove(temp, error);
+        return std::nullopt;
+    }
+    return aside;
 }
 
 bool CloudStore::CreateSchema() {
@@ -165,7 +236,8 @@ bool CloudStore::CreateSchema() {
     return false;
 }
 
-std::map<std::string, CloudVariable> CloudStore::ReadVariables(const std::string& playerId) {
+std::map<std::string, CloudVariable> CloudStore::ReadVariables(const std::string& playerId,
+                                                                std::set<std::string>* unreadable) {
     std::map<std::string, CloudVariable> variables;
     SqliteStatement statement(db.Handle(), playerId.empty()
                                                ? "SELECT name, kind, value FROM variables"
@@ -173,29 +245,27 @@ std::map<std::string, CloudVariable> CloudStore::ReadVariables(const std::string
     if (!playerId.empty()) statement.Bind(1, playerId);
     while (statement.Step()) {
         const std::optional<VariableKind> kind = VariableKindFromName(statement.Text(1));
-        if (!kind) continue;
-        CloudVariable variable{*kind, {}, 0};
-        // A value of the wrong type is not ours to read; the default stands in for it.
-        if (*kind == VariableKind::Text) {
-            if (!statement.IsText(2)) continue;
-            variable.text = statement.Text(2);
-        } else {
-            if (!statement.IsInteger(2)) continue;
-            variable.number = statement.Integer(2);
+        CloudVariable variable{kind.value_or(VariableKind::Text), {}, 0};
+        bool readable = kind.has_value();
+        if (readable && *kind == VariableKind::Text) {
+            readable = statement.IsText(2);
+            if (readable) variable.text = statement.Text(2);
+        } else if (readable) {
+            readable = statement.IsInteger(2);
+            if (readable) variable.number = statement.Integer(2);
         }
-        variables[statement.Text(0)] = std::move(variable);
+        if (readable) {
+            variables[statement.Text(0)] = std::move(variable);
+        } else if (unreadable) {
+            unreadable->insert(statement.Text(0));
+        }
     }
     return variables;
 }
 
 bool CloudStore::WriteVariables(const std::string& playerId, const std::map<std::string, CloudVariable>& variables) {
     if (!db.Execute("BEGIN IMMEDIATE")) return false;
-    SqliteStatement row(db.Handle(), playerId.empty()
-                                         ? "INSERT INTO variables(name, kind, value) VALUES (?1, ?2, ?3) "
-                                           "ON CONFLICT(name) DO UPDATE SET kind = excluded.kind, value = excluded.value"
-                                         : "INSERT INTO player_variables(name, kind, value, player_id) "
-                                           "VALUES (?1, ?2, ?3, ?4) ON CONFLICT(player_id, name) DO UPDATE "
-                                           "SET kind = excluded.kind, value = excluded.value");
+    SqliteStatement row(db.Handle(), playerId.empty() ? WRITE_DEVICE_VARIABLE : WRITE_PLAYER_VARIABLE);
     bool written = row.IsValid();
     for (const auto& [name, variable] : variables) {
         if (!written) break;
@@ -206,7 +276,11 @@ bool CloudStore::WriteVariables(const std::string& playerId, const std::map<std:
         written = row.Run();
         if (saveObserver) saveObserver();
     }
-    if (written && db.Execute("COMMIT")) return true;
+    if (written && db.Execute("COMMIT")) {
+        if (persistent) problem.reset();
+        return true;
+    }
+    if (persistent) problem = "saving to " + Quoted(folder / FILE_NAME) + " failed: " + db.LastError();
     db.Execute("ROLLBACK");
     return false;
 }
@@ -242,18 +316,13 @@ bool CloudStore::SetRememberedPlayer(const std::optional<std::string>& playerId)
         SqliteStatement statement(db.Handle(), "DELETE FROM device WHERE key = ?1");
         return statement.Bind(1, REMEMBERED_PLAYER_KEY).Run();
     }
-    SqliteStatement statement(db.Handle(),
-                              "INSERT INTO device(key, value) VALUES (?1, ?2) "
-                              "ON CONFLICT(key) DO UPDATE SET value = excluded.value");
+    SqliteStatement statement(db.Handle(), WRITE_DEVICE_KEY);
     return statement.Bind(1, REMEMBERED_PLAYER_KEY).Bind(2, *playerId).Run();
 }
 
 bool CloudStore::SubmitScore(const std::string& leaderboardId, const std::string& playerId, int64_t value,
                              int64_t dateMillis) {
-    SqliteStatement statement(db.Handle(),
-                              "INSERT INTO scores(leaderboard, player_id, value, date) VALUES (?1, ?2, ?3, ?4) "
-                              "ON CONFLICT(leaderboard, player_id) DO UPDATE "
-                              "SET value = excluded.value, date = excluded.date WHERE excluded.value > value");
+    SqliteStatement statement(db.Handle(), WRITE_SCORE);
     return statement.Bind(1, leaderboardId).Bind(2, playerId).Bind(3, value).Bind(4, dateMillis).Run();
 }
 

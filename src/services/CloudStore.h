@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -51,11 +52,21 @@ public:
     bool IsPersistent() const { return persistent; }
     // Where a damaged or foreign file was put, when one was found.
     const std::optional<std::filesystem::path>& MovedAsidePath() const { return movedAside; }
+    // Why saves do not reach the disk (naming the file or folder), while they do not.
+    const std::optional<std::string>& Problem() const { return problem; }
 
-    // An empty player id is the device's own copy.
-    std::map<std::string, CloudVariable> ReadVariables(const std::string& playerId);
+    // An empty player id is the device's own copy. A row that is there but not
+    // of a known kind, or whose value is not of its kind's type, is left out of
+    // the answer and named in `unreadable`: it is not absent, and must not be
+    // written over.
+    std::map<std::string, CloudVariable> ReadVariables(const std::string& playerId,
+                                                       std::set<std::string>* unreadable = nullptr);
     // All in one transaction: afterwards the file holds all of them or none.
     bool WriteVariables(const std::string& playerId, const std::map<std::string, CloudVariable>& variables);
+
+    // Copies bytes the game cannot read into a new file beside the store,
+    // named after `label` and the time; the file, or none when it cannot be written.
+    std::optional<std::filesystem::path> KeepAside(std::string_view label, std::string_view bytes) const;
 
     std::vector<LocalPlayer> Players();
     std::optional<LocalPlayer> FindPlayer(const std::string& playerId);
@@ -75,7 +86,9 @@ private:
     bool CreateSchema();
 
     SqliteDatabase db;
+    std::filesystem::path folder;  // empty while nothing can be kept
     bool persistent = false;
+    std::optional<std::string> problem;
     std::optional<std::filesystem::path> movedAside;
     std::function<void()> saveObserver;
 };

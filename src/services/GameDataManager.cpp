@@ -1,5 +1,8 @@
 #include "services/GameDataManager.h"
 
+#include <cctype>
+
+#include "engine/Prefs.h"
 #include "services/AdsManager.h"
 #include "services/PlatformServices.h"
 
@@ -38,5 +41,15 @@ void GameDataManager::OdomkniNasledujucuUroven(LevelMode mode) {
 }
 
 void GameDataManager::OnCloudLoadComplete(bool success) { LoadCloudData(success); }
+
+std::optional<std::string> GameDataManager::TakeSaveProblemMessage() {
+    if (saveProblemShown) return std::nullopt;
+    std::optional<std::string> why = SaveProblem();
+    if (!why) why = engine::Prefs::SaveProblem();
+    if (!why || why->empty()) return std::nullopt;
+    saveProblemShown = true;
+    (*why)[0] = static_cast<char>(std::toupper(static_cast<unsigned char>((*why)[0])));
+    return "PROGRESS CANNOT BE SAVED. " + *why + ".";
+}
 
 }  // namespace tessera::services

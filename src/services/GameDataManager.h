@@ -33,8 +33,18 @@ public:
 
     void OnCloudLoadComplete(bool success);
 
+    // The message dialog's title for a save problem; the message itself starts
+    // with "PROGRESS CANNOT BE SAVED." (the title is too short for it).
+    static constexpr const char* SAVE_PROBLEM_TITLE = "INFORMATION";
+    // Once a save problem of progress or preferences is known: its message for
+    // the parent, the first time this run asks; none otherwise. The home screen
+    // asks every frame and shows it under SAVE_PROBLEM_TITLE.
+    std::optional<std::string> TakeSaveProblemMessage();
+
 private:
     IGameServices* listenedTo = nullptr;
+    // The one manager lives for the whole run, so this is once per run.
+    bool saveProblemShown = false;
 };
 
 }  // namespace tessera::services

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdio>
 #include <limits>
 
 #include "services/CloudVariableNames.h"
@@ -29,6 +30,16 @@ int SumAboveZero(const Urovne* urovne, Field field) {
         if (value > 0) sum += value;
     }
     return ClampToInt(sum);
+}
+
+const char* ModeName(LevelMode mode) {
+    switch (mode) {
+        case LevelMode::Normal: return "Normal";
+        case LevelMode::Hard: return "Hard";
+        case LevelMode::NormalTimed: return "Normal Timed";
+        case LevelMode::HardTimed: return "Hard Timed";
+    }
+    return "?";
 }
 
 }  // namespace
@@ -124,39 +135,88 @@ void GameProgress::SaveGameData() {
     for (LevelMode mode : LEVEL_MODES) cloud->SetText(ProgressVariableName(mode), ProgressCodec::Encode(*GetUrovne(mode)));
     cloud->SetUnsigned(AVATAR_INDEX_VARIABLE, gameData.AvatarIndex);
     cloud->SaveStorage();
+    CheckStorage();
 }
 
 void GameProgress::SaveMinceData() {
     if (!cloud || !inStepWithStorage) return;
     cloud->SetCurrency(COINS_VARIABLE, std::max(0, minceData.Pocet.GetValue()));
     cloud->SaveStorage();
+    CheckStorage();
 }
+
+void GameProgress::CheckStorage() {
+    if (std::optional<std::string> problem = cloud->SaveProblem()) NoteSaveProblem(*problem);
+}
+
+void GameProgress::NoteSaveProblem(const std::string& why) {
+    if (!saveProblem) saveProblem = why;
+    if (told.insert(why).second) {
+        std::fprintf(stderr, "tessera: progress cannot be saved: %s\n", why.c_str());
+        std::fflush(stderr);
+    }
+}
+
 
 std::optional<Urovne> GameProgress::GetUrovne(std::string_view storedText) {
     if (storedText.empty()) return DefaultUrovne();
     return ProgressCodec::Decode(storedText);
 }
 
+void GameProgress::LoadMode(LevelMode mode, Urovne& into) {
+    const std::string_view name = ProgressVariableName(mode);
+    const std::string modeName = ModeName(mode);
+    if (!cloud->IsStoredValueReadable(name)) {
+        // The platform leaves it as it is; this run plays on what it holds.
+        NoteSaveProblem("the saved progress of the " + modeName +
+                        " mode is of a kind this game cannot read; it is kept untouched");
+        return;
+    }
+    const std::string text = cloud->GetText(name);
+    if (text.empty()) {
+        into = DefaultUrovne();
+        return;
+    }
+    ProgressCodec::Stored stored = ProgressCodec::Read(text);
+    if (stored.urovne) {
+        into = *stored.urovne;
+        if (stored.newer) {
+            // Our 48 boards are played; the newer game's boards must survive us.
+            cloud->KeepStoredValue(name);
+            NoteSaveProblem("the progress of the " + modeName +
+                            " mode was saved by a newer version of the game; it is kept as it is, and new progress "
+                            "in this mode lasts until the game closes");
+        }
+        return;
+    }
+    if (const std::optional<std::filesystem::path> aside = cloud->SetAsideStoredValue(name)) {
+        std::fprintf(stderr, "tessera: the saved progress of the %s mode could not be read; it is kept in %s\n",
+                     modeName.c_str(), aside->c_str());
+        into = DefaultUrovne();
+        return;
+    }
+    cloud->KeepStoredValue(name);
+    NoteSaveProblem("the saved progress of the " + modeName +
+                    " mode cannot be read and cannot be copied aside; it is kept untouched");
+}
+
 bool GameProgress::LoadCloudData(bool /*success: the variables hold their current values either way*/) {
     if (!cloud) return false;
-    GameData loaded;
-    for (LevelMode mode : LEVEL_MODES) {
-        std::optional<Urovne> urovne = GetUrovne(cloud->GetText(ProgressVariableName(mode)));
-        if (!urovne) {
-            // Keep what we hold, and stop saving until a load succeeds, so
-            // that neither the refused text nor the good variables beside it
-            // are overwritten with records that never came from them.
-            inStepWithStorage = false;
-            return false;
-        }
-        *loaded.UrovneFor(mode) = *urovne;
+    for (LevelMode mode : LEVEL_MODES) LoadMode(mode, *gameData.UrovneFor(mode));
+    if (cloud->IsStoredValueReadable(AVATAR_INDEX_VARIABLE)) {
+        gameData.AvatarIndex = cloud->GetUnsigned(AVATAR_INDEX_VARIABLE);
+    } else {
+        NoteSaveProblem("the saved avatar is of a kind this game cannot read; it is kept untouched");
     }
-    loaded.AvatarIndex = cloud->GetUnsigned(AVATAR_INDEX_VARIABLE);
-    gameData = loaded;
-
-    const int64_t coins = std::clamp<int64_t>(cloud->GetCurrency(COINS_VARIABLE), 0, std::numeric_limits<int32_t>::max());
-    minceData = MinceData{SafeInt(static_cast<int32_t>(coins))};
+    if (cloud->IsStoredValueReadable(COINS_VARIABLE)) {
+        const int64_t coins =
+            std::clamp<int64_t>(cloud->GetCurrency(COINS_VARIABLE), 0, std::numeric_limits<int32_t>::max());
+        minceData = MinceData{SafeInt(static_cast<int32_t>(coins))};
+    } else {
+        NoteSaveProblem("the saved coins are of a kind this game cannot read; they are kept untouched");
+    }
     inStepWithStorage = true;
+    CheckStorage();
     Loaded.Invoke();
     return true;
 }

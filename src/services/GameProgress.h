@@ -2,6 +2,8 @@
 
 #include <functional>
 #include <optional>
+#include <set>
+#include <string>
 
 #include "engine/Event.h"
 #include "services/GameData.h"
@@ -54,13 +56,20 @@ public:
     void SaveGameData();
     void SaveMinceData();
 
-    // Rebuilds both records from the cloud variables. False when a progress
-    // text is refused: the records held before stay and nothing is raised.
+    // Rebuilds both records from the cloud variables, each on its own: a
+    // stored value the game cannot take never costs the others. One of the
+    // wrong kind, or from a newer game, stays untouched in storage while this
+    // run keeps that part in memory; a text that cannot be read at all is set
+    // aside in a file and that mode starts afresh. False without a platform.
     bool LoadCloudData(bool success);
 
     // Whether saves reach the cloud variables: only once stored values have
-    // been read, so that defaults or refused data never overwrite a save.
+    // been read, so that first-run defaults never overwrite a save.
     bool IsInStepWithStorage() const { return inStepWithStorage; }
+
+    // Why progress is not (all) being kept, once something stopped it (the
+    // first reason): each reason is said once on standard error.
+    const std::optional<std::string>& SaveProblem() const { return saveProblem; }
 
     static Urovne DefaultUrovne();
 
@@ -68,10 +77,17 @@ private:
     // Empty text means a player who never saved this mode.
     static std::optional<Urovne> GetUrovne(std::string_view storedText);
 
+    void LoadMode(LevelMode mode, Urovne& into);
+    // Asks the platform whether the last load or save reached storage.
+    void CheckStorage();
+    void NoteSaveProblem(const std::string& why);
+
     IGameServices* cloud = nullptr;
     GameData gameData;
     MinceData minceData;
     bool inStepWithStorage = false;
+    std::optional<std::string> saveProblem;
+    std::set<std::string> told;
 };
 
 }  // namespace tessera::services

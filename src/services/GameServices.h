@@ -2,7 +2,9 @@
 
 #include <chrono>
 #include <cstdint>
+#include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -49,6 +51,19 @@ public:
     virtual int64_t GetCurrency(std::string_view name) const = 0;
     virtual void SetCurrency(std::string_view name, int64_t value) = 0;  // negative values are refused
     virtual void SaveStorage() = 0;
+
+    // What keeps stored progress safe; a platform that never refuses a stored
+    // value or fails a save keeps these defaults.
+    // False when a value is stored but not in the variable's kind or type: it
+    // is not absent, so the game must not start that part of its progress
+    // afresh, and the platform never writes over it.
+    virtual bool IsStoredValueReadable(std::string_view /*name*/) const { return true; }
+    // Leaves the stored value untouched by saves until the next load.
+    virtual void KeepStoredValue(std::string_view /*name*/) {}
+    // Copies the stored text, byte for byte, to a file of its own; the file, or none.
+    virtual std::optional<std::filesystem::path> SetAsideStoredValue(std::string_view /*name*/) { return std::nullopt; }
+    // Why saves do not reach storage (naming the file or folder), while they do not.
+    virtual std::optional<std::string> SaveProblem() const { return std::nullopt; }
 
     // Leaderboards, by configured identifier.
     virtual void SubmitScore(std::string_view leaderboardId, int64_t score) = 0;

@@ -59,13 +59,29 @@ void LocalGameServices::Update() {
 
 void LocalGameServices::ReloadValues() {
     values.clear();
+    kept.clear();
+    std::set<std::string> refused;
     for (const CloudVariableDeclaration& declaration : settings.cloudVariables) {
         values[declaration.name] = declaration.defaultValue;
     }
-    for (auto& [name, stored] : store.ReadVariables(GetPlayerId())) {
+    for (auto& [name, stored] : store.ReadVariables(GetPlayerId(), &refused)) {
         const auto declared = values.find(name);
-        if (declared != values.end() && declared->second.kind == stored.kind) declared->second = std::move(stored);
+        if (declared == values.end()) continue;
+        if (declared->second.kind == stored.kind) {
+            declared->second = std::move(stored);
+        } else {
+            refused.insert(name);  // a number where text belongs, or the other way round
+        }
     }
+    unreadable.clear();
+    for (const std::string& name : refused)
+        if (values.contains(name)) unreadable.insert(name);
+}
+
+std::optional<std::filesystem::path> LocalGameServices::SetAsideStoredValue(std::string_view name) {
+    const CloudVariable* variable = Find(name, VariableKind::Text);
+    if (!variable || unreadable.contains(name)) return std::nullopt;
+    return store.KeepAside(name, variable->text);
 }
 
 const CloudVariable* LocalGameServices::Find(std::string_view name, VariableKind kind) const {
@@ -108,7 +124,9 @@ void LocalGameServices::SetCurrency(std::string_view name, int64_t value) {
 }
 
 void LocalGameServices::SaveStorage() {
-    std::map<std::string, CloudVariable> all(values.begin(), values.end());
+    std::map<std::string, CloudVariable> all;
+    for (const auto& [name, variable] : values)
+        if (!unreadable.contains(name) && !kept.contains(name)) all.emplace(name, variable);
     store.WriteVariables(GetPlayerId(), all);
 }
 

@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -61,6 +62,10 @@ public:
     int64_t GetCurrency(std::string_view name) const override;
     void SetCurrency(std::string_view name, int64_t value) override;
     void SaveStorage() override;
+    bool IsStoredValueReadable(std::string_view name) const override { return !unreadable.contains(name); }
+    void KeepStoredValue(std::string_view name) override { kept.emplace(name); }
+    std::optional<std::filesystem::path> SetAsideStoredValue(std::string_view name) override;
+    std::optional<std::string> SaveProblem() const override { return store.Problem(); }
 
     void SubmitScore(std::string_view leaderboardId, int64_t score) override;
     void ShowLeaderboard(std::string_view leaderboardId) override;
@@ -81,6 +86,9 @@ private:
     GameServicesSettings settings;
     std::optional<LocalPlayer> player;
     std::map<std::string, CloudVariable, std::less<>> values;
+    // Stored rows the game cannot read, and values the game asked to keep: saves leave both alone.
+    std::set<std::string, std::less<>> unreadable;
+    std::set<std::string, std::less<>> kept;
     std::deque<std::function<void()>> pending;
     NamePrompt namePrompt;
     LeaderboardScreen leaderboardScreen;

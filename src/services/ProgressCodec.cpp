@@ -73,21 +73,48 @@ std::string ProgressCodec::ToJson(const Urovne& urovne) {
 
 std::string ProgressCodec::Encode(const Urovne& urovne) { return Base64::Encode(ToJson(urovne)); }
 
-std::optional<Urovne> ProgressCodec::FromJson(std::string_view json) {
+namespace {
+
+// At least 48 good records; `count` is how many the array holds.
+std::optional<Urovne> ReadArray(std::string_view json, size_t& count) {
     // No exceptions: a parse error comes back as a discarded value.
     const nlohmann::json parsed = nlohmann::json::parse(json.begin(), json.end(), nullptr, false);
-    if (parsed.is_discarded() || !parsed.is_array() || parsed.size() != LEVEL_COUNT) return std::nullopt;
+    if (parsed.is_discarded() || !parsed.is_array() || parsed.size() < static_cast<size_t>(LEVEL_COUNT)) return std::nullopt;
+    count = parsed.size();
     Urovne urovne{};
-    for (size_t i = 0; i < urovne.size(); ++i) {
-        if (!ReadRecord(parsed[i], urovne[i])) return std::nullopt;
+    for (size_t i = 0; i < parsed.size(); ++i) {
+        Uroven beyond;
+        if (!ReadRecord(parsed[i], i < urovne.size() ? urovne[i] : beyond)) return std::nullopt;
     }
     return urovne;
 }
 
-std::optional<Urovne> ProgressCodec::Decode(std::string_view text) {
-    const std::optional<std::string> bytes = Base64::Decode(text);
+std::optional<std::string> Utf8Bytes(std::string_view text) {
+    std::optional<std::string> bytes = Base64::Decode(text);
     if (!bytes || !IsValidUtf8(*bytes)) return std::nullopt;
-    return FromJson(*bytes);
+    return bytes;
+}
+
+}  // namespace
+
+std::optional<Urovne> ProgressCodec::FromJson(std::string_view json) {
+    size_t count = 0;
+    std::optional<Urovne> urovne = ReadArray(json, count);
+    if (count != static_cast<size_t>(LEVEL_COUNT)) return std::nullopt;
+    return urovne;
+}
+
+std::optional<Urovne> ProgressCodec::Decode(std::string_view text) {
+    const std::optional<std::string> bytes = Utf8Bytes(text);
+    return bytes ? FromJson(*bytes) : std::nullopt;
+}
+
+ProgressCodec::Stored ProgressCodec::Read(std::string_view text) {
+    const std::optional<std::string> bytes = Utf8Bytes(text);
+    if (!bytes) return {};
+    size_t count = 0;
+    std::optional<Urovne> urovne = ReadArray(*bytes, count);
+    return {std::move(urovne), count > static_cast<size_t>(LEVEL_COUNT)};
 }
 
 }  // namespace tessera::services

@@ -22,6 +22,14 @@ public:
 
     // None unless the text is Base64 of UTF-8 of JSON that FromJson accepts.
     static std::optional<Urovne> Decode(std::string_view text);
+
+    // A stored text as the load sees it: read, from a newer game (more boards
+    // than ours, each a good record: its first 48 are read), or unreadable.
+    struct Stored {
+        std::optional<Urovne> urovne;
+        bool newer = false;
+    };
+    static Stored Read(std::string_view text);
 };
 
 }  // namespace tessera::services

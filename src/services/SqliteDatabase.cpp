@@ -101,4 +101,8 @@ std::optional<std::string> SqliteDatabase::QueryText(std::string_view sql) {
     return statement.Text(0);
 }
 
+bool SqliteDatabase::IsReadOnly() const { return db && sqlite3_db_readonly(db, "main") == 1; }
+
+std::string SqliteDatabase::LastError() const { return db ? sqlite3_errmsg(db) : "no database"; }
+
 }  // namespace tessera::services

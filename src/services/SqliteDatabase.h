@@ -54,6 +54,10 @@ public:
     static std::optional<SqliteDatabase> Open(const std::string& path, bool create);
 
     sqlite3* Handle() const { return db; }
+    // SQLite opens a file it may not write read-only, without a word.
+    bool IsReadOnly() const;
+    // The last error, for telling a parent why a save failed.
+    std::string LastError() const;
     // Fixed SQL only (schema, pragmas, transactions): nothing from outside.
     bool Execute(std::string_view sql);
     std::optional<int64_t> QueryInteger(std::string_view sql);

@@ -75,6 +75,11 @@ TEST(CommandLine, BadInputIsOneLineNamingTheProblem) {
         {{"--offscreen", "--demo", "--real-mouse"}, "--real-mouse"},
         {{"--tour", "--demo"}, "--demo"},
         {{"--tour-to-result"}, "--tour-to-result"},
+        // The next flag is not a value: no folder named "--demo".
+        {{"--data-dir", "--demo"}, "--data-dir needs a value"},
+        {{"--data-dir=--demo"}, "--data-dir needs a value"},
+        {{"--screenshot", "--offscreen"}, "--screenshot needs a value"},
+        {{"--frames", "--seed", "3"}, "--frames needs a value"},
     };
     for (const auto& c : cases) {
         const auto r = ParseCommandLine(c.args);

@@ -16,3 +16,10 @@ expect("--no-such-flag" 2 "^$" "^tessera: unknown option '--no-such-flag'\nusage
 expect("--frames;abc" 2 "^$" "^tessera: --frames wants a positive whole number[^\n]*\nusage: tessera")
 expect("--help" 0 "usage: tessera.*--screenshot FILE" "^$")
 expect("--version" 0 "^tessera [0-9]+\\.[0-9]+\\.[0-9]+\n$" "^$")
+# A flag where a value belongs is a missing value, and nothing is made on disk.
+set(flagDir "${CMAKE_CURRENT_BINARY_DIR}/--demo")
+file(REMOVE_RECURSE "${flagDir}")
+expect("--data-dir;--demo" 2 "^$" "^tessera: --data-dir needs a value \\(DIR\\)\nusage: tessera")
+if(EXISTS "${flagDir}")
+  message(FATAL_ERROR "tessera --data-dir --demo made a folder named --demo")
+endif()

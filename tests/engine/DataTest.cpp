@@ -1,3 +1,6 @@
+#include <malloc.h>
+
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -52,8 +55,17 @@ TEST(Prefs, ValuesSurviveARestart) {
     EXPECT_FALSE(fs::exists(dir.path / "prefs.json.new"));
 }
 
+// The files beside prefs.json that hold a preferences file we could not read.
+std::vector<fs::path> KeptAside(const fs::path& dir) {
+    std::vector<fs::path> aside;
+    for (const auto& entry : fs::directory_iterator(dir))
+        if (entry.path().filename().string().starts_with("prefs.json.broken-")) aside.push_back(entry.path());
+    return aside;
+}
+
 TEST(Prefs, ACorruptFileGivesDefaultsAndIsRewrittenAtTheNextSave) {
-    for (const char* bad : {"{\"SOUND\": 0", "not json", "{\"SOUND\": \"zero\"}", ""}) {
+    for (const char* bad : {"{\"SOUND\": 0", "not json", "{\"SOUND\": \"zero\"}", "", "{\"SOUND\": 99999999999}",
+                            "{\"SOUND\": 1} trailing"}) {
         TempDir dir;
         dir.Write("prefs.json", bad);
         {
@@ -64,7 +76,35 @@ TEST(Prefs, ACorruptFileGivesDefaultsAndIsRewrittenAtTheNextSave) {
         }
         auto eng = MakeEngine(dir.path.string());
         EXPECT_EQ(Prefs::GetInt("FRAME_RATE", 60), 30) << bad;
+        // What could not be read is kept, byte for byte, not written over.
+        const auto aside = KeptAside(dir.path);
+        ASSERT_EQ(aside.size(), 1u) << bad;
+        std::ifstream in(aside[0], std::ios::binary);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), bad);
     }
+}
+
+TEST(Prefs, AFolderInPlaceOfTheFileIsMovedAsideWhole) {
+    TempDir dir;
+    dir.Write("prefs.json/inside.txt", "kept");
+    auto eng = MakeEngine(dir.path.string());
+    Prefs::SetInt("SOUND", 0);
+    EXPECT_TRUE(Prefs::Save());
+    const auto aside = KeptAside(dir.path);
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_TRUE(fs::exists(aside[0] / "inside.txt"));
+}
+
+TEST(Prefs, ASaveThatCannotBeWrittenSaysWhereAndWhy) {
+    TempDir dir;
+    dir.Write("blocked", "a file where the data folder should be");
+    auto eng = MakeEngine((dir.path / "blocked" / "data").string());
+    Prefs::SetInt("SOUND", 0);
+    EXPECT_FALSE(Prefs::Save());
+    EXPECT_EQ(Prefs::GetInt("SOUND", 1), 0);  // kept in memory
+    ASSERT_TRUE(Prefs::SaveProblem().has_value());
+    EXPECT_NE(Prefs::SaveProblem()->find((dir.path / "blocked" / "data" / "prefs.json").string()), std::string::npos)
+        << *Prefs::SaveProblem();
 }
 
 TEST(Resources, PathsMapToAssetFilesAndMissingOnesAreEmpty) {
@@ -128,6 +168,36 @@ TEST_F(EngineTest, SpritesAreRasterisedOnceAtTheirDrawnSizeAndReleasedWhenUnused
     g->SetActive(false);
     eng->RunFrames(200);
     EXPECT_EQ(fake->LiveTextures(), 0);
+}
+
+// Pictures drawn from a board's cells are SVG texts of many kilobytes, cached
+// with their texture. Once released, a cache slot must give that text back:
+// kept for the slot's next (smaller) user, every level played left a little
+// more memory behind.
+TEST_F(EngineTest, AReleasedPictureGivesBackItsSvgText) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the sanitizer's allocator does not report the heap in use";
+#endif
+    GameObject::Create("camera")->AddComponent<Camera>()->orthographicSize = 5.4f;
+    const std::string big = "<svg xmlns='http://www.w3.org/2000/svg'>" + std::string(4 << 20, ' ') + "</svg>";
+    auto* g = GameObject::Create("big picture");
+    auto* s = g->AddComponent<SpriteRenderer>();
+    s->image.svgText = big;
+    s->size = {2, 1};
+    eng->RunFrames(5);
+    g->SetActive(false);
+    // The sprite still holds its own copy; only the cache's two copies (key and source) must go.
+    const size_t held = mallinfo2().uordblks;
+    eng->RunFrames(200);
+    EXPECT_EQ(fake->LiveTextures(), 0);
+    const size_t released = held - std::min(held, static_cast<size_t>(mallinfo2().uordblks));
+    EXPECT_GE(released, 2 * big.size());
+    // The slot is used again by a small picture: it must not hold the big text's room either.
+    auto* small = GameObject::Create("small picture")->AddComponent<SpriteRenderer>();
+    small->image.path = "sprites/block.svg";
+    small->size = {1, 1};
+    eng->RunFrames(5);
+    EXPECT_LT(mallinfo2().uordblks, held - big.size());
 }
 
 TEST_F(EngineTest, FrameTimeIsCappedAndStandsStillWhileSuspended) {

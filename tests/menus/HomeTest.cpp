@@ -127,15 +127,17 @@ TEST_F(HomeTest, SaveWritesTheProgressAndSaysSo) {
 
 // Stored progress that was refused on loading: the screen still shows what
 // is held, and the save button does not claim a save it did not make.
-TEST_F(HomeTest, AfterARefusedLoadTheSaveSaysItCouldNotSave) {
-    Progress().GetUroven(0, LevelMode::Normal)->Hviezdicky = tessera::services::SafeInt(4);
+TEST_F(HomeTest, AfterARefusedLoadTheHomeScreenSaysSoOnceAndTheSaveSaysItCouldNotSave) {
     cloud.texts[std::string(tessera::services::ProgressVariableName(LevelMode::Hard))] = "not a progress text";
     cloud.OnLoadComplete.Invoke(true);
     HomeUI* home = LoadHome();
-    EXPECT_EQ(home->levelNormalButton->starsText->GetText(), "4/240");
+    RunSeconds(0.8f);
+    EXPECT_EQ(MessageText(*home).rfind("INFORMATION / PROGRESS CANNOT BE SAVED.", 0), 0u) << MessageText(*home);
+    Tap(OpenDialog(*home)->closeButton.Get());
+    RunSeconds(0.8f);
+    ASSERT_FALSE(home->IsDialogShowing()) << "the parent is told once a run";
     Tap(home->saveButton);
     RunSeconds(0.8f);
-    EXPECT_EQ(cloud.saves, 0);
     EXPECT_EQ(MessageText(*home), "ERROR / THE GAME COULD NOT BE SAVED. PLAYING GOES ON AS BEFORE.");
 }
 

@@ -426,4 +426,66 @@ TEST_F(SceneTest, AnUnattendedDemoEndsWithStatusZeroAfterOneAnnouncement) {
     EXPECT_NE(out.find("board 5 (HardTimed) completed"), std::string::npos) << out;
 }
 
+// A piece half under a later one, the later one's edge running through the
+// first one's cell centre: a press there may turn the other piece instead,
+// again and again. The demo presses only where its piece alone lies, with room.
+TEST_F(SceneTest, TheDemoPressesOnlyWhereItsPieceAloneLies) {
+    ASSERT_NE(StartLevel(20, LevelMode::Hard), nullptr);
+    play::BlockPiece& under = *Pieces()[0];
+    play::BlockPiece& over = *Pieces()[1];
+    ASSERT_GT(over.SortingOrder(), under.SortingOrder());
+    const engine::Vec2 centre = under.Cells().world[0];
+    // The other piece's first cell just left of that centre, its right edge through it.
+    const engine::Vec2 shift = centre - engine::Vec2{0.4f, 0} - over.Cells().world[0];
+    const engine::Vec3 at = over.GetTransform().Position();
+    over.GetTransform().SetPosition({at.x + shift.x, at.y + shift.y, at.z});
+
+    auto* demo = engine::GameObject::Create("Demo")->AddComponent<play::DemoPlayer>();
+    demo->game = game;
+    const std::optional<engine::Vec2> press = demo->PressPoint(under);
+    ASSERT_TRUE(press.has_value());
+    EXPECT_FALSE(std::abs(press->x - centre.x) < play::DemoPlayer::PRESS_ROOM &&
+                 std::abs(press->y - centre.y) < 0.4f)
+        << "pressed on the other piece's edge at " << press->x << ", " << press->y;
+    for (const engine::Vec2 d : {engine::Vec2{0, 0}, engine::Vec2{0.07f, 0}, engine::Vec2{-0.07f, 0},
+                                 engine::Vec2{0, 0.07f}, engine::Vec2{0, -0.07f}}) {
+        std::array<engine::Collider2D*, 64> hits{};
+        const int count = engine::Physics2D::OverlapPoint(*press + d, hits);
+        int pieces = 0;
+        for (int i = 0; i < count; ++i)
+            if (const auto* p = hits[static_cast<size_t>(i)]->GetGameObject()->GetComponent<play::BlockPiece>()) {
+                ++pieces;
+                EXPECT_EQ(p, &under);
+            }
+        EXPECT_EQ(pieces, 1);
+    }
+}
+
+// A piece that no press can take ends the unattended run with status 1 after
+// a minute, long before the 20-minute limit.
+TEST_F(SceneTest, AnUnattendedDemoGivesUpOnAPieceThatCannotBeMoved) {
+    play::LevelLauncher launcher({LevelMode::Hard, 3, true, true});
+    play::DemoPlayer::sink = [this](engine::PointerPhase phase, engine::Vec2 screen) {
+        if (phase == engine::PointerPhase::Down) fake->Press(0, screen);
+        if (phase == engine::PointerPhase::Move) fake->Move(0, screen);
+        if (phase == engine::PointerPhase::Up) fake->Release(0);
+    };
+    launcher.Start();
+    eng->UpdateUntil(400, [&] { return Game() && Game()->GetGameState() == GameState::Running; });
+    game = Game();
+    ASSERT_NE(game, nullptr);
+    // Its colliders off: presses on it reach nothing.
+    engine::GameObject* stuck = Pieces()[0]->GetGameObject();
+    for (int i = 0; i < stuck->ComponentCount(); ++i)
+        if (auto* collider = dynamic_cast<engine::Collider2D*>(stuck->ComponentAt(i))) collider->SetEnabled(false);
+
+    ::testing::internal::CaptureStderr();
+    std::optional<int> status;
+    eng->UpdateUntil(60 * 60 * 3, [&] { return (status = launcher.ExitStatus()).has_value(); });
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(status, std::optional<int>(1));
+    EXPECT_NE(err.find("the demo gave up: no press has taken a piece"), std::string::npos) << err;
+    EXPECT_LT(engine::Time::Now(), 120.0f);
+}
+
 }  // namespace

@@ -172,28 +172,32 @@ TEST_F(GameProgressTest, LoadReplacesTheRecordsAndRaisesOnlyTheLoadEvent) {
     EXPECT_EQ(progress.GetGameData().AvatarIndex, 2u);
 }
 
-TEST_F(GameProgressTest, RefusedLoadKeepsEverythingAndNeverOverwritesTheStore) {
-    progress.OdomkniNasledujucuUroven(LevelMode::Normal, 0);
+TEST_F(GameProgressTest, ATextThatCannotBeReadCostsOnlyItsOwnMode) {
     Urovne good = GameProgress::DefaultUrovne();
     good[0].HighSkore = SafeInt(999);
     cloud.texts[std::string(NON_ROTATABLE_PROGRESS_VARIABLE)] = ProgressCodec::Encode(good);
     cloud.texts[std::string(ROTATABLE_TIMED_PROGRESS_VARIABLE)] = "not progress";
     cloud.numbers[std::string(COINS_VARIABLE)] = 700;
-    const auto storedBefore = cloud.texts;
 
-    EXPECT_FALSE(progress.LoadCloudData(true));
-    EXPECT_EQ(loadedEvents, 0);
-    EXPECT_TRUE(progress.JePrejdenaUroven(0, LevelMode::Normal));  // held before
-    EXPECT_EQ(progress.GetSkore(LevelMode::Normal), 0);
-    EXPECT_EQ(progress.GetMinceData().Pocet.GetValue(), 100);
+    // This platform cannot set the text aside, so it is kept and the mode plays from memory.
+    EXPECT_TRUE(progress.LoadCloudData(true));
+    EXPECT_EQ(loadedEvents, 1);
+    EXPECT_EQ(progress.GetSkore(LevelMode::Normal), 999);
+    EXPECT_EQ(progress.GetMinceData().Pocet.GetValue(), 700);
+    ASSERT_TRUE(progress.SaveProblem().has_value());
+    EXPECT_NE(progress.SaveProblem()->find("Hard Timed"), std::string::npos) << *progress.SaveProblem();
 
-    // Playing on changes memory only: the good and the refused text both stay.
+    // The other modes and the coins are saved as before; the refused text stays.
+    progress.OdomkniNasledujucuUroven(LevelMode::Hard, 0);
+    progress.OdomkniNasledujucuUroven(LevelMode::HardTimed, 0);
     progress.PridatMince(SafeInt(50));
     progress.SaveGameData();
-    EXPECT_EQ(cloud.texts, storedBefore);
-    EXPECT_EQ(cloud.numbers[std::string(COINS_VARIABLE)], 700);
-    EXPECT_EQ(cloud.saves, 0);
-    EXPECT_FALSE(progress.IsInStepWithStorage());
+    EXPECT_EQ(cloud.numbers[std::string(COINS_VARIABLE)], 750);
+    EXPECT_EQ(cloud.texts[std::string(ROTATABLE_TIMED_PROGRESS_VARIABLE)], "not progress");
+    const auto hard = ProgressCodec::Decode(cloud.texts[std::string(ROTATABLE_PROGRESS_VARIABLE)]);
+    ASSERT_TRUE(hard.has_value());
+    EXPECT_GT((*hard)[0].Prejdena.GetValue(), 0);
+    EXPECT_TRUE(progress.JePrejdenaUroven(0, LevelMode::HardTimed));  // in memory
 }
 
 TEST(GameProgress, SavesWaitForTheFirstLoad) {

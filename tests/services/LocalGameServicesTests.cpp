@@ -13,13 +13,8 @@
 namespace tessera::services {
 namespace {
 
+using test::ShippedSettings;
 using test::TempDir;
-
-GameServicesSettings ShippedSettings() {
-    const ServicesConfigResult loaded = ServicesConfig::Load(TESSERA_ASSETS_DIR "/config/services.json");
-    EXPECT_TRUE(loaded.config.has_value()) << loaded.error;
-    return loaded.config ? loaded.config->gameServices : GameServicesSettings{};
-}
 
 // Rows of the device's table as "name kind value".
 std::vector<std::string> DeviceRows(const std::filesystem::path& file) {

@@ -151,5 +151,23 @@ TEST_F(ServicesComponentsTest, SecondPersistentCopyNeitherLoadsNorPays) {
     EXPECT_EQ(second->GetMinceData().Pocet.GetValue(), 100);
 }
 
+TEST_F(ServicesComponentsTest, ASaveProblemIsToldToTheParentOncePerRun) {
+    // A file where the data folder should be: nothing can be kept.
+    const std::filesystem::path blocked = data.Path() / "blocked";
+    std::ofstream(blocked) << "not a folder";
+    {
+        ServicesRun run(blocked / "data", configFile);
+        EXPECT_FALSE(run.gameData->TakeSaveProblemMessage().has_value());  // nothing read yet, nothing known
+        ASSERT_TRUE(run.FramesUntil([&] { return run.gameData->IsInStepWithStorage(); }));
+        run.FinishBoard(LevelMode::Normal, 0, 900, 3);
+        EXPECT_TRUE(run.gameData->JePrejdenaUroven(0, LevelMode::Normal));  // play goes on in memory
+        const std::optional<std::string> message = run.gameData->TakeSaveProblemMessage();
+        ASSERT_TRUE(message.has_value());
+        EXPECT_TRUE(message->starts_with("PROGRESS CANNOT BE SAVED. ")) << *message;
+        EXPECT_NE(message->find((blocked / "data").string()), std::string::npos) << *message;
+        EXPECT_FALSE(run.gameData->TakeSaveProblemMessage().has_value());
+    }
+}
+
 }  // namespace
 }  // namespace tessera::services

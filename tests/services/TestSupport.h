@@ -3,10 +3,12 @@
 #include <cstdlib>
 #include <filesystem>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "services/GameServices.h"
+#include "services/ServicesConfig.h"
 
 namespace tessera::services::test {
 
@@ -27,10 +29,19 @@ private:
     std::filesystem::path path;
 };
 
+#ifdef TESSERA_ASSETS_DIR
+// The game's own declaration of its cloud variables and leaderboards.
+inline GameServicesSettings ShippedSettings() {
+    const ServicesConfigResult loaded = ServicesConfig::Load(TESSERA_ASSETS_DIR "/config/services.json");
+    return loaded.config ? loaded.config->gameServices : GameServicesSettings{};
+}
+#endif
+
 // Cloud variables in memory, with a record of what the game asked for.
 class FakeGameServices : public IGameServices {
 public:
     std::map<std::string, std::string, std::less<>> texts;
+    std::set<std::string, std::less<>> kept;  // names the game asked to leave alone
     std::map<std::string, int64_t, std::less<>> numbers;
     int saves = 0;
     std::vector<std::pair<std::string, int64_t>> submitted;
@@ -45,7 +56,10 @@ public:
         const auto found = texts.find(name);
         return found == texts.end() ? std::string() : found->second;
     }
-    void SetText(std::string_view name, std::string_view value) override { texts[std::string(name)] = value; }
+    void SetText(std::string_view name, std::string_view value) override {
+        if (!kept.contains(name)) texts[std::string(name)] = value;
+    }
+    void KeepStoredValue(std::string_view name) override { kept.emplace(name); }
     uint32_t GetUnsigned(std::string_view name) const override { return static_cast<uint32_t>(Number(name, 0)); }
     void SetUnsigned(std::string_view name, uint32_t value) override { numbers[std::string(name)] = value; }
     int64_t GetCurrency(std::string_view name) const override { return Number(name, 100); }

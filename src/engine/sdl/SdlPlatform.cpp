@@ -13,6 +13,7 @@
 #include <stdexcept>
 #include <thread>
 
+#include "engine/DataFolder.h"
 #include "engine/sdl/FontFinder.h"
 #include "engine/sdl/SdlSound.h"
 #include "engine/sdl/SdlText.h"
@@ -174,11 +175,9 @@ SdlPlatform::~SdlPlatform() {
 }
 
 std::string SdlPlatform::DefaultDataDir() {
-    char* path = SDL_GetPrefPath("Tessera", "Tessera");
-    if (!path) return {};
-    std::string result = path;
-    SDL_free(path);
-    return result;
+    // Our own reading of the XDG rules: SDL's falls back to the root folder
+    // when HOME is unset.
+    return DataFolder::Default();
 }
 
 void SdlPlatform::UpdateOutputSize() {

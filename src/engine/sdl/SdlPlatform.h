@@ -46,7 +46,7 @@ public:
     SdlPlatform(const SdlPlatform&) = delete;
     SdlPlatform& operator=(const SdlPlatform&) = delete;
 
-    // The per-user folder SDL chooses (created if needed); empty on failure.
+    // The per-user folder of the XDG rules (created if it can be); empty when there is none.
     static std::string DefaultDataDir();
 
     void PollEvents(std::vector<PlatformEvent>& out) override;

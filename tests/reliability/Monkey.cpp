@@ -1,0 +1,133 @@
+// The monkey: random touches with several fingers at once on levels of the
+// real game scene (presses, drags, releases, taps, all over the screen), while
+// the self-playing demo works on the level with finger 0, so levels do get
+// finished in the middle of the noise. After every touch no board cell may be
+// held by two pieces, and a level may be completed only when every cell is
+// covered. A finished (or hopeless) level is replaced by the next board.
+//
+//   reliability_monkey [TOUCHES] [SEED]
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <memory>
+#include <random>
+
+#include "core/PlayerPreferences.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/Prefs.h"
+#include "engine/Random.h"
+#include "engine/Scenes.h"
+#include "engine/Time.h"
+#include "engine/headless/HeadlessPlatform.h"
+#include "play/BlockGame.h"
+#include "play/BlockGameScene.h"
+#include "play/BlockPiece.h"
+#include "play/BlockTable.h"
+#include "play/DemoPlayer.h"
+#include "play/Board.h"
+#include "play/Slot.h"
+#include "ui/Level.h"
+
+namespace {
+
+constexpr int FINGERS = 3;                // besides the demo's finger 0
+constexpr float LEVEL_SECONDS = 180;       // game time before a level the noise keeps from finishing is replaced
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const long touches = argc > 1 ? std::atol(argv[1]) : 3000;
+    const unsigned seed = argc > 2 ? static_cast<unsigned>(std::atol(argv[2])) : 1224;
+    if (touches <= 0) {
+        std::fprintf(stderr, "usage: reliability_monkey [TOUCHES] [SEED]\n");
+        return 2;
+    }
+    auto platform = std::make_unique<engine::HeadlessPlatform>(engine::HeadlessPlatform::Options{});
+    engine::HeadlessPlatform* fake = platform.get();
+    engine::Engine eng(std::move(platform));
+    engine::Random::Seed(seed);
+    std::mt19937 random(seed);
+    play::RegisterBlockGameScene();
+    engine::Prefs::SetInt(core::PlayerPreferences::FIRST_TIME_PLAY, 0);
+    ui::Level* level = engine::GameObject::Create("Level")->AddComponent<ui::Level>();
+    level->isPersistant = true;
+    play::DemoPlayer::sink = [fake](engine::PointerPhase phase, engine::Vec2 screen) {
+        if (phase == engine::PointerPhase::Down) fake->Press(0, screen);
+        if (phase == engine::PointerPhase::Move) fake->Move(0, screen);
+        if (phase == engine::PointerPhase::Up) fake->Release(0);
+    };
+    bool demoGaveUp = false;
+    play::DemoPlayer::OnGaveUp.Subscribe([&](const std::string&) { demoGaveUp = true; });
+    float levelStart = 0;
+
+    long doubleHeld = 0, earlyCompletions = 0, completions = 0, levels = 0;
+    bool justCompleted = false;
+    play::BlockGame::OnGameCompleted.Subscribe([&](int, int, int) {
+        ++completions;
+        justCompleted = true;
+        const play::BlockGame* game = play::BlockGame::Current();
+        for (const play::Slot* slot : game->table->GetBoard()->Slots())
+            if (slot && !slot->Occupied()) {
+                ++earlyCompletions;
+                break;
+            }
+    });
+    const auto startLevel = [&] {
+        level->SetMode(static_cast<core::LevelMode>(levels % 4));
+        level->SetBoardIndex(static_cast<int>((levels * 7) % 48));
+        ++levels;
+        engine::Scenes::Load(play::BLOCK_GAME_SCENE);
+        eng.UpdateUntil(600, [] {
+            const play::BlockGame* game = play::BlockGame::Current();
+            return game && game->GetGameState() == core::GameState::Running;
+        });
+        levelStart = engine::Time::Now();
+        demoGaveUp = false;
+    };
+    startLevel();
+
+    const engine::Vec2i screen = fake->ScreenSize();
+    std::uniform_real_distribution<float> x(0, static_cast<float>(screen.x)), y(0, static_cast<float>(screen.y));
+    std::uniform_int_distribution<int> finger(0, FINGERS - 1), action(0, 9), hold(0, 20);
+    std::map<int, bool> down;
+    for (long t = 0; t < touches; ++t) {
+        const int f = 1 + finger(random);
+        const int a = action(random);
+        if (!down[f] || a == 0) {
+            if (down[f]) fake->Release(f);
+            fake->Press(f, {x(random), y(random)});
+            down[f] = true;
+        } else if (a < 7) {
+            fake->Move(f, {x(random), y(random)});
+        } else {
+            fake->Release(f);
+            down[f] = false;
+        }
+        eng.RunFrames(1 + (a == 9 ? hold(random) : 0));
+
+        const play::BlockGame* game = play::BlockGame::Current();
+        if (game && game->table && game->table->GetBoard()) {
+            std::map<const play::Slot*, int> holders;
+            for (const play::BlockPiece* piece : game->table->Blocks)
+                for (const play::Slot* slot : piece->OccupiedSlots())
+                    if (++holders[slot] == 2) ++doubleHeld;
+        }
+        if (justCompleted || demoGaveUp || !game || engine::Time::Now() > levelStart + LEVEL_SECONDS ||
+            (game && game->GetGameState() != core::GameState::Running &&
+                              game->GetGameState() != core::GameState::Paused &&
+                              game->GetGameState() != core::GameState::Preparing)) {
+            justCompleted = false;
+            for (auto& [id, isDown] : down)
+                if (isDown) fake->Release(id);
+            down.clear();
+            eng.RunFrames(2);
+            startLevel();
+        }
+    }
+    play::DemoPlayer::sink = nullptr;
+    std::printf("monkey: %ld touches on %ld levels, %ld completed; cells held twice %ld, completed with a cell "
+                "uncovered %ld\n",
+                touches, levels, completions, doubleHeld, earlyCompletions);
+    return doubleHeld == 0 && earlyCompletions == 0 ? 0 : 1;
+}
