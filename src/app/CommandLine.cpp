@@ -98,6 +98,8 @@ const std::vector<Flag>& Flags() {
          TurnsOn(&AppOptions::demo)},
         {"--ads-fail", nullptr, "make every advertisement load fail, to see the \"not available\" path and the retries",
          TurnsOn(&AppOptions::adsFail)},
+        {"--profile", nullptr, "time every frame; at exit print mean, p99 and worst frame and peak memory per phase",
+         TurnsOn(&AppOptions::profile)},
         {"--help", nullptr, "show this help and exit", TurnsOn(&AppOptions::help)},
         {"--version", nullptr, "show the version and exit", TurnsOn(&AppOptions::version)},
     };

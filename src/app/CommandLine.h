@@ -26,6 +26,7 @@ struct AppOptions {
     std::optional<int> board;
     bool demo = false;
     bool adsFail = false;  // every advertisement load fails: the "not available" path
+    bool profile = false;  // time every frame and print the figures per phase at exit
     bool StartsInLevel() const { return mode || board || demo; }
 };
 

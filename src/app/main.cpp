@@ -1,5 +1,6 @@
 // tessera: the program. Reads the command line, opens the SDL platform, wires
 // the scenes and runs frames until the window closes (or --frames ran out).
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "app/CommandLine.h"
+#include "app/FrameProfile.h"
 #include "app/RunServices.h"
 #include "app/SceneRegistry.h"
 #include "engine/Engine.h"
@@ -78,7 +80,9 @@ int main(int argc, char** argv) {
     }
 
     play::LevelLauncher launcher({static_cast<core::LevelMode>(options.mode.value_or(0)), options.board.value_or(0),
-                                  options.demo, options.offscreen && options.StartsInLevel()});
+                                  options.demo, options.offscreen && options.StartsInLevel(),
+                                  // A profile watches the result dialog for ten seconds: its steady frames.
+                                  options.profile ? 600 : play::LevelLauncher::SETTLE_FRAMES});
     engine::Engine engine(launcher.Wrap(std::move(platform)));
     if (options.seed) engine::Random::Seed(*options.seed);
     app::RegisterScenes();
@@ -94,8 +98,14 @@ int main(int argc, char** argv) {
     // The scenes this run showed, in order: a scripted run reports them, so a
     // test can tell the home screen was reached without looking at pixels.
     std::vector<std::string> shown;
+    app::FrameProfile profile;
     while (!engine.ShouldQuit()) {
+        const auto frameStart = std::chrono::steady_clock::now();
         engine.RunFrame();
+        if (options.profile)
+            profile.Record(app::FrameProfile::CurrentPhase(),
+                           std::chrono::duration<double>(std::chrono::steady_clock::now() - frameStart).count(),
+                           engine.FrameCount());
         const std::string& active = engine::Scenes::ActiveName();
         if (!active.empty() && (shown.empty() || shown.back() != active)) shown.push_back(active);
         if (options.frames > 0 && engine.FrameCount() >= static_cast<uint64_t>(options.frames)) break;
@@ -110,5 +120,6 @@ int main(int argc, char** argv) {
         std::printf("tessera: %llu frames; scenes:%s\n", static_cast<unsigned long long>(engine.FrameCount()),
                     list.c_str());
     }
+    if (options.profile) std::fputs(profile.Report().c_str(), stdout);
     return status;
 }
