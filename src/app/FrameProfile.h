@@ -17,7 +17,13 @@ public:
     // Resident memory of this process in MB (0 when it cannot be read).
     static double ResidentMegabytes();
 
-    void Record(const std::string& phase, double seconds, uint64_t frame);
+    struct Sample {
+        double seconds = 0;
+        bool presented = true;  // false: the screen was still, nothing was drawn
+        int scaledCopies = 0;   // pictures copied at another size than rasterised
+        int turnedCopies = 0;   // pictures turned at a free angle
+    };
+    void Record(const std::string& phase, const Sample& sample, uint64_t frame);
     // The table, one row per phase in the order they first appeared.
     std::string Report() const;
 
@@ -27,6 +33,9 @@ private:
         std::vector<double> milliseconds;
         uint64_t worstFrame = 0;
         double peakMegabytes = 0;
+        int presented = 0;
+        long scaledCopies = 0;
+        long turnedCopies = 0;
     };
     std::vector<Phase> phases;
 };

@@ -67,6 +67,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "tessera: %s\n", e.what());
         return 1;
     }
+    const engine::sdl::SdlPlatform* sdl = platform.get();  // owned by the engine below, which outlives the loop
 
     // The cloud and advertising platforms, made before the engine so they are
     // destroyed after it: the last components still find them at exit.
@@ -101,10 +102,13 @@ int main(int argc, char** argv) {
     app::FrameProfile profile;
     while (!engine.ShouldQuit()) {
         const auto frameStart = std::chrono::steady_clock::now();
+        const uint64_t presented = sdl->FramesPresented(), scaled = sdl->ScaledCopies(), turned = sdl->TurnedCopies();
         engine.RunFrame();
         if (options.profile)
             profile.Record(app::FrameProfile::CurrentPhase(),
-                           std::chrono::duration<double>(std::chrono::steady_clock::now() - frameStart).count(),
+                           {std::chrono::duration<double>(std::chrono::steady_clock::now() - frameStart).count(),
+                            sdl->FramesPresented() != presented, static_cast<int>(sdl->ScaledCopies() - scaled),
+                            static_cast<int>(sdl->TurnedCopies() - turned)},
                            engine.FrameCount());
         const std::string& active = engine::Scenes::ActiveName();
         if (!active.empty() && (shown.empty() || shown.back() != active)) shown.push_back(active);

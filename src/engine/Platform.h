@@ -65,6 +65,14 @@ struct DrawCommand {
     RectI clipRect;           // pixels, lower-left origin
 };
 
+// A corner of an untextured triangle, in screen pixels; colours are shaded
+// smoothly between the corners and blended over what is drawn.
+struct Vertex {
+    Vec2 position;  // pixels, lower-left origin
+    Color color;
+    constexpr bool operator==(const Vertex&) const = default;
+};
+
 class Platform {
 public:
     virtual ~Platform() = default;
@@ -100,6 +108,9 @@ public:
     virtual void ReleaseTexture(TextureId id) = 0;
     virtual void BeginFrame(Color clear) = 0;
     virtual void Draw(const DrawCommand& command) = 0;
+    // Three vertices per triangle. Far cheaper than turning a big picture at a
+    // free angle, which the software renderer does pixel by pixel through a copy.
+    virtual void DrawTriangles(const std::vector<Vertex>& vertices) = 0;
     virtual void EndFrame() = 0;  // present
     // Writes the last finished frame as PNG; false on failure.
     virtual bool SaveScreenshot(const std::string& path) = 0;

@@ -37,6 +37,7 @@ public:
     void ReleaseTexture(engine::TextureId id) override { inner->ReleaseTexture(id); }
     void BeginFrame(engine::Color clear) override { inner->BeginFrame(clear); }
     void Draw(const engine::DrawCommand& command) override { inner->Draw(command); }
+    void DrawTriangles(const std::vector<engine::Vertex>& vertices) override { inner->DrawTriangles(vertices); }
     void EndFrame() override { inner->EndFrame(); }
     bool SaveScreenshot(const std::string& path) override { return inner->SaveScreenshot(path); }
     int LoadSound(const std::string& path) override { return inner->LoadSound(path); }

@@ -275,4 +275,83 @@ TEST_F(SdlPlatformTest, TranslatesInputEvents) {
     }
 }
 
+TEST_F(SdlPlatformTest, AStillScreenIsNotDrawnAgain) {
+    const auto t = platform->LoadImage({"", HALVES_SVG}, 40, 20);
+    SDL_Surface* first = Frame({Quad(t, {30, 20})});
+    const uint64_t presented = platform->FramesPresented();
+    SDL_Surface* same = Frame({Quad(t, {30, 20})});
+    EXPECT_EQ(platform->FramesPresented(), presented) << "the same calls again: nothing to draw";
+    EXPECT_EQ(platform->FramesUnchanged(), 1u);
+    EXPECT_TRUE(IsRed(At(same, 12, 12))) << "the screen still shows the frame";
+    // Any change is drawn: a moved picture, a new tint, a new clear colour.
+    auto moved = Quad(t, {31, 20});
+    SDL_Surface* next = Frame({moved});
+    EXPECT_EQ(platform->FramesPresented(), presented + 1);
+    EXPECT_TRUE(IsRed(At(next, 11, 12)));
+    platform->BeginFrame({0, 0, 1, 1});
+    platform->Draw(moved);
+    platform->EndFrame();
+    EXPECT_EQ(platform->FramesPresented(), presented + 2);
+    for (SDL_Surface* s : {first, same, next}) SDL_FreeSurface(s);
+}
+
+TEST_F(SdlPlatformTest, ASteadyTintLooksAsTheFirstTintedFrame) {
+    // After a few frames a held tint is drawn from a copy with it multiplied in.
+    const auto white = platform->LoadImage(
+        {"", R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 1 1"><rect width="1" height="1" fill="#ffffff"/></svg>)"},
+        40, 40);
+    auto tinted = Quad(white, {50, 50});
+    tinted.tint = {1, 0.5f, 0, 0.6f};
+    std::vector<Rgb> seen;
+    for (int frame = 0; frame < 6; ++frame) {
+        tinted.center.x = 50.0f + static_cast<float>(frame % 2);  // a change, so every frame is drawn
+        SDL_Surface* f = Frame({tinted});
+        seen.push_back(At(f, 60, 50));
+        SDL_FreeSurface(f);
+    }
+    for (const Rgb& c : seen) {
+        EXPECT_NEAR(c.r, seen[0].r, 2);
+        EXPECT_NEAR(c.g, seen[0].g, 2);
+        EXPECT_NEAR(c.b, seen[0].b, 2);
+    }
+    EXPECT_NEAR(seen[0].r, 153, 3);
+    EXPECT_NEAR(seen[0].g, 77, 3);
+    EXPECT_LT(seen[0].b, 3);
+}
+
+TEST_F(SdlPlatformTest, TrianglesAreShadedAndBlendedInOrder) {
+    const auto t = platform->LoadImage({"", HALVES_SVG}, 40, 20);
+    const std::vector<engine::Vertex> green = {
+        {{100, 20}, {0, 1, 0, 1}}, {{160, 20}, {0, 1, 0, 1}}, {{100, 80}, {0, 1, 0, 0}}};
+    platform->BeginFrame(Color::Black());
+    platform->DrawTriangles(green);
+    platform->Draw(Quad(t, {110, 30}));  // drawn after, so on top
+    platform->EndFrame();
+    const std::string png = (dir / "frame.png").string();
+    ASSERT_TRUE(platform->SaveScreenshot(png));
+    SDL_Surface* loaded = IMG_Load(png.c_str());
+    SDL_Surface* f = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    EXPECT_GT(At(f, 140, 22).g, 200) << "opaque along the bottom";
+    EXPECT_LT(At(f, 102, 75).g, 40) << "faded towards the clear corner";
+    EXPECT_TRUE(IsRed(At(f, 95, 30))) << "the picture over the triangle";
+    EXPECT_TRUE(IsBlack(At(f, 150, 70))) << "outside the slanted edge";
+    SDL_FreeSurface(f);
+}
+
+TEST_F(SdlPlatformTest, APictureDrawnAtItsRoundedSizeIsCopiedUnscaled) {
+    // Rasterised at 603 x 443 for a drawn size of 602.7 x 442.7 off whole pixels.
+    const auto t = platform->LoadImage({"", HALVES_SVG}, 63, 23);
+    auto quad = Quad(t, {100.3f, 60.6f});
+    quad.size = {62.7f, 22.7f};
+    SDL_Surface* f = Frame({quad});
+    EXPECT_EQ(platform->ScaledCopies(), 0u);
+    EXPECT_TRUE(IsRed(At(f, 69, 60)));
+    EXPECT_TRUE(IsBlack(At(f, 68, 60)));
+    SDL_FreeSurface(f);
+    quad.size = {80, 30};
+    SDL_FreeSurface(Frame({quad}));
+    EXPECT_EQ(platform->ScaledCopies(), 1u) << "a size really changing is still drawn, scaled";
+}
+
 }  // namespace

@@ -17,6 +17,8 @@
 #include "engine/sdl/SdlSound.h"
 #include "engine/sdl/SdlText.h"
 #include "engine/sdl/SvgSizing.h"
+#include "engine/sdl/PixelSnap.h"
+#include "engine/sdl/TriangleFill.h"
 
 namespace engine::sdl {
 namespace {
@@ -270,7 +272,11 @@ void SdlPlatform::PollEvents(std::vector<PlatformEvent>& out) {
                     case SDL_WINDOWEVENT_FOCUS_LOST:
                         CancelFingers(out);
                         break;
+                    case SDL_WINDOWEVENT_EXPOSED:
+                        mustRedraw = true;
+                        break;
                     case SDL_WINDOWEVENT_SIZE_CHANGED: {
+                        mustRedraw = true;
                         const Vec2i before = outputSize;
                         UpdateOutputSize();
                         if (!(before == outputSize)) simple(PlatformEvent::Kind::Resize);
@@ -303,7 +309,10 @@ void SdlPlatform::WaitForNextFrame() {
     if (suspended && target <= 0) {
         // A hidden window has no vertical sync to wait on: pace it ourselves.
         clock.SetTargetFps(30);
-    } else if (!suspended && vsync && target > 0 && std::abs(refreshRate - target) <= 1) {
+    } else if (!presented && target <= 0) {
+        // Nothing was presented, so no vertical sync will hold us: pace ourselves.
+        clock.SetTargetFps(refreshRate > 0 ? refreshRate : 60);
+    } else if (presented && !suspended && vsync && target > 0 && std::abs(refreshRate - target) <= 1) {
         // The display already paces us at the target; sleeping as well would
         // drift against its refresh and now and then miss one.
         clock.SetTargetFps(0);
@@ -365,6 +374,7 @@ TextureInfo SdlPlatform::AddTexture(SDL_Surface* surface) {
 
 void SdlPlatform::FreeTexture(Texture& texture) {
     SDL_DestroyTexture(texture.texture);
+    if (texture.tinted) SDL_DestroyTexture(texture.tinted);
     for (SDL_Texture* turned : texture.turned)
         if (turned) SDL_DestroyTexture(turned);
     if (texture.pixels) SDL_FreeSurface(texture.pixels);
@@ -403,6 +413,42 @@ SDL_Texture* SdlPlatform::QuarterTurned(Texture& texture, int quarter) {
     SDL_FreeSurface(dst);
     if (cached) SDL_SetTextureBlendMode(cached, SDL_BLENDMODE_BLEND);
     return cached;
+}
+
+SDL_Texture* SdlPlatform::SteadyTinted(Texture& texture, Color tint) {
+    const uint32_t key = (Uint32{ToByte(tint.r)} << 24) | (Uint32{ToByte(tint.g)} << 16) | (Uint32{ToByte(tint.b)} << 8) |
+                         ToByte(tint.a);
+    if (texture.tinted && texture.tintedWith == key) return texture.tinted;
+    if (key != texture.lastTint) {
+        texture.lastTint = key;
+        texture.tintRepeats = 0;
+        return nullptr;
+    }
+    // A fade changes its tint every frame: only a tint held for a few draws is worth a copy.
+    constexpr int STEADY_DRAWS = 3;
+    if (++texture.tintRepeats < STEADY_DRAWS || !texture.pixels) return nullptr;
+    SDL_Surface* copy = SDL_ConvertSurfaceFormat(texture.pixels, SDL_PIXELFORMAT_ARGB8888, 0);
+    if (!copy) return nullptr;
+    const Uint32 mul[4] = {key & 0xFF, (key >> 24) & 0xFF, (key >> 16) & 0xFF, (key >> 8) & 0xFF};  // a, r, g, b
+    for (int y = 0; y < copy->h; ++y) {
+        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(copy->pixels) + y * copy->pitch);
+        for (int x = 0; x < copy->w; ++x) {
+            const Uint32 p = row[x];
+            Uint32 out = 0;
+            for (int c = 0; c < 4; ++c) {
+                const int shift = 24 - 8 * c;
+                out |= (((p >> shift) & 0xFF) * mul[c] + 127) / 255 << shift;
+            }
+            row[x] = out;
+        }
+    }
+    if (texture.tinted) SDL_DestroyTexture(texture.tinted);
+    texture.tinted = SDL_CreateTextureFromSurface(renderer, copy);
+    SDL_FreeSurface(copy);
+    if (!texture.tinted) return nullptr;
+    SDL_SetTextureBlendMode(texture.tinted, SDL_BLENDMODE_BLEND);
+    texture.tintedWith = key;
+    return texture.tinted;
 }
 
 TextureInfo SdlPlatform::LoadImage(const ImageSource& source, int width, int height) {
@@ -469,15 +515,94 @@ void SdlPlatform::SetClip(bool clip, const RectI& rect) {
     SDL_RenderSetClipRect(renderer, &sdlRect);
 }
 
+static bool SameCommand(const DrawCommand& a, const DrawCommand& b) {
+    return a.texture == b.texture && a.source == b.source && a.center == b.center && a.size == b.size &&
+           a.angle == b.angle && a.tint == b.tint && a.clip == b.clip && (!a.clip || a.clipRect == b.clipRect);
+}
+
 void SdlPlatform::BeginFrame(Color clear) {
-    SetClip(false, {});
-    SDL_SetRenderDrawColor(renderer, ToByte(clear.r), ToByte(clear.g), ToByte(clear.b), 255);
-    SDL_RenderClear(renderer);
+    frameClear = clear;
+    frameCalls.clear();
+    frameVertices.clear();
 }
 
 void SdlPlatform::Draw(const DrawCommand& command) {
+    if (command.tint.a <= 0 || command.size.x <= 0 || command.size.y <= 0 || !textures.count(command.texture)) return;
+    frameCalls.push_back({command, 0, 0});
+}
+
+void SdlPlatform::DrawTriangles(const std::vector<Vertex>& vertices) {
+    const size_t count = vertices.size() / 3 * 3;
+    if (count == 0) return;
+    frameCalls.push_back({DrawCommand{}, frameVertices.size(), count});
+    frameVertices.insert(frameVertices.end(), vertices.begin(), vertices.begin() + static_cast<std::ptrdiff_t>(count));
+}
+
+bool SdlPlatform::SameAsShown() const {
+    if (mustRedraw || !(frameClear == shownClear) || frameCalls.size() != shownCalls.size() ||
+        frameVertices != shownVertices)
+        return false;
+    for (size_t i = 0; i < frameCalls.size(); ++i) {
+        const Recorded& a = frameCalls[i];
+        const Recorded& b = shownCalls[i];
+        if (a.vertexCount != b.vertexCount || a.firstVertex != b.firstVertex) return false;
+        if (a.vertexCount == 0 && !SameCommand(a.command, b.command)) return false;
+    }
+    return true;
+}
+
+void SdlPlatform::Replay() {
+    SetClip(false, {});
+    SDL_SetRenderDrawColor(renderer, ToByte(frameClear.r), ToByte(frameClear.g), ToByte(frameClear.b), 255);
+    SDL_RenderClear(renderer);
+    std::vector<SDL_Vertex> corners;
+    for (const Recorded& call : frameCalls) {
+        if (call.vertexCount == 0) {
+            DrawNow(call.command);
+            continue;
+        }
+        SetClip(false, {});
+        if (softwareRenderer && FillInSurface(&frameVertices[call.firstVertex], call.vertexCount)) continue;
+        corners.resize(call.vertexCount);
+        for (size_t i = 0; i < call.vertexCount; ++i) {
+            const Vertex& v = frameVertices[call.firstVertex + i];
+            corners[i].position = {v.position.x, static_cast<float>(outputSize.y) - v.position.y};
+            corners[i].color = {ToByte(v.color.r), ToByte(v.color.g), ToByte(v.color.b), ToByte(v.color.a)};
+            corners[i].tex_coord = {0, 0};
+        }
+        SDL_RenderGeometry(renderer, nullptr, corners.data(), static_cast<int>(corners.size()), nullptr, 0);
+    }
+}
+
+bool SdlPlatform::FillInSurface(const Vertex* corners, size_t count) {
+    SDL_Surface* surface = SDL_GetWindowSurface(window);
+    if (!surface || surface->format->BytesPerPixel != 4) return false;
+    // What the renderer has queued lands first.
+    SDL_RenderFlush(renderer);
+    if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return false;
+    PixelTarget target;
+    target.pixels = static_cast<uint32_t*>(surface->pixels);
+    target.pitch = surface->pitch / 4;
+    target.width = surface->w;
+    target.height = surface->h;
+    target.redShift = surface->format->Rshift;
+    target.greenShift = surface->format->Gshift;
+    target.blueShift = surface->format->Bshift;
+    if (!CanFill(target)) {
+        if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+        return false;
+    }
+    flipped.resize(count);
+    for (size_t i = 0; i < count; ++i)
+        flipped[i] = {{corners[i].position.x, static_cast<float>(outputSize.y) - corners[i].position.y}, corners[i].color};
+    FillTriangles(target, flipped.data(), count);
+    if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+    return true;
+}
+
+void SdlPlatform::DrawNow(const DrawCommand& command) {
     auto it = textures.find(command.texture);
-    if (it == textures.end() || command.tint.a <= 0 || command.size.x <= 0 || command.size.y <= 0) return;
+    if (it == textures.end()) return;
     Texture& tex = it->second;
     SetClip(command.clip, command.clipRect);
 
@@ -496,8 +621,15 @@ void SdlPlatform::Draw(const DrawCommand& command) {
             if (quarter % 2 == 1) size = {size.y, size.x};
         }
     }
-    SDL_SetTextureColorMod(source, ToByte(command.tint.r), ToByte(command.tint.g), ToByte(command.tint.b));
-    SDL_SetTextureAlphaMod(source, ToByte(command.tint.a));
+    Color tint = command.tint;
+    if (softwareRenderer && source == tex.texture && !(tint == Color::White())) {
+        if (SDL_Texture* tinted = SteadyTinted(tex, tint)) {
+            source = tinted;
+            tint = Color::White();
+        }
+    }
+    SDL_SetTextureColorMod(source, ToByte(tint.r), ToByte(tint.g), ToByte(tint.b));
+    SDL_SetTextureAlphaMod(source, ToByte(tint.a));
     if (source == tex.texture) {
         const bool blend = !tex.opaque || command.tint.a < 1;
         if (blend != tex.blending) {
@@ -519,15 +651,20 @@ void SdlPlatform::Draw(const DrawCommand& command) {
     if (angle == 0) {
         // Whole-pixel edges: a sprite rasterised at its drawn size is copied
         // texel for texel, the fast path and the crisp one.
-        const int x0 = static_cast<int>(std::lround(left));
-        const int y0 = static_cast<int>(std::lround(top));
-        const SDL_Rect dst{x0, y0, static_cast<int>(std::lround(left + size.x)) - x0,
-                           static_cast<int>(std::lround(top + size.y)) - y0};
-        SDL_RenderCopy(renderer, source, source == tex.texture ? &src : nullptr, &dst);
+        const bool whole = source != tex.texture && source != tex.tinted;
+        const bool sideways = whole && size.x != command.size.x;
+        const Vec2i texels = !whole ? Vec2i{src.w, src.h}
+                                                   : sideways ? Vec2i{tex.height, tex.width} : Vec2i{tex.width, tex.height};
+        const PixelSpan across = SnapSpan(left, size.x, texels.x), down = SnapSpan(top, size.y, texels.y);
+        const SDL_Rect dst{across.start, down.start, across.length, down.length};
+        if (dst.w != texels.x || dst.h != texels.y) ++scaledCopies;
+        SDL_RenderCopy(renderer, source, source == tex.texture || source == tex.tinted ? &src : nullptr, &dst);
     } else {
         const SDL_FRect dst{left, top, size.x, size.y};
+        ++turnedCopies;
         // Our angles turn counter-clockwise with y up; SDL's turn clockwise.
-        SDL_RenderCopyExF(renderer, source, &src, &dst, -angle, nullptr, SDL_FLIP_NONE);
+        SDL_RenderCopyExF(renderer, source, source == tex.texture || source == tex.tinted ? &src : nullptr, &dst, -angle,
+                          nullptr, SDL_FLIP_NONE);
     }
 }
 
@@ -547,6 +684,12 @@ SDL_Surface* SdlPlatform::ReadFrame() const {
 }
 
 void SdlPlatform::EndFrame() {
+    presented = !SameAsShown();
+    if (!presented) {
+        ++framesUnchanged;
+        return;
+    }
+    Replay();
     // Read back before presenting: after the swap the buffer's content is gone.
     if (options.keepFrames) {
         if (SDL_Surface* frame = ReadFrame()) {
@@ -555,6 +698,11 @@ void SdlPlatform::EndFrame() {
         }
     }
     SDL_RenderPresent(renderer);
+    ++framesPresented;
+    mustRedraw = false;
+    shownClear = frameClear;
+    shownCalls.swap(frameCalls);
+    shownVertices.swap(frameVertices);
 }
 
 bool SdlPlatform::SaveScreenshot(const std::string& path) {

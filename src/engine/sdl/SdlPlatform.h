@@ -6,6 +6,7 @@
 #include <set>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/Platform.h"
 #include "engine/sdl/FrameClock.h"
@@ -70,7 +71,18 @@ public:
     void ReleaseTexture(TextureId id) override;
     void BeginFrame(Color clear) override;
     void Draw(const DrawCommand& command) override;
+    void DrawTriangles(const std::vector<Vertex>& vertices) override;
+    // Draws and presents the frame, unless it would be the same as the one on
+    // screen: then nothing is drawn and the frame only waits (a still screen
+    // costs next to nothing).
     void EndFrame() override;
+    // Frames drawn and presented, and frames left as they were, since start.
+    uint64_t FramesPresented() const { return framesPresented; }
+    uint64_t FramesUnchanged() const { return framesUnchanged; }
+    // Copies since start that were not texel for texel: scaled, and turned
+    // at a free angle. A steady frame should have none of either.
+    uint64_t ScaledCopies() const { return scaledCopies; }
+    uint64_t TurnedCopies() const { return turnedCopies; }
     bool SaveScreenshot(const std::string& path) override;
 
     int LoadSound(const std::string& path) override;
@@ -93,13 +105,34 @@ private:
         // without blending, several times faster on the software renderer.
         bool opaque = false;
         bool blending = true;  // the blend mode currently set on `texture`
+        // Software renderer only: a copy with a steady tint multiplied in. A
+        // tinted or translucent copy takes the renderer's slow blending path,
+        // a plain one its fast path; a tint that holds still earns the copy.
+        SDL_Texture* tinted = nullptr;
+        uint32_t tintedWith = 0;  // packed tint bytes of `tinted`
+        uint32_t lastTint = 0;    // packed tint bytes of the last draw
+        int tintRepeats = 0;      // draws in a row with lastTint
     };
 
+    // One drawing call of a frame, kept until the frame ends.
+    struct Recorded {
+        DrawCommand command;
+        size_t firstVertex = 0;  // triangles: their corners in frameVertices
+        size_t vertexCount = 0;  // 0: a textured quad (command)
+    };
+
+    void Replay();
+    bool SameAsShown() const;
+    void DrawNow(const DrawCommand& command);
+    // Software renderer: shaded triangles written straight into the pixels it
+    // draws on, far cheaper than its own triangle path; false when not possible.
+    bool FillInSurface(const Vertex* corners, size_t count);
     void UpdateOutputSize();
     void UpdateRefreshRate();
     void SetClip(bool clip, const RectI& rect);
     TextureInfo AddTexture(SDL_Surface* surface);  // takes the surface
     SDL_Texture* QuarterTurned(Texture& texture, int quarter);
+    SDL_Texture* SteadyTinted(Texture& texture, Color tint);
     void FreeTexture(Texture& texture);
     SDL_Surface* ReadFrame() const;
     Vec2 FingerToScreen(float x, float y) const;
@@ -127,6 +160,17 @@ private:
     std::unordered_map<TextureId, Texture> textures;
     TextureId nextTexture = 1;
     SDL_Surface* lastFrame = nullptr;
+    // This frame's calls and the last presented frame's, to tell a still screen.
+    Color frameClear, shownClear;
+    std::vector<Recorded> frameCalls, shownCalls;
+    std::vector<Vertex> frameVertices, shownVertices;
+    std::vector<Vertex> flipped;  // corners in top-left pixels, kept to spare allocations
+    bool mustRedraw = true;  // the window lost what it showed (exposed, resized)
+    bool presented = false;  // this frame reached the screen
+    uint64_t framesPresented = 0;
+    uint64_t framesUnchanged = 0;
+    uint64_t scaledCopies = 0;
+    uint64_t turnedCopies = 0;
     std::set<int64_t> fingersDown;  // to cancel drags when the window goes away
     std::set<std::string> reported;
 };
