@@ -98,6 +98,17 @@ const std::vector<Flag>& Flags() {
          TurnsOn(&AppOptions::demo)},
         {"--ads-fail", nullptr, "make every advertisement load fail, to see the \"not available\" path and the retries",
          TurnsOn(&AppOptions::adsFail)},
+        {"--renderer", "NAME",
+         "draw a window with: auto (the GPU's, or software where OpenGL itself is software), software or gpu",
+         [](AppOptions& o, std::string_view v) {
+             static constexpr std::string_view NAMES[] = {"auto", "software", "gpu"};
+             for (int i = 0; i < 3; ++i)
+                 if (v == NAMES[i]) {
+                     o.renderer = i;
+                     return std::string();
+                 }
+             return "--renderer wants auto, software or gpu, not '" + std::string(v) + "'";
+         }},
         {"--profile", nullptr, "time every frame; at exit print mean, p99 and worst frame and peak memory per phase",
          TurnsOn(&AppOptions::profile)},
         {"--help", nullptr, "show this help and exit", TurnsOn(&AppOptions::help)},

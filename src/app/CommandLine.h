@@ -27,6 +27,7 @@ struct AppOptions {
     bool demo = false;
     bool adsFail = false;  // every advertisement load fails: the "not available" path
     bool profile = false;  // time every frame and print the figures per phase at exit
+    int renderer = 0;      // 0 auto, 1 software, 2 the GPU's (see --renderer)
     bool StartsInLevel() const { return mode || board || demo; }
 };
 

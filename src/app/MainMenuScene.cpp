@@ -8,6 +8,7 @@
 #include "app/SceneRegistry.h"
 #include "effects/SkyScene.h"
 #include "core/Constants.h"
+#include "engine/Application.h"
 #include "engine/Tween.h"
 #include "engine/ui/RectTransform.h"
 #include "ui/BaseUI.h"
@@ -29,6 +30,7 @@ public:
     std::array<ui::Button*, 4> modeButtons{};
 
     void Start() override {
+        engine::Application::SetTargetFrameRate(30);  // a menu: smooth enough, half the work
         for (size_t i = 0; i < MODES.size(); ++i)
             modeButtons[i]->onButtonPressed.Subscribe([this, i] { ChooseMode(i); });
         // Arrives behind its own curtain and uncovers itself.

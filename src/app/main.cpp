@@ -59,6 +59,7 @@ int main(int argc, char** argv) {
     platformOptions.keepFrames = !options.screenshot.empty();
     platformOptions.assetsDir = FindAssets();
     platformOptions.dataDir = options.dataDir;
+    platformOptions.renderer = static_cast<engine::sdl::SdlOptions::Renderer>(options.renderer);
 
     std::unique_ptr<engine::sdl::SdlPlatform> platform;
     try {
@@ -124,6 +125,11 @@ int main(int argc, char** argv) {
         std::printf("tessera: %llu frames; scenes:%s\n", static_cast<unsigned long long>(engine.FrameCount()),
                     list.c_str());
     }
-    if (options.profile) std::fputs(profile.Report().c_str(), stdout);
+    if (options.profile) {
+        std::printf("renderer: %s; %llu frames drawn, %llu left as they were\n", sdl->RendererDescription().c_str(),
+                    static_cast<unsigned long long>(sdl->FramesPresented()),
+                    static_cast<unsigned long long>(sdl->FramesUnchanged()));
+        std::fputs(profile.Report().c_str(), stdout);
+    }
     return status;
 }

@@ -2,6 +2,7 @@
 
 #include "core/Constants.h"
 #include "core/FrameDispatcher.h"
+#include "engine/Application.h"
 #include "engine/Camera.h"
 #include "engine/Input.h"
 #include "engine/ui/Canvas.h"
@@ -36,6 +37,7 @@ public:
     engine::Text* boardLabel = nullptr;
 
     void Start() override {
+        engine::Application::SetTargetFrameRate(30);  // a menu: smooth enough, half the work
         homeButton->onButtonPressed.Subscribe([this] { GoHome(); });
         playButton->onButtonPressed.Subscribe([this] { Play(); });
         if (Level* level = Level::Instance()) board = NextBoardToPlay(level->Mode(), level->BoardIndex());

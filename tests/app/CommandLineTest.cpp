@@ -38,6 +38,13 @@ TEST(CommandLine, LastWindowChoiceWins) {
     EXPECT_EQ(Parse({"--windowed", "--fullscreen"}).options.fullscreen, true);
 }
 
+TEST(CommandLine, RendererIsChosenByName) {
+    EXPECT_EQ(Parse({}).options.renderer, 0);
+    EXPECT_EQ(Parse({"--renderer", "software"}).options.renderer, 1);
+    EXPECT_EQ(Parse({"--renderer=gpu"}).options.renderer, 2);
+    EXPECT_TRUE(Parse({"--profile"}).options.profile);
+}
+
 TEST(CommandLine, HelpAndVersionAreFlagsNotErrors) {
     EXPECT_TRUE(Parse({"--help"}).options.help);
     EXPECT_TRUE(Parse({"--version"}).options.version);
@@ -63,6 +70,8 @@ TEST(CommandLine, BadInputIsOneLineNamingTheProblem) {
         {{"--data-dir", ""}, "--data-dir"},
         {{"--screenshot"}, "--screenshot"},
         {{"--offscreen=yes"}, "takes no value"},
+        {{"--renderer", "opengl"}, "opengl"},
+        {{"--profile=1"}, "takes no value"},
     };
     for (const auto& c : cases) {
         const auto r = ParseCommandLine(c.args);
@@ -75,7 +84,8 @@ TEST(CommandLine, BadInputIsOneLineNamingTheProblem) {
 TEST(CommandLine, UsageListsEveryFlag) {
     const std::string usage = app::Usage();
     for (const char* flag : {"--offscreen", "--data-dir DIR", "--fixed-step", "--frames N", "--screenshot FILE",
-                             "--seed N", "--fullscreen", "--windowed", "--ads-fail", "--help", "--version"})
+                             "--seed N", "--fullscreen", "--windowed", "--ads-fail", "--help", "--version",
+                             "--profile", "--renderer NAME"})
         EXPECT_NE(usage.find(flag), std::string::npos) << flag;
 }
 

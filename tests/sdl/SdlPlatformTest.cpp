@@ -354,4 +354,72 @@ TEST_F(SdlPlatformTest, APictureDrawnAtItsRoundedSizeIsCopiedUnscaled) {
     EXPECT_EQ(platform->ScaledCopies(), 1u) << "a size really changing is still drawn, scaled";
 }
 
+TEST(SdlPlatformParts, AFrameDrawnAgainInPartLooksAsOneDrawnWhole) {
+    // Two platforms draw the same second frame: one over its first frame, only
+    // where things changed, the other from nothing. Every pixel must agree.
+    const auto dir = std::filesystem::temp_directory_path() / "tessera_sdl_parts";
+    std::filesystem::remove_all(dir);
+    auto make = [&](const char* name) {
+        SdlOptions options;
+        options.offscreen = true;
+        options.width = 200;
+        options.height = 120;
+        options.dataDir = (dir / name).string();
+        return std::make_unique<SdlPlatform>(options);
+    };
+    auto frames = [](SdlPlatform& p, bool both) {
+        const auto halves = p.LoadImage({"", HALVES_SVG}, 40, 20);
+        auto quad = [&](engine::Vec2 at, float angle, engine::Color tint) {
+            engine::DrawCommand c;
+            c.texture = halves.id;
+            c.center = at;
+            c.size = {40, 20};
+            c.angle = angle;
+            c.tint = tint;
+            return c;
+        };
+        const std::vector<engine::Vertex> fan = {
+            {{10, 10}, {0, 1, 0, 0.7f}}, {{90, 10}, {0, 1, 0, 0.7f}}, {{10, 90}, {1, 1, 0, 0}}};
+        auto draw = [&](float x, float angle) {
+            p.BeginFrame({0.1f, 0.2f, 0.3f, 1});
+            p.DrawTriangles(fan);
+            p.Draw(quad({x, 40}, 0, {1, 1, 1, 0.8f}));      // moves
+            p.Draw(quad({150, 80}, angle, Color::White()));  // turns
+            p.Draw(quad({60, 45}, 0, Color::White()));      // still, over the mover
+            p.EndFrame();
+        };
+        if (both) draw(50, 0);
+        draw(70, 30);
+    };
+    auto pixels = [&](SdlPlatform& p, const char* name) {
+        const std::string png = (dir / name).string();
+        EXPECT_TRUE(p.SaveScreenshot(png));
+        SDL_Surface* loaded = IMG_Load(png.c_str());
+        SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+        SDL_FreeSurface(loaded);
+        std::vector<uint8_t> out(static_cast<const uint8_t*>(rgba->pixels),
+                                 static_cast<const uint8_t*>(rgba->pixels) + rgba->pitch * rgba->h);
+        SDL_FreeSurface(rgba);
+        return out;
+    };
+    std::vector<uint8_t> inPart, whole;
+    {
+        auto p = make("part");
+        frames(*p, true);
+        EXPECT_EQ(p->FramesInPart(), 1u);
+        inPart = pixels(*p, "part.png");
+    }
+    {
+        auto p = make("whole");
+        frames(*p, false);
+        EXPECT_EQ(p->FramesInPart(), 0u);
+        whole = pixels(*p, "whole.png");
+    }
+    ASSERT_EQ(inPart.size(), whole.size());
+    size_t differ = 0;
+    for (size_t i = 0; i < whole.size(); ++i) differ += inPart[i] != whole[i] ? 1 : 0;
+    EXPECT_EQ(differ, 0u);
+    std::filesystem::remove_all(dir);
+}
+
 }  // namespace

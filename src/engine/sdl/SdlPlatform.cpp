@@ -135,8 +135,7 @@ SdlPlatform::SdlPlatform(SdlOptions opts) : options(std::move(opts)), clock(opti
         }
     }
 
-    if (!options.offscreen) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
-    if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    ChooseRenderer();
     if (!renderer) {
         const std::string error = SDL_GetError();
         SDL_DestroyWindow(window);
@@ -159,6 +158,63 @@ SdlPlatform::SdlPlatform(SdlOptions opts) : options(std::move(opts)), clock(opti
     counterStart = SDL_GetPerformanceCounter();
     UpdateOutputSize();
     requestedResolution = outputSize;
+}
+
+namespace {
+
+// The OpenGL renderer's name of the current context ("llvmpipe (LLVM 15...)"), or empty.
+std::string GlRendererName() {
+    using GetString = const unsigned char* (*)(unsigned int);
+    constexpr unsigned int GL_RENDERER_NAME = 0x1F01;
+    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const unsigned char* name = getString ? getString(GL_RENDERER_NAME) : nullptr;
+    return name ? reinterpret_cast<const char*>(name) : "";
+}
+
+bool DrawnInSoftware(const std::string& glRenderer) {
+    for (const char* word : {"llvmpipe", "softpipe", "swrast", "Software Rasterizer"})
+        if (glRenderer.find(word) != std::string::npos) return true;
+    return false;
+}
+
+// Whether the machine has a GPU device at all. Without one OpenGL can only be
+// drawn in software, and not even loading it spares its libraries' memory.
+bool HasGpuDevice() {
+    std::error_code error;
+    if (std::filesystem::is_directory("/dev/dri", error) && !std::filesystem::is_empty("/dev/dri", error)) return true;
+    return std::filesystem::exists("/dev/nvidia0", error);
+}
+
+}  // namespace
+
+void SdlPlatform::ChooseRenderer() {
+    using R = SdlOptions::Renderer;
+    std::string why = options.offscreen ? "offscreen" : "asked for";
+    if (!options.offscreen && options.renderer == R::Auto && !HasGpuDevice()) {
+        why = "no GPU device";
+    } else if (!options.offscreen && options.renderer != R::Software) {
+        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
+        SDL_RendererInfo info;
+        if (renderer && SDL_GetRendererInfo(renderer, &info) == 0) {
+            const std::string name = info.name;
+            const std::string gl = name.rfind("opengl", 0) == 0 ? GlRendererName() : "";
+            if (options.renderer == R::Auto && DrawnInSoftware(gl)) {
+                // Measured at 1280 x 720 on the home screen: llvmpipe took 270 % of
+                // a core, the software renderer about a tenth of that.
+                SDL_DestroyRenderer(renderer);
+                renderer = nullptr;
+                why = "OpenGL is " + gl;
+            } else {
+                rendererDescription = name + (gl.empty() ? "" : " (" + gl + ")");
+            }
+        }
+    }
+    if (!renderer) {
+        // Straight into the window's own pixels: no GPU texture behind them.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+        if (renderer) rendererDescription = "software (" + why + ")";
+    }
 }
 
 SdlPlatform::~SdlPlatform() {
@@ -515,57 +571,40 @@ void SdlPlatform::SetClip(bool clip, const RectI& rect) {
     SDL_RenderSetClipRect(renderer, &sdlRect);
 }
 
-static bool SameCommand(const DrawCommand& a, const DrawCommand& b) {
-    return a.texture == b.texture && a.source == b.source && a.center == b.center && a.size == b.size &&
-           a.angle == b.angle && a.tint == b.tint && a.clip == b.clip && (!a.clip || a.clipRect == b.clipRect);
-}
-
-void SdlPlatform::BeginFrame(Color clear) {
-    frameClear = clear;
-    frameCalls.clear();
-    frameVertices.clear();
-}
+void SdlPlatform::BeginFrame(Color clear) { frame.Begin(clear); }
 
 void SdlPlatform::Draw(const DrawCommand& command) {
     if (command.tint.a <= 0 || command.size.x <= 0 || command.size.y <= 0 || !textures.count(command.texture)) return;
-    frameCalls.push_back({command, 0, 0});
+    frame.Add(command);
 }
 
-void SdlPlatform::DrawTriangles(const std::vector<Vertex>& vertices) {
-    const size_t count = vertices.size() / 3 * 3;
-    if (count == 0) return;
-    frameCalls.push_back({DrawCommand{}, frameVertices.size(), count});
-    frameVertices.insert(frameVertices.end(), vertices.begin(), vertices.begin() + static_cast<std::ptrdiff_t>(count));
-}
+void SdlPlatform::DrawTriangles(const std::vector<Vertex>& vertices) { frame.Add(vertices); }
 
-bool SdlPlatform::SameAsShown() const {
-    if (mustRedraw || !(frameClear == shownClear) || frameCalls.size() != shownCalls.size() ||
-        frameVertices != shownVertices)
-        return false;
-    for (size_t i = 0; i < frameCalls.size(); ++i) {
-        const Recorded& a = frameCalls[i];
-        const Recorded& b = shownCalls[i];
-        if (a.vertexCount != b.vertexCount || a.firstVertex != b.firstVertex) return false;
-        if (a.vertexCount == 0 && !SameCommand(a.command, b.command)) return false;
+void SdlPlatform::Replay(bool partial, const RectI& area) {
+    partialFrame = partial;
+    frameArea = area;
+    SetClip(partial, area);
+    SDL_SetRenderDrawColor(renderer, ToByte(frame.clear.r), ToByte(frame.clear.g), ToByte(frame.clear.b), 255);
+    if (partial) {
+        // Clearing ignores the clip: fill just the part instead.
+        const SDL_Rect part{area.x, outputSize.y - (area.y + area.height), area.width, area.height};
+        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+        SDL_RenderFillRect(renderer, &part);
+        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    } else {
+        SDL_RenderClear(renderer);
     }
-    return true;
-}
-
-void SdlPlatform::Replay() {
-    SetClip(false, {});
-    SDL_SetRenderDrawColor(renderer, ToByte(frameClear.r), ToByte(frameClear.g), ToByte(frameClear.b), 255);
-    SDL_RenderClear(renderer);
     std::vector<SDL_Vertex> corners;
-    for (const Recorded& call : frameCalls) {
+    for (const RecordedCall& call : frame.calls) {
         if (call.vertexCount == 0) {
             DrawNow(call.command);
             continue;
         }
-        SetClip(false, {});
-        if (softwareRenderer && FillInSurface(&frameVertices[call.firstVertex], call.vertexCount)) continue;
+        SetClip(partial, area);
+        if (softwareRenderer && FillInSurface(&frame.vertices[call.firstVertex], call.vertexCount, partial, area)) continue;
         corners.resize(call.vertexCount);
         for (size_t i = 0; i < call.vertexCount; ++i) {
-            const Vertex& v = frameVertices[call.firstVertex + i];
+            const Vertex& v = frame.vertices[call.firstVertex + i];
             corners[i].position = {v.position.x, static_cast<float>(outputSize.y) - v.position.y};
             corners[i].color = {ToByte(v.color.r), ToByte(v.color.g), ToByte(v.color.b), ToByte(v.color.a)};
             corners[i].tex_coord = {0, 0};
@@ -574,7 +613,7 @@ void SdlPlatform::Replay() {
     }
 }
 
-bool SdlPlatform::FillInSurface(const Vertex* corners, size_t count) {
+bool SdlPlatform::FillInSurface(const Vertex* corners, size_t count, bool clip, const RectI& area) {
     SDL_Surface* surface = SDL_GetWindowSurface(window);
     if (!surface || surface->format->BytesPerPixel != 4) return false;
     // What the renderer has queued lands first.
@@ -588,6 +627,12 @@ bool SdlPlatform::FillInSurface(const Vertex* corners, size_t count) {
     target.redShift = surface->format->Rshift;
     target.greenShift = surface->format->Gshift;
     target.blueShift = surface->format->Bshift;
+    if (clip) {
+        target.clipLeft = area.x;
+        target.clipRight = area.x + area.width;
+        target.clipTop = outputSize.y - (area.y + area.height);
+        target.clipBottom = outputSize.y - area.y;
+    }
     if (!CanFill(target)) {
         if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
         return false;
@@ -604,7 +649,13 @@ void SdlPlatform::DrawNow(const DrawCommand& command) {
     auto it = textures.find(command.texture);
     if (it == textures.end()) return;
     Texture& tex = it->second;
-    SetClip(command.clip, command.clipRect);
+    if (partialFrame) {
+        const RectI inside = command.clip ? Overlap(command.clipRect, frameArea) : frameArea;
+        if (inside.width <= 0 || inside.height <= 0) return;
+        SetClip(true, inside);
+    } else {
+        SetClip(command.clip, command.clipRect);
+    }
 
     // Whole quarter turns of a whole picture: a turned copy, drawn unrotated.
     const float turns = command.angle / 90.0f;
@@ -684,25 +735,36 @@ SDL_Surface* SdlPlatform::ReadFrame() const {
 }
 
 void SdlPlatform::EndFrame() {
-    presented = !SameAsShown();
+    presented = mustRedraw || !(frame == shown);
     if (!presented) {
         ++framesUnchanged;
         return;
     }
-    Replay();
+    // Only the software renderer keeps the last frame's pixels to draw over;
+    // a GPU's back buffer is undefined after a swap.
+    const RectI area = ChangedArea(shown, frame, outputSize);
+    const bool partial = softwareRenderer && !mustRedraw && !options.keepFrames &&
+                         static_cast<long>(area.width) * area.height * 2 < static_cast<long>(outputSize.x) * outputSize.y;
+    Replay(partial, area);
+    partialFrame = false;
     // Read back before presenting: after the swap the buffer's content is gone.
     if (options.keepFrames) {
-        if (SDL_Surface* frame = ReadFrame()) {
+        if (SDL_Surface* last = ReadFrame()) {
             if (lastFrame) SDL_FreeSurface(lastFrame);
-            lastFrame = frame;
+            lastFrame = last;
         }
     }
-    SDL_RenderPresent(renderer);
+    if (partial) {
+        SDL_RenderFlush(renderer);
+        const SDL_Rect part{area.x, outputSize.y - (area.y + area.height), area.width, area.height};
+        SDL_UpdateWindowSurfaceRects(window, &part, 1);
+        ++framesInPart;
+    } else {
+        SDL_RenderPresent(renderer);
+    }
     ++framesPresented;
     mustRedraw = false;
-    shownClear = frameClear;
-    shownCalls.swap(frameCalls);
-    shownVertices.swap(frameVertices);
+    std::swap(shown, frame);
 }
 
 bool SdlPlatform::SaveScreenshot(const std::string& path) {

@@ -10,6 +10,7 @@
 
 #include "engine/Platform.h"
 #include "engine/sdl/FrameClock.h"
+#include "engine/sdl/RecordedFrame.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
@@ -37,6 +38,12 @@ struct SdlOptions {
     std::string dataDir;    // user data; empty: SDL's per-user folder
     std::string title = "Tessera";
     std::string icon = "sprites/icon.svg";  // window icon, under assetsDir; optional
+    // Which renderer draws a window: Auto takes the GPU's, unless its OpenGL
+    // is itself drawn in software (llvmpipe, softpipe, swrast: a virtual
+    // machine, an old laptop), where SDL's software renderer on the window's
+    // own pixels costs a fraction of it.
+    enum class Renderer { Auto, Software, Gpu };
+    Renderer renderer = Renderer::Auto;
 };
 
 class SdlPlatform final : public Platform {
@@ -64,6 +71,8 @@ public:
     Vec2i RequestedResolution() const { return requestedResolution; }
     void SetFullscreen(bool fullscreen) override;
     bool IsFullscreen() const { return fullscreen; }
+    // The renderer in use and why, e.g. "software (OpenGL is llvmpipe)".
+    const std::string& RendererDescription() const { return rendererDescription; }
 
     TextureInfo LoadImage(const ImageSource& source, int width, int height) override;
     TextureInfo RenderText(const std::string& utf8, int pixelSize, bool bold) override;
@@ -79,6 +88,8 @@ public:
     // Frames drawn and presented, and frames left as they were, since start.
     uint64_t FramesPresented() const { return framesPresented; }
     uint64_t FramesUnchanged() const { return framesUnchanged; }
+    // Frames drawn again only where something changed (software renderer).
+    uint64_t FramesInPart() const { return framesInPart; }
     // Copies since start that were not texel for texel: scaled, and turned
     // at a free angle. A steady frame should have none of either.
     uint64_t ScaledCopies() const { return scaledCopies; }
@@ -114,19 +125,13 @@ private:
         int tintRepeats = 0;      // draws in a row with lastTint
     };
 
-    // One drawing call of a frame, kept until the frame ends.
-    struct Recorded {
-        DrawCommand command;
-        size_t firstVertex = 0;  // triangles: their corners in frameVertices
-        size_t vertexCount = 0;  // 0: a textured quad (command)
-    };
-
-    void Replay();
-    bool SameAsShown() const;
+    // Draws the recorded frame, all of it or only inside `area`.
+    void Replay(bool partial, const RectI& area);
     void DrawNow(const DrawCommand& command);
     // Software renderer: shaded triangles written straight into the pixels it
     // draws on, far cheaper than its own triangle path; false when not possible.
-    bool FillInSurface(const Vertex* corners, size_t count);
+    bool FillInSurface(const Vertex* corners, size_t count, bool clip, const RectI& area);
+    void ChooseRenderer();
     void UpdateOutputSize();
     void UpdateRefreshRate();
     void SetClip(bool clip, const RectI& rect);
@@ -153,6 +158,7 @@ private:
     bool suspended = false;
     bool vsync = false;
     bool softwareRenderer = false;
+    std::string rendererDescription;
     int refreshRate = 0;  // Hz of the window's display; 0 when unknown
     bool clipOn = false;
     RectI clipRect;
@@ -161,14 +167,15 @@ private:
     TextureId nextTexture = 1;
     SDL_Surface* lastFrame = nullptr;
     // This frame's calls and the last presented frame's, to tell a still screen.
-    Color frameClear, shownClear;
-    std::vector<Recorded> frameCalls, shownCalls;
-    std::vector<Vertex> frameVertices, shownVertices;
+    RecordedFrame frame, shown;
+    bool partialFrame = false;  // this frame is drawn again only inside frameArea
+    RectI frameArea;
     std::vector<Vertex> flipped;  // corners in top-left pixels, kept to spare allocations
     bool mustRedraw = true;  // the window lost what it showed (exposed, resized)
     bool presented = false;  // this frame reached the screen
     uint64_t framesPresented = 0;
     uint64_t framesUnchanged = 0;
+    uint64_t framesInPart = 0;
     uint64_t scaledCopies = 0;
     uint64_t turnedCopies = 0;
     std::set<int64_t> fingersDown;  // to cancel drags when the window goes away

@@ -25,8 +25,10 @@ void FillOne(const PixelTarget& t, const Vertex& a, const Vertex& b, const Verte
 
     const float top = std::min({a.position.y, b.position.y, c.position.y});
     const float bottom = std::max({a.position.y, b.position.y, c.position.y});
-    const int rowFirst = std::max(0, static_cast<int>(std::ceil(top - 0.5f)));
-    const int rowEnd = std::min(t.height, static_cast<int>(std::ceil(bottom - 0.5f)));
+    const int clipRight = t.clipRight < 0 ? t.width : std::min(t.width, t.clipRight);
+    const int clipBottom = t.clipBottom < 0 ? t.height : std::min(t.height, t.clipBottom);
+    const int rowFirst = std::max(std::max(0, t.clipTop), static_cast<int>(std::ceil(top - 0.5f)));
+    const int rowEnd = std::min(clipBottom, static_cast<int>(std::ceil(bottom - 0.5f)));
     const Vertex* corner[3] = {&a, &b, &c};
     for (int row = rowFirst; row < rowEnd; ++row) {
         const float y = static_cast<float>(row) + 0.5f;
@@ -40,8 +42,8 @@ void FillOne(const PixelTarget& t, const Vertex& a, const Vertex& b, const Verte
             right = std::max(right, x);
         }
         if (left > right) continue;
-        const int first = std::max(0, static_cast<int>(std::ceil(left - 0.5f)));
-        const int end = std::min(t.width, static_cast<int>(std::ceil(right - 0.5f)));
+        const int first = std::max(std::max(0, t.clipLeft), static_cast<int>(std::ceil(left - 0.5f)));
+        const int end = std::min(clipRight, static_cast<int>(std::ceil(right - 0.5f)));
         if (first >= end) continue;
         uint32_t* out = t.pixels + static_cast<ptrdiff_t>(row) * t.pitch;
         // Fixed point, 16 bits of fraction: channels 0..255, opacity 0..256.

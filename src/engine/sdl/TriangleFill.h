@@ -18,6 +18,9 @@ struct PixelTarget {
     // Where each channel sits in a pixel (bit shifts); the top byte is left as
     // it is. Green at 8, red and blue at 0 and 16 (either way round).
     int redShift = 16, greenShift = 8, blueShift = 0;
+    // Only pixels in [clipLeft, clipRight) x [clipTop, clipBottom) are
+    // written; -1 on the right or bottom means the target's edge.
+    int clipLeft = 0, clipTop = 0, clipRight = -1, clipBottom = -1;
 };
 
 // Whether FillTriangles can draw into this target.
