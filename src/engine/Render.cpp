@@ -153,6 +153,7 @@ struct UiPass {
 
 void EngineState::Draw() {
     Camera* cam = Camera::Main();
+    textures->BeginFrame();
     platform->BeginFrame(cam ? cam->background : Color::Black());
     if (cam) {
         drawList.clear();
