@@ -104,10 +104,12 @@ int main(int argc, char** argv) {
     while (!engine.ShouldQuit()) {
         const auto frameStart = std::chrono::steady_clock::now();
         const uint64_t presented = sdl->FramesPresented(), scaled = sdl->ScaledCopies(), turned = sdl->TurnedCopies();
+        const double waited = sdl->ImageWaitSeconds();
         engine.RunFrame();
         if (options.profile)
             profile.Record(app::FrameProfile::CurrentPhase(),
-                           {std::chrono::duration<double>(std::chrono::steady_clock::now() - frameStart).count(),
+                           {std::chrono::duration<double>(std::chrono::steady_clock::now() - frameStart).count() -
+                                (sdl->ImageWaitSeconds() - waited),
                             sdl->FramesPresented() != presented, static_cast<int>(sdl->ScaledCopies() - scaled),
                             static_cast<int>(sdl->TurnedCopies() - turned)},
                            engine.FrameCount());

@@ -78,15 +78,38 @@ TextureInfo TextureCache::Fetch(CachedImage& link, bool isText, const std::strin
     uint32_t index;
     if (it != lookup.end()) {
         index = it->second;
-    } else if (!MayRasterise()) {
-        // Over budget: the old picture, scaled, or nothing until the next frame.
-        ++deferred;
-        if (linked) {
-            linked->lastUsed = frame;
-            return linked->texture;
-        }
-        return {};
     } else {
+        // Pictures come from the platform, which may rasterise them on another
+        // thread; texts are made here, within the frame's budget.
+        auto wait = pending.find(key);
+        std::optional<TextureInfo> made;
+        if (wait == pending.end() && !MayRasterise()) {
+            made = std::nullopt;
+        } else if (isText) {
+            const double start = clock();
+            made = platform.RenderText(source, size.x, bold);
+            spent += clock() - start;
+            ++rasterised;
+        } else {
+            if (wait == pending.end()) {
+                const double start = clock();
+                wait = pending.emplace(key, Pending{platform.RequestImage(*image, size.x, size.y), frame}).first;
+                spent += clock() - start;
+                ++rasterised;
+            }
+            wait->second.lastAsked = frame;
+            made = platform.TakeImage(wait->second.request);
+            if (made) pending.erase(wait);
+        }
+        if (!made) {
+            // Not ready: the old picture, scaled, or nothing until it is.
+            ++deferred;
+            if (linked) {
+                linked->lastUsed = frame;
+                return linked->texture;
+            }
+            return {};
+        }
         if (!freeEntries.empty()) {
             index = freeEntries.back();
             freeEntries.pop_back();
@@ -101,10 +124,7 @@ TextureInfo TextureCache::Fetch(CachedImage& link, bool isText, const std::strin
         e.bold = bold;
         e.size = size;
         e.generation = nextGeneration++;
-        const double start = clock();
-        e.texture = isText ? platform.RenderText(source, size.x, bold) : platform.LoadImage(*image, size.x, size.y);
-        spent += clock() - start;
-        ++rasterised;
+        e.texture = *made;
         bytes += BytesOf(e.texture);
         lookup.emplace(std::move(key), index);
     }
@@ -131,6 +151,17 @@ void TextureCache::SceneChanged(uint64_t frame) {
 }
 
 void TextureCache::Sweep(uint64_t frame) {
+    // Pictures asked for and then no longer drawn: let them go once they come.
+    for (auto it = pending.begin(); it != pending.end();) {
+        if (it->second.lastAsked + 1 < frame) {
+            if (auto made = platform.TakeImage(it->second.request)) {
+                if (made->Valid()) platform.ReleaseTexture(made->id);
+                it = pending.erase(it);
+                continue;
+            }
+        }
+        ++it;
+    }
     if (sceneSweepAt && frame >= sceneSweepAt) {
         // The old scene's pictures, not drawn since the new one began.
         sceneSweepAt = 0;

@@ -6,6 +6,7 @@
 // frame; once the size holds still for a frame it is rasterised exactly. Textures
 // not drawn for RELEASE_AFTER_FRAMES frames are released.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -81,6 +82,11 @@ private:
     std::vector<Entry> entries;
     std::vector<uint32_t> freeEntries;
     std::unordered_map<std::string, uint32_t> lookup;
+    struct Pending {
+        uint64_t request = 0;  // the platform's
+        uint64_t lastAsked = 0;
+    };
+    std::unordered_map<std::string, Pending> pending;
     uint32_t nextGeneration = 1;
     uint64_t lastSweep = 0;
 };

@@ -45,20 +45,18 @@ bool ReadFile(const std::string& path, std::string& out) {
 Uint8 ToByte(float channel) { return static_cast<Uint8>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255.0f)); }
 
 bool AllOpaque(SDL_Surface* surface) {
-    if (!surface->format->Amask) return true;
-    if (SDL_LockSurface(surface) != 0) return false;
+    const SDL_PixelFormat* f = surface->format;
+    if (!f->Amask) return true;
+    if (f->BytesPerPixel != 4 || SDL_LockSurface(surface) != 0) return false;
+    // Read straight from the pixels: a call per pixel costs milliseconds on a full-screen picture.
     bool opaque = true;
     for (int y = 0; y < surface->h && opaque; ++y) {
-        const auto* row = static_cast<const Uint8*>(surface->pixels) + y * surface->pitch;
-        for (int x = 0; x < surface->w; ++x) {
-            Uint8 r, g, b, a;
-            SDL_GetRGBA(surface->format->BytesPerPixel == 4 ? reinterpret_cast<const Uint32*>(row)[x] : 0,
-                        surface->format, &r, &g, &b, &a);
-            if (a != 255) {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) + y * surface->pitch);
+        for (int x = 0; x < surface->w; ++x)
+            if ((row[x] & f->Amask) != f->Amask) {
                 opaque = false;
                 break;
             }
-        }
     }
     SDL_UnlockSurface(surface);
     return opaque;
@@ -218,6 +216,16 @@ void SdlPlatform::ChooseRenderer() {
 }
 
 SdlPlatform::~SdlPlatform() {
+    if (imageWorker.joinable()) {
+        {
+            std::lock_guard lock(imageMutex);
+            stopImages = true;
+        }
+        imageWork.notify_all();
+        imageWorker.join();
+    }
+    for (ImageDone& done : imagesDone)
+        if (done.surface) SDL_FreeSurface(done.surface);
     sound.reset();
     text.reset();
     for (auto& [id, texture] : textures) FreeTexture(texture);
@@ -261,6 +269,8 @@ void SdlPlatform::CancelFingers(std::vector<PlatformEvent>& out) {
 }
 
 void SdlPlatform::PollEvents(std::vector<PlatformEvent>& out) {
+    frameStartReal = static_cast<double>(SDL_GetPerformanceCounter() - counterStart) /
+                     static_cast<double>(SDL_GetPerformanceFrequency());
     SDL_Event e;
     auto simple = [&out](PlatformEvent::Kind kind) {
         PlatformEvent event;
@@ -361,6 +371,17 @@ double SdlPlatform::Now() {
 }
 
 void SdlPlatform::WaitForNextFrame() {
+    if (clock.IsFixedStep()) {
+        // Unpaced, a fixed-step frame takes far less than its 1/60 s of game
+        // time: give the picture worker the rest of that time, as real frames do.
+        const auto start = std::chrono::steady_clock::now();
+        const double used = static_cast<double>(SDL_GetPerformanceCounter() - counterStart) /
+                                static_cast<double>(SDL_GetPerformanceFrequency()) - frameStartReal;
+        const auto until = start + std::chrono::duration<double>(std::max(0.0, FrameClock::FIXED_STEP - used));
+        std::unique_lock lock(imageMutex);
+        imageFinished.wait_until(lock, until, [this] { return imagesInFlight == 0; });
+        imageWaitSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    }
     const int target = clock.TargetFps();
     if (suspended && target <= 0) {
         // A hidden window has no vertical sync to wait on: pace it ourselves.
@@ -507,40 +528,103 @@ SDL_Texture* SdlPlatform::SteadyTinted(Texture& texture, Color tint) {
     return texture.tinted;
 }
 
-TextureInfo SdlPlatform::LoadImage(const ImageSource& source, int width, int height) {
-    SDL_Surface* surface = nullptr;
-    const std::string name = source.path.empty() ? "generated picture" : source.path;
-    if (source.path.empty()) {
-        surface = RasteriseSvg(source.svgText, width, height);
+SdlPlatform::ImageDone SdlPlatform::Rasterise(const ImageJob& job) {
+    ImageDone done;
+    done.id = job.id;
+    if (job.svg) {
+        done.surface = RasteriseSvg(job.bytes, job.width, job.height);
     } else {
-        const std::string fullPath = (std::filesystem::path(options.assetsDir) / source.path).string();
-        std::string bytes;
-        if (!ReadFile(fullPath, bytes)) {
-            ReportOnce("missing image " + fullPath);
-            return {};
-        }
-        if (EndsWithSvg(source.path)) {
-            surface = RasteriseSvg(bytes, width, height);
-        } else {
-            SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-            surface = rw ? IMG_Load_RW(rw, 1) : nullptr;
-            if (surface && (width > 0 || height > 0)) {
-                // One side given: the other follows the picture's aspect.
-                const int w = width > 0 ? width : std::max(1, surface->w * height / std::max(surface->h, 1));
-                const int h = height > 0 ? height : std::max(1, surface->h * width / std::max(surface->w, 1));
-                if (w != surface->w || h != surface->h) {
-                    SDL_Surface* scaled = ScaledCopy(surface, w, h);
-                    SDL_FreeSurface(surface);
-                    surface = scaled;
-                }
+        SDL_RWops* rw = SDL_RWFromConstMem(job.bytes.data(), static_cast<int>(job.bytes.size()));
+        done.surface = rw ? IMG_Load_RW(rw, 1) : nullptr;
+        if (done.surface && (job.width > 0 || job.height > 0)) {
+            // One side given: the other follows the picture's aspect.
+            SDL_Surface* s = done.surface;
+            const int w = job.width > 0 ? job.width : std::max(1, s->w * job.height / std::max(s->h, 1));
+            const int h = job.height > 0 ? job.height : std::max(1, s->h * job.width / std::max(s->w, 1));
+            if (w != s->w || h != s->h) {
+                done.surface = ScaledCopy(s, w, h);
+                SDL_FreeSurface(s);
             }
         }
     }
-    if (!surface) {
-        ReportOnce("cannot read image " + name + ": " + IMG_GetError());
-        return {};
+    if (!done.surface) done.error = "cannot read image " + job.name + ": " + IMG_GetError();
+    return done;
+}
+
+TextureInfo SdlPlatform::LoadImage(const ImageSource& source, int width, int height) {
+    const uint64_t id = RequestImage(source, width, height);
+    // Nothing is left waiting: without a worker the request is done already.
+    for (;;) {
+        if (auto done = TakeImage(id)) return *done;
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
     }
-    return AddTexture(surface);
+}
+
+uint64_t SdlPlatform::RequestImage(const ImageSource& source, int width, int height) {
+    ImageJob job;
+    job.id = ++lastImageJob;
+    job.width = width;
+    job.height = height;
+    if (source.path.empty()) {
+        job.name = "generated picture";
+        job.bytes = source.svgText;
+    } else {
+        job.name = source.path;
+        job.svg = EndsWithSvg(source.path);
+        const std::string fullPath = (std::filesystem::path(options.assetsDir) / source.path).string();
+        if (!ReadFile(fullPath, job.bytes)) {
+            ReportOnce("missing image " + fullPath);
+            std::lock_guard lock(imageMutex);
+            imagesDone.push_back({job.id, nullptr, ""});
+            return job.id;
+        }
+    }
+    if (options.keepFrames) {
+        ImageDone done = Rasterise(job);
+        std::lock_guard lock(imageMutex);
+        imagesDone.push_back(std::move(done));
+        return job.id;
+    }
+    {
+        std::lock_guard lock(imageMutex);
+        if (!imageWorker.joinable()) imageWorker = std::thread([this] { WorkOnImages(); });
+        imageJobs.push_back(std::move(job));
+        ++imagesInFlight;
+    }
+    imageWork.notify_one();
+    return lastImageJob;
+}
+
+void SdlPlatform::WorkOnImages() {
+    std::unique_lock lock(imageMutex);
+    for (;;) {
+        imageWork.wait(lock, [this] { return stopImages || !imageJobs.empty(); });
+        if (stopImages) return;
+        ImageJob job = std::move(imageJobs.front());
+        imageJobs.pop_front();
+        lock.unlock();
+        ImageDone done = Rasterise(job);
+        lock.lock();
+        imagesDone.push_back(std::move(done));
+        --imagesInFlight;
+        imageFinished.notify_all();
+    }
+}
+
+std::optional<TextureInfo> SdlPlatform::TakeImage(uint64_t request) {
+    ImageDone done;
+    {
+        std::lock_guard lock(imageMutex);
+        auto it = std::find_if(imagesDone.begin(), imagesDone.end(), [request](const ImageDone& d) { return d.id == request; });
+        if (it == imagesDone.end()) return std::nullopt;
+        done = std::move(*it);
+        imagesDone.erase(it);
+    }
+    if (!done.surface) {
+        if (!done.error.empty()) ReportOnce(done.error);
+        return TextureInfo{};
+    }
+    return AddTexture(done.surface);
 }
 
 TextureInfo SdlPlatform::RenderText(const std::string& utf8, int pixelSize, bool bold) {

@@ -2,7 +2,11 @@
 // engine::Platform over SDL2: a window (or SDL's offscreen driver), a renderer,
 // SDL_image sprites, SDL_ttf text and SDL_mixer effects. No SDL header leaks
 // out of this folder; callers see only the options and the interface.
+#include <condition_variable>
+#include <deque>
 #include <memory>
+#include <mutex>
+#include <thread>
 #include <set>
 #include <string>
 #include <unordered_map>
@@ -75,6 +79,11 @@ public:
     const std::string& RendererDescription() const { return rendererDescription; }
 
     TextureInfo LoadImage(const ImageSource& source, int width, int height) override;
+    // Pictures are rasterised on a worker thread, so a new scene's dozens of
+    // them never stall a frame; runs that keep frames for a screenshot draw
+    // them at once instead, so that a screenshot never misses one.
+    uint64_t RequestImage(const ImageSource& source, int width, int height) override;
+    std::optional<TextureInfo> TakeImage(uint64_t request) override;
     TextureInfo RenderText(const std::string& utf8, int pixelSize, bool bold) override;
     Vec2i MeasureText(const std::string& utf8, int pixelSize, bool bold) override;
     void ReleaseTexture(TextureId id) override;
@@ -90,6 +99,10 @@ public:
     uint64_t FramesUnchanged() const { return framesUnchanged; }
     // Frames drawn again only where something changed (software renderer).
     uint64_t FramesInPart() const { return framesInPart; }
+    // Seconds a fixed-step run waited, since start, for pictures being
+    // rasterised: a real frame would have had that time (1/60 s less the
+    // frame's work) anyway, so it is not the frame's cost.
+    double ImageWaitSeconds() const { return imageWaitSeconds; }
     // Copies since start that were not texel for texel: scaled, and turned
     // at a free angle. A steady frame should have none of either.
     uint64_t ScaledCopies() const { return scaledCopies; }
@@ -131,6 +144,22 @@ private:
     // Software renderer: shaded triangles written straight into the pixels it
     // draws on, far cheaper than its own triangle path; false when not possible.
     bool FillInSurface(const Vertex* corners, size_t count, bool clip, const RectI& area);
+    struct ImageJob {
+        uint64_t id = 0;
+        std::string name;   // for messages
+        std::string bytes;  // SVG text, or the file's contents
+        bool fromFile = false;
+        bool svg = true;
+        int width = 0, height = 0;
+    };
+    struct ImageDone {
+        uint64_t id = 0;
+        SDL_Surface* surface = nullptr;
+        std::string error;  // when surface is null
+    };
+    // Any thread: the pixels of a job (a new surface, or null with a reason).
+    static ImageDone Rasterise(const ImageJob& job);
+    void WorkOnImages();
     void ChooseRenderer();
     void UpdateOutputSize();
     void UpdateRefreshRate();
@@ -180,6 +209,18 @@ private:
     uint64_t turnedCopies = 0;
     std::set<int64_t> fingersDown;  // to cancel drags when the window goes away
     std::set<std::string> reported;
+
+    std::thread imageWorker;
+    std::mutex imageMutex;
+    std::condition_variable imageWork;
+    std::deque<ImageJob> imageJobs;
+    std::vector<ImageDone> imagesDone;
+    std::condition_variable imageFinished;
+    int imagesInFlight = 0;  // queued or being rasterised
+    bool stopImages = false;
+    uint64_t lastImageJob = 0;
+    double frameStartReal = 0;
+    double imageWaitSeconds = 0;
 };
 
 }  // namespace engine::sdl
