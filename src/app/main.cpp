@@ -128,8 +128,11 @@ int main(int argc, char** argv) {
                     list.c_str());
     }
     if (options.profile) {
-        std::printf("renderer: %s; %llu frames drawn, %llu left as they were\n", sdl->RendererDescription().c_str(),
-                    static_cast<unsigned long long>(sdl->FramesPresented()),
+        std::printf("renderer: %s; %llu frames drawn (%llu only in part, %llu over their kept still beginning), %llu left "
+                    "as they were\n",
+                    sdl->RendererDescription().c_str(), static_cast<unsigned long long>(sdl->FramesPresented()),
+                    static_cast<unsigned long long>(sdl->FramesInPart()),
+                    static_cast<unsigned long long>(sdl->FramesOverKept()),
                     static_cast<unsigned long long>(sdl->FramesUnchanged()));
         std::fputs(profile.Report().c_str(), stdout);
     }

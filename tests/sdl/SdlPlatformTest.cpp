@@ -6,7 +6,9 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
+#include <functional>
 
 namespace {
 
@@ -354,44 +356,27 @@ TEST_F(SdlPlatformTest, APictureDrawnAtItsRoundedSizeIsCopiedUnscaled) {
     EXPECT_EQ(platform->ScaledCopies(), 1u) << "a size really changing is still drawn, scaled";
 }
 
-TEST(SdlPlatformParts, AFrameDrawnAgainInPartLooksAsOneDrawnWhole) {
-    // Two platforms draw the same second frame: one over its first frame, only
-    // where things changed, the other from nothing. Every pixel must agree.
-    const auto dir = std::filesystem::temp_directory_path() / "tessera_sdl_parts";
-    std::filesystem::remove_all(dir);
-    auto make = [&](const char* name) {
+// Two platforms draw the same last frame: one over the frames before it
+// (drawn again only in part, or from its kept still beginning), the other
+// from nothing. Every pixel must agree.
+class SdlPlatformRedraw : public ::testing::Test {
+protected:
+    // One folder per test: ctest runs them side by side.
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() /
+        ("tessera_sdl_redraw_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    void SetUp() override { std::filesystem::remove_all(dir); }
+    void TearDown() override { std::filesystem::remove_all(dir); }
+
+    std::unique_ptr<SdlPlatform> Make(const char* name) {
         SdlOptions options;
         options.offscreen = true;
         options.width = 200;
         options.height = 120;
         options.dataDir = (dir / name).string();
         return std::make_unique<SdlPlatform>(options);
-    };
-    auto frames = [](SdlPlatform& p, bool both) {
-        const auto halves = p.LoadImage({"", HALVES_SVG}, 40, 20);
-        auto quad = [&](engine::Vec2 at, float angle, engine::Color tint) {
-            engine::DrawCommand c;
-            c.texture = halves.id;
-            c.center = at;
-            c.size = {40, 20};
-            c.angle = angle;
-            c.tint = tint;
-            return c;
-        };
-        const std::vector<engine::Vertex> fan = {
-            {{10, 10}, {0, 1, 0, 0.7f}}, {{90, 10}, {0, 1, 0, 0.7f}}, {{10, 90}, {1, 1, 0, 0}}};
-        auto draw = [&](float x, float angle) {
-            p.BeginFrame({0.1f, 0.2f, 0.3f, 1});
-            p.DrawTriangles(fan);
-            p.Draw(quad({x, 40}, 0, {1, 1, 1, 0.8f}));      // moves
-            p.Draw(quad({150, 80}, angle, Color::White()));  // turns
-            p.Draw(quad({60, 45}, 0, Color::White()));      // still, over the mover
-            p.EndFrame();
-        };
-        if (both) draw(50, 0);
-        draw(70, 30);
-    };
-    auto pixels = [&](SdlPlatform& p, const char* name) {
+    }
+    std::vector<uint8_t> Pixels(SdlPlatform& p, const char* name) {
         const std::string png = (dir / name).string();
         EXPECT_TRUE(p.SaveScreenshot(png));
         SDL_Surface* loaded = IMG_Load(png.c_str());
@@ -401,25 +386,75 @@ TEST(SdlPlatformParts, AFrameDrawnAgainInPartLooksAsOneDrawnWhole) {
                                  static_cast<const uint8_t*>(rgba->pixels) + rgba->pitch * rgba->h);
         SDL_FreeSurface(rgba);
         return out;
-    };
-    std::vector<uint8_t> inPart, whole;
-    {
-        auto p = make("part");
-        frames(*p, true);
-        EXPECT_EQ(p->FramesInPart(), 1u);
-        inPart = pixels(*p, "part.png");
     }
-    {
-        auto p = make("whole");
-        frames(*p, false);
-        EXPECT_EQ(p->FramesInPart(), 0u);
-        whole = pixels(*p, "whole.png");
+    static engine::DrawCommand Quad(engine::TextureInfo t, engine::Vec2 at, float angle, Color tint) {
+        engine::DrawCommand c;
+        c.texture = t.id;
+        c.center = at;
+        c.size = {static_cast<float>(t.width), static_cast<float>(t.height)};
+        c.angle = angle;
+        c.tint = tint;
+        return c;
     }
-    ASSERT_EQ(inPart.size(), whole.size());
-    size_t differ = 0;
-    for (size_t i = 0; i < whole.size(); ++i) differ += inPart[i] != whole[i] ? 1 : 0;
-    EXPECT_EQ(differ, 0u);
-    std::filesystem::remove_all(dir);
+    // Draws frames 0..last of `scene` on one platform, only the last on another.
+    void ExpectSameLastFrame(const std::function<void(SdlPlatform&, engine::TextureInfo, int)>& scene, int last,
+                             const std::function<void(const SdlPlatform&)>& check) {
+        std::vector<uint8_t> over, fresh;
+        {
+            auto p = Make("over");
+            const auto t = p->LoadImage({"", HALVES_SVG}, 40, 20);
+            for (int i = 0; i <= last; ++i) scene(*p, t, i);
+            check(*p);
+            over = Pixels(*p, "over.png");
+        }
+        {
+            auto p = Make("fresh");
+            scene(*p, p->LoadImage({"", HALVES_SVG}, 40, 20), last);
+            fresh = Pixels(*p, "fresh.png");
+        }
+        ASSERT_EQ(over.size(), fresh.size());
+        size_t differ = 0;
+        for (size_t i = 0; i < fresh.size(); ++i) differ += over[i] != fresh[i] ? 1 : 0;
+        EXPECT_EQ(differ, 0u);
+    }
+};
+
+TEST_F(SdlPlatformRedraw, AFrameDrawnAgainInPartLooksAsOneDrawnWhole) {
+    const std::vector<engine::Vertex> fan = {
+        {{10, 10}, {0, 1, 0, 0.7f}}, {{90, 10}, {0, 1, 0, 0.7f}}, {{10, 90}, {1, 1, 0, 0}}};
+    ExpectSameLastFrame(
+        [&](SdlPlatform& p, engine::TextureInfo t, int i) {
+            p.BeginFrame({0.1f, 0.2f, 0.3f, 1});
+            p.DrawTriangles(fan);
+            p.Draw(Quad(t, {50.0f + 20.0f * static_cast<float>(i), 40}, 0, {1, 1, 1, 0.8f}));  // moves
+            p.Draw(Quad(t, {150, 80}, 30.0f * static_cast<float>(i), Color::White()));         // turns
+            p.Draw(Quad(t, {60, 45}, 0, Color::White()));                                      // still, over the mover
+            p.EndFrame();
+        },
+        1, [](const SdlPlatform& p) { EXPECT_EQ(p.FramesInPart(), 1u); });
+}
+
+TEST_F(SdlPlatformRedraw, AFrameOverItsKeptStillBeginningLooksAsOneDrawnWhole) {
+    // Still pictures beneath, a turning fan over the whole screen on top (so
+    // every frame is drawn whole), and a picture over it all.
+    ExpectSameLastFrame(
+        [](SdlPlatform& p, engine::TextureInfo t, int i) {
+            const float a = 0.3f * static_cast<float>(i);
+            std::vector<engine::Vertex> fan;
+            for (int k = 0; k < 6; ++k) {
+                const float b = a + static_cast<float>(k) * 1.047f;
+                fan.push_back({{100, 60}, {1, 1, 0.5f, 0.8f}});
+                fan.push_back({{100 + 150 * std::cos(b), 60 + 150 * std::sin(b)}, {1, 0.8f, 0.2f, 0}});
+                fan.push_back({{100 + 150 * std::cos(b + 0.3f), 60 + 150 * std::sin(b + 0.3f)}, {1, 0.8f, 0.2f, 0}});
+            }
+            p.BeginFrame({0.1f, 0.2f, 0.3f, 1});
+            for (int k = 0; k < 5; ++k)
+                p.Draw(Quad(t, {30.0f + 30.0f * static_cast<float>(k), 30}, 0, {1, 1, 1, 0.5f + 0.1f * static_cast<float>(k)}));
+            p.DrawTriangles(fan);
+            p.Draw(Quad(t, {100, 100}, 0, Color::White()));
+            p.EndFrame();
+        },
+        3, [](const SdlPlatform& p) { EXPECT_GE(p.FramesOverKept(), 2u); });
 }
 
 }  // namespace

@@ -29,6 +29,14 @@ RectI Union(const RectI& a, const RectI& b) {
 
 }  // namespace
 
+size_t CommonLead(const RecordedFrame& a, const RecordedFrame& b) {
+    if (!(a.clear == b.clear)) return 0;
+    size_t n = 0;
+    while (n < a.calls.size() && n < b.calls.size() && a.calls[n].vertexCount == 0 && SameCall(a, a.calls[n], b, b.calls[n]))
+        ++n;
+    return n;
+}
+
 RectI Overlap(const RectI& a, const RectI& b) {
     const int x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
     const int x1 = std::min(a.x + a.width, b.x + b.width), y1 = std::min(a.y + a.height, b.y + b.height);

@@ -27,6 +27,9 @@ struct RecordedFrame {
     bool operator==(const RecordedFrame& other) const;
 };
 
+// How many calls both frames begin with alike, up to the first triangles
+// (0 when their clear colours differ).
+size_t CommonLead(const RecordedFrame& a, const RecordedFrame& b);
 // The common part of two rectangles (width 0 when none).
 RectI Overlap(const RectI& a, const RectI& b);
 // Pixels (lower-left origin) a call may touch, a little generous for smoothing.

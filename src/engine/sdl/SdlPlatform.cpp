@@ -229,6 +229,7 @@ SdlPlatform::~SdlPlatform() {
     sound.reset();
     text.reset();
     for (auto& [id, texture] : textures) FreeTexture(texture);
+    if (under) SDL_DestroyTexture(under);
     if (lastFrame) SDL_FreeSurface(lastFrame);
     IMG_Quit();
     SDL_DestroyRenderer(renderer);
@@ -343,6 +344,9 @@ void SdlPlatform::PollEvents(std::vector<PlatformEvent>& out) {
                         break;
                     case SDL_WINDOWEVENT_SIZE_CHANGED: {
                         mustRedraw = true;
+                        if (under) SDL_DestroyTexture(under);
+                        under = nullptr;
+                        underCalls.Begin({});
                         const Vec2i before = outputSize;
                         UpdateOutputSize();
                         if (!(before == outputSize)) simple(PlatformEvent::Kind::Resize);
@@ -668,8 +672,11 @@ void SdlPlatform::Replay(bool partial, const RectI& area) {
     partialFrame = partial;
     frameArea = area;
     SetClip(partial, area);
+    const size_t start = partial || !softwareRenderer ? 0 : DrawStillBeginning();
     SDL_SetRenderDrawColor(renderer, ToByte(frame.clear.r), ToByte(frame.clear.g), ToByte(frame.clear.b), 255);
-    if (partial) {
+    if (start > 0) {
+        // Cleared and drawn already: the kept picture.
+    } else if (partial) {
         // Clearing ignores the clip: fill just the part instead.
         const SDL_Rect part{area.x, outputSize.y - (area.y + area.height), area.width, area.height};
         SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
@@ -679,7 +686,8 @@ void SdlPlatform::Replay(bool partial, const RectI& area) {
         SDL_RenderClear(renderer);
     }
     std::vector<SDL_Vertex> corners;
-    for (const RecordedCall& call : frame.calls) {
+    for (size_t c = start; c < frame.calls.size(); ++c) {
+        const RecordedCall& call = frame.calls[c];
         if (call.vertexCount == 0) {
             DrawNow(call.command);
             continue;
@@ -695,6 +703,37 @@ void SdlPlatform::Replay(bool partial, const RectI& area) {
         }
         SDL_RenderGeometry(renderer, nullptr, corners.data(), static_cast<int>(corners.size()), nullptr, 0);
     }
+}
+
+size_t SdlPlatform::DrawStillBeginning() {
+    // Worth a texture only when a good part of the frame lies still beneath.
+    constexpr size_t FEW = 4;
+    const size_t kept = CommonLead(frame, underCalls);
+    if (!under || kept < FEW || kept != underCalls.calls.size()) {
+        const size_t still = CommonLead(frame, shown);
+        if (still < FEW || still == frame.calls.size()) return 0;
+        if (!under) {
+            under = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, outputSize.x,
+                                      outputSize.y);
+            if (!under) return 0;
+        }
+        if (SDL_SetRenderTarget(renderer, under) != 0) return 0;
+        SetClip(false, {});
+        SDL_SetRenderDrawColor(renderer, ToByte(frame.clear.r), ToByte(frame.clear.g), ToByte(frame.clear.b), 255);
+        SDL_RenderClear(renderer);
+        for (size_t i = 0; i < still; ++i) DrawNow(frame.calls[i].command);
+        SDL_SetRenderTarget(renderer, nullptr);
+        // A new target has its own clip: start from none again.
+        SDL_RenderSetClipRect(renderer, nullptr);
+        clipOn = false;
+        underCalls.Begin(frame.clear);
+        underCalls.calls.assign(frame.calls.begin(), frame.calls.begin() + static_cast<std::ptrdiff_t>(still));
+    }
+    SetClip(false, {});
+    SDL_SetTextureBlendMode(under, SDL_BLENDMODE_NONE);
+    SDL_RenderCopy(renderer, under, nullptr, nullptr);
+    ++framesOverKept;
+    return underCalls.calls.size();
 }
 
 bool SdlPlatform::FillInSurface(const Vertex* corners, size_t count, bool clip, const RectI& area) {

@@ -99,6 +99,8 @@ public:
     uint64_t FramesUnchanged() const { return framesUnchanged; }
     // Frames drawn again only where something changed (software renderer).
     uint64_t FramesInPart() const { return framesInPart; }
+    // Whole frames that started from the kept picture of their still beginning.
+    uint64_t FramesOverKept() const { return framesOverKept; }
     // Seconds a fixed-step run waited, since start, for pictures being
     // rasterised: a real frame would have had that time (1/60 s less the
     // frame's work) anyway, so it is not the frame's cost.
@@ -197,6 +199,12 @@ private:
     SDL_Surface* lastFrame = nullptr;
     // This frame's calls and the last presented frame's, to tell a still screen.
     RecordedFrame frame, shown;
+    // Software renderer: the frame's still beginning (sky, board, backdrop...)
+    // drawn once into a texture, so that frames where only what lies on top
+    // changes (the turning rays) start from one opaque copy of it.
+    SDL_Texture* under = nullptr;
+    RecordedFrame underCalls;
+    size_t DrawStillBeginning();
     bool partialFrame = false;  // this frame is drawn again only inside frameArea
     RectI frameArea;
     std::vector<Vertex> flipped;  // corners in top-left pixels, kept to spare allocations
@@ -205,6 +213,7 @@ private:
     uint64_t framesPresented = 0;
     uint64_t framesUnchanged = 0;
     uint64_t framesInPart = 0;
+    uint64_t framesOverKept = 0;
     uint64_t scaledCopies = 0;
     uint64_t turnedCopies = 0;
     std::set<int64_t> fingersDown;  // to cancel drags when the window goes away
