@@ -709,8 +709,12 @@ size_t SdlPlatform::DrawStillBeginning() {
     // Worth a texture only when a good part of the frame lies still beneath.
     constexpr size_t FEW = 4;
     const size_t kept = CommonLead(frame, underCalls);
-    if (!under || kept < FEW || kept != underCalls.calls.size()) {
-        const size_t still = CommonLead(frame, shown);
+    const size_t still = CommonLead(frame, shown);
+    // Kept again when it no longer fits, or when more has come to rest for two
+    // frames running (a dialog's arrival settles its pictures one by one).
+    const bool settled = still > kept && lastStill >= still;
+    lastStill = still;
+    if (!under || kept < FEW || kept != underCalls.calls.size() || settled) {
         if (still < FEW || still == frame.calls.size()) return 0;
         if (!under) {
             under = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, outputSize.x,

@@ -204,6 +204,7 @@ private:
     // changes (the turning rays) start from one opaque copy of it.
     SDL_Texture* under = nullptr;
     RecordedFrame underCalls;
+    size_t lastStill = 0;  // the last frame's still beginning, in calls
     size_t DrawStillBeginning();
     bool partialFrame = false;  // this frame is drawn again only inside frameArea
     RectI frameArea;
