@@ -46,7 +46,7 @@ RUNS=(
 for run in "${RUNS[@]}"; do
   echo "-- tessera --offscreen --profile $run"
   # shellcheck disable=SC2086
-  "$GAME" --offscreen --profile --data-dir "$(fresh_data offscreen-$RANDOM)" $run | sed -n '/^phase/,$p'
+  "$GAME" --offscreen --profile --data-dir "$(fresh_data offscreen-$RANDOM)" $run | sed -n '/^renderer/,$p'
 done
 
 if ! command -v Xvfb >/dev/null; then

@@ -434,9 +434,22 @@ void SdlPlatform::ReportOnce(const std::string& what) {
 
 TextureInfo SdlPlatform::AddTexture(SDL_Surface* surface) {
     if (!surface) return {};
-    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, surface);
     const int w = surface->w, h = surface->h;
-    SDL_Surface* kept = softwareRenderer && texture ? SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
+    SDL_Texture* texture = nullptr;
+    bool readable = false;
+    if (softwareRenderer) {
+        // Streaming: its pixels can be read back for turned and tinted copies.
+        if (SDL_Surface* argb = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0)) {
+            texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, h);
+            if (texture && SDL_UpdateTexture(texture, nullptr, argb->pixels, argb->pitch) != 0) {
+                SDL_DestroyTexture(texture);
+                texture = nullptr;
+            }
+            readable = texture != nullptr;
+            SDL_FreeSurface(argb);
+        }
+    }
+    if (!texture) texture = SDL_CreateTextureFromSurface(renderer, surface);
     const bool opaque = texture && surface->format->BytesPerPixel == 4 && AllOpaque(surface);
     SDL_FreeSurface(surface);
     if (!texture) return {};
@@ -447,7 +460,7 @@ TextureInfo SdlPlatform::AddTexture(SDL_Surface* surface) {
     entry.texture = texture;
     entry.width = w;
     entry.height = h;
-    entry.pixels = kept;
+    entry.readable = readable;
     entry.opaque = opaque;
     textures[id] = entry;
     return {id, w, h};
@@ -458,18 +471,38 @@ void SdlPlatform::FreeTexture(Texture& texture) {
     if (texture.tinted) SDL_DestroyTexture(texture.tinted);
     for (SDL_Texture* turned : texture.turned)
         if (turned) SDL_DestroyTexture(turned);
-    if (texture.pixels) SDL_FreeSurface(texture.pixels);
+}
+
+SDL_Surface* SdlPlatform::LockPixels(Texture& texture) {
+    if (!texture.readable) return nullptr;
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(texture.texture, nullptr, &pixels, &pitch) != 0) return nullptr;
+    SDL_Surface* view =
+        SDL_CreateRGBSurfaceWithFormatFrom(pixels, texture.width, texture.height, 32, pitch, SDL_PIXELFORMAT_ARGB8888);
+    if (!view) SDL_UnlockTexture(texture.texture);
+    return view;
+}
+
+void SdlPlatform::ReleasePixels(Texture& texture, SDL_Surface* view) {
+    if (!view) return;
+    SDL_FreeSurface(view);
+    SDL_UnlockTexture(texture.texture);
 }
 
 SDL_Texture* SdlPlatform::QuarterTurned(Texture& texture, int quarter) {
     SDL_Texture*& cached = texture.turned[quarter - 1];
-    if (cached || !texture.pixels) return cached;
-    const SDL_Surface* src = texture.pixels;
+    if (cached) return cached;
+    SDL_Surface* src = LockPixels(texture);
+    if (!src) return nullptr;
     const int w = src->w, h = src->h;
     const bool sideways = quarter != 2;
     SDL_Surface* dst =
         SDL_CreateRGBSurfaceWithFormat(0, sideways ? h : w, sideways ? w : h, 32, SDL_PIXELFORMAT_ARGB8888);
-    if (!dst) return nullptr;
+    if (!dst) {
+        ReleasePixels(texture, src);
+        return nullptr;
+    }
     auto at = [](const SDL_Surface* s, int x, int y) {
         return reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch) + x;
     };
@@ -490,6 +523,7 @@ SDL_Texture* SdlPlatform::QuarterTurned(Texture& texture, int quarter) {
             *at(dst, x, y) = *at(src, sx, sy);
         }
     }
+    ReleasePixels(texture, src);
     cached = SDL_CreateTextureFromSurface(renderer, dst);
     SDL_FreeSurface(dst);
     if (cached) SDL_SetTextureBlendMode(cached, SDL_BLENDMODE_BLEND);
@@ -507,8 +541,10 @@ SDL_Texture* SdlPlatform::SteadyTinted(Texture& texture, Color tint) {
     }
     // A fade changes its tint every frame: only a tint held for a few draws is worth a copy.
     constexpr int STEADY_DRAWS = 3;
-    if (++texture.tintRepeats < STEADY_DRAWS || !texture.pixels) return nullptr;
-    SDL_Surface* copy = SDL_ConvertSurfaceFormat(texture.pixels, SDL_PIXELFORMAT_ARGB8888, 0);
+    if (++texture.tintRepeats < STEADY_DRAWS || !texture.readable) return nullptr;
+    SDL_Surface* view = LockPixels(texture);
+    SDL_Surface* copy = view ? SDL_ConvertSurfaceFormat(view, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
+    ReleasePixels(texture, view);
     if (!copy) return nullptr;
     const Uint32 mul[4] = {key & 0xFF, (key >> 24) & 0xFF, (key >> 16) & 0xFF, (key >> 8) & 0xFF};  // a, r, g, b
     for (int y = 0; y < copy->h; ++y) {

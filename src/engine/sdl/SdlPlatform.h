@@ -122,10 +122,12 @@ private:
         SDL_Texture* texture = nullptr;
         int width = 0;
         int height = 0;
-        // Software renderer only: the pixels, and copies turned by 90, 180 and
-        // 270 degrees, made on first use. A turned piece is then a plain copy
-        // instead of a rotation every frame (about thirty times cheaper).
-        SDL_Surface* pixels = nullptr;
+        // Software renderer only: the texture is a streaming one whose pixels
+        // can be read (no second copy is kept), and copies turned by 90, 180
+        // and 270 degrees are made from them on first use. A turned piece is
+        // then a plain copy instead of a rotation every frame (about thirty
+        // times cheaper).
+        bool readable = false;
         SDL_Texture* turned[3] = {nullptr, nullptr, nullptr};
         // Every pixel opaque (backdrops): drawn at full opacity it is copied
         // without blending, several times faster on the software renderer.
@@ -169,6 +171,9 @@ private:
     TextureInfo AddTexture(SDL_Surface* surface);  // takes the surface
     SDL_Texture* QuarterTurned(Texture& texture, int quarter);
     SDL_Texture* SteadyTinted(Texture& texture, Color tint);
+    // A view of a readable texture's pixels (ARGB8888) until ReleasePixels.
+    static SDL_Surface* LockPixels(Texture& texture);
+    static void ReleasePixels(Texture& texture, SDL_Surface* view);
     void FreeTexture(Texture& texture);
     SDL_Surface* ReadFrame() const;
     Vec2 FingerToScreen(float x, float y) const;
