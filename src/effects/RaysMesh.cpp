@@ -84,6 +84,9 @@ std::vector<engine::Vertex> RaysMesh(float size) {
                     poly = ClipEdge(poly, 1, 0, false);
                     poly = ClipEdge(poly, 1, SIDE, true);
                     for (size_t i = 1; i + 1 < poly.size(); ++i) {
+                        // Clear at every corner is clear all over: nothing to draw.
+                        if (std::max({Shade(poly[0], box).a, Shade(poly[i], box).a, Shade(poly[i + 1], box).a}) <= 0)
+                            continue;
                         add(poly[0], box);
                         add(poly[i], box);
                         add(poly[i + 1], box);

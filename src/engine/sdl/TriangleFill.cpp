@@ -56,17 +56,21 @@ void FillOne(const PixelTarget& t, const Vertex& a, const Vertex& b, const Verte
         auto [g, dg] = fixed(green, 255);
         auto [bl, db] = fixed(blue, 255);
         auto [al, da] = fixed(alpha, 256);
+        // The loop writes the high channel at 16 and the low one at 0.
+        if (t.redShift == 0) {
+            std::swap(r, bl);
+            std::swap(dr, db);
+        }
         for (int x = first; x < end; ++x) {
+            // No branch on clear pixels: blending at opacity 0 leaves the pixel as it was.
             const uint32_t opacity = static_cast<uint32_t>(std::clamp(al >> 16, 0, 256));
-            if (opacity > 0) {
-                auto channel = [](int32_t v) { return static_cast<uint32_t>(std::clamp(v >> 16, 0, 255)); };
-                const uint32_t source = (channel(r) << t.redShift) | (channel(g) << 8) | (channel(bl) << t.blueShift);
-                const uint32_t d = out[x];
-                // Two channels at once: red and blue sit 16 bits apart, green between.
-                const uint32_t rb = ((source & 0xFF00FFu) * opacity + (d & 0xFF00FFu) * (256 - opacity)) >> 8;
-                const uint32_t gr = ((source & 0xFF00u) * opacity + (d & 0xFF00u) * (256 - opacity)) >> 8;
-                out[x] = (d & 0xFF000000u) | (rb & 0xFF00FFu) | (gr & 0xFF00u);
-            }
+            auto channel = [](int32_t v) { return static_cast<uint32_t>(std::clamp(v >> 16, 0, 255)); };
+            const uint32_t source = (channel(r) << 16) | (channel(g) << 8) | channel(bl);
+            const uint32_t d = out[x];
+            // Two channels at once: the high and low ones sit 16 bits apart, green between.
+            const uint32_t rb = ((source & 0xFF00FFu) * opacity + (d & 0xFF00FFu) * (256 - opacity)) >> 8;
+            const uint32_t gr = ((source & 0xFF00u) * opacity + (d & 0xFF00u) * (256 - opacity)) >> 8;
+            out[x] = (d & 0xFF000000u) | (rb & 0xFF00FFu) | (gr & 0xFF00u);
             r += dr;
             g += dg;
             bl += db;
