@@ -10,6 +10,7 @@
 #include "engine/headless/HeadlessPlatform.h"
 #include "play/BlockGame.h"
 #include "play/BlockGameScene.h"
+#include "play/BlockTable.h"
 #include "ui/Level.h"
 
 struct LevelHarness {
@@ -26,9 +27,13 @@ struct LevelHarness {
         engine::Prefs::SetInt(core::PlayerPreferences::FIRST_TIME_PLAY, 0);
     }
 
-    // Loads the level and runs it until play starts; returns the frames it took
+    // How far Start runs: until the pieces lie on the table, or until play
+    // starts (in the timed modes that is after the countdown too).
+    enum class Until { PiecesOnTable, Play };
+
+    // Loads the level and runs it until `until`; returns the frames it took
     // from the scene's first frame, or -1 when it did not start.
-    int Start(int board, core::LevelMode mode, int maxFrames = 600) {
+    int Start(int board, core::LevelMode mode, int maxFrames = 600, Until until = Until::Play) {
         ui::Level* level = ui::Level::Instance();
         if (!level) level = engine::GameObject::Create("Level")->AddComponent<ui::Level>();
         level->SetBoardIndex(board);
@@ -38,6 +43,7 @@ struct LevelHarness {
         for (int frames = 0; frames < maxFrames; ++frames) {
             const play::BlockGame* game = play::BlockGame::Current();
             if (game && game->GetGameState() == core::GameState::Running) return frames;
+            if (game && until == Until::PiecesOnTable && game->table && !game->table->PieceList.empty()) return frames;
             if (game && !game->StartError().empty()) return -1;
             eng->RunFrame();
         }

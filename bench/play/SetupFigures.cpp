@@ -1,5 +1,6 @@
 // Per board: the frames from the scene's start to the pieces lying on the
-// table (median and 99th percentile over many starts), and the longest
+// table, before any tip or countdown (median and 99th percentile over many
+// starts), and the longest
 // set-up work done outside the solver's frames (board template, hints,
 // layout and pieces), which must fit in one frame.
 #include <algorithm>
@@ -23,7 +24,7 @@ int main(int argc, char** argv) {
         int stored = 0, cells = 0;
         for (int run = 0; run < runs; ++run) {
             const core::LevelMode mode = static_cast<core::LevelMode>(run % 4);
-            const int f = harness.Start(board, mode);
+            const int f = harness.Start(board, mode, 600, LevelHarness::Until::PiecesOnTable);
             const play::BlockGame* game = play::BlockGame::Current();
             if (f < 0 || !game) {
                 std::printf("%5d  did not start: %s\n", board, game ? game->StartError().c_str() : "?");

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "effects/RaysMesh.h"
 #include "engine/sdl/SdlPlatform.h"
 
 namespace {
@@ -40,6 +41,49 @@ void DrawSprites(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(sprites.size()));
 }
 BENCHMARK(DrawSprites)->ArgName("turning")->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
+
+// The turning rays behind the result dialog at 1280 x 720: as shaded
+// triangles (0), the same triangles each in one flat colour (1), and as the
+// old way, one 800 x 800 picture turned at a free angle (2); an empty frame (3)
+// for what clearing and presenting cost.
+void DrawRays(benchmark::State& state) {
+    engine::sdl::SdlOptions options;
+    options.offscreen = true;
+    options.assetsDir = TESSERA_ASSETS_DIR;
+    engine::sdl::SdlPlatform platform(options);
+    const int64_t way = state.range(0);
+    const float pixelsPerUnit = 720 / 10.8f;
+    std::vector<engine::Vertex> mesh = effects::RaysMesh(12 * pixelsPerUnit);
+    if (way == 1)
+        for (size_t i = 0; i + 2 < mesh.size(); i += 3)
+            for (size_t k = 0; k < 3; ++k) mesh[i + k].color = mesh[i].color;
+    const engine::TextureInfo picture = platform.LoadImage({"sprites/vfx/rays.svg", ""}, 800, 800);
+    std::vector<engine::Vertex> turned(mesh.size());
+    float angle = 0;
+    for (auto _ : state) {
+        angle += 0.1f;
+        // A new clear colour each frame, or the empty frame would be skipped as unchanged.
+        platform.BeginFrame({0.2f, 0.3f, static_cast<float>(static_cast<int>(angle * 10) % 2) * 0.5f, 1});
+        if (way == 3) {
+        } else if (way < 2) {
+            const float c = std::cos(angle * engine::DEG_TO_RAD), s = std::sin(angle * engine::DEG_TO_RAD);
+            for (size_t i = 0; i < mesh.size(); ++i) {
+                const engine::Vec2 p = mesh[i].position;
+                turned[i] = {{640 + p.x * c - p.y * s, 360 + p.x * s + p.y * c}, mesh[i].color};
+            }
+            platform.DrawTriangles(turned);
+        } else {
+            engine::DrawCommand command;
+            command.texture = picture.id;
+            command.center = {640, 360};
+            command.size = {800, 800};
+            command.angle = angle;
+            platform.Draw(command);
+        }
+        platform.EndFrame();
+    }
+}
+BENCHMARK(DrawRays)->ArgName("way")->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

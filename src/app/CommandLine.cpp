@@ -121,6 +121,19 @@ const std::vector<Flag>& Flags() {
          TakesText(&AppOptions::picture, "--picture needs a picture name")},
         {"--pictures", nullptr, "open \"My pictures\", where a child paints and plays pictures; with --picture, the painter on it",
          TurnsOn(&AppOptions::pictures)},
+        {"--renderer", "NAME",
+         "draw a window with: auto (the GPU's, or software where OpenGL itself is software), software or gpu",
+         [](AppOptions& o, std::string_view v) {
+             static constexpr std::string_view NAMES[] = {"auto", "software", "gpu"};
+             for (int i = 0; i < 3; ++i)
+                 if (v == NAMES[i]) {
+                     o.renderer = i;
+                     return std::string();
+                 }
+             return "--renderer wants auto, software or gpu, not '" + std::string(v) + "'";
+         }},
+        {"--profile", nullptr, "time every frame; at exit print mean, p99 and worst frame and peak memory per phase",
+         TurnsOn(&AppOptions::profile)},
         {"--help", nullptr, "show this help and exit", TurnsOn(&AppOptions::help)},
         {"--version", nullptr, "show the version and exit", TurnsOn(&AppOptions::version)},
     };

@@ -1,5 +1,6 @@
 // tessera: the program. Reads the command line, opens the SDL platform, wires
 // the scenes and runs frames until the window closes (or --frames ran out).
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "app/CommandLine.h"
+#include "app/FrameProfile.h"
 #include "app/RunServices.h"
 #include "app/SceneRegistry.h"
 #include "engine/Engine.h"
@@ -78,6 +80,7 @@ int main(int argc, char** argv) {
     if (options.size) std::tie(platformOptions.width, platformOptions.height) = *options.size;
     platformOptions.assetsDir = *assets;
     platformOptions.dataDir = options.dataDir;
+    platformOptions.renderer = static_cast<engine::sdl::SdlOptions::Renderer>(options.renderer);
 
     std::unique_ptr<engine::sdl::SdlPlatform> platform;
     try {
@@ -86,6 +89,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "tessera: %s\n", e.what());
         return 1;
     }
+    const engine::sdl::SdlPlatform* sdl = platform.get();  // owned by the engine below, which outlives the loop
 
     // The cloud and advertising platforms, made before the engine so they are
     // destroyed after it: the last components still find them at exit.
@@ -100,7 +104,9 @@ int main(int argc, char** argv) {
 
     // A run that plays by itself ends with its level: offscreen, or through the real pointer.
     play::LevelLauncher launcher({static_cast<core::LevelMode>(options.mode.value_or(0)), options.board.value_or(0),
-                                  options.demo, (options.offscreen || options.realMouse) && options.StartsInLevel()});
+                                  options.demo, (options.offscreen || options.realMouse) && options.StartsInLevel(),
+                                  // A profile watches the result dialog for ten seconds: its steady frames.
+                                  options.profile ? 600 : play::LevelLauncher::SETTLE_FRAMES});
     engine::sdl::SdlPlatform* window = platform.get();
     std::unique_ptr<engine::Platform> wrapped = launcher.Wrap(std::move(platform));
     if (options.tour) {
@@ -157,8 +163,19 @@ int main(int argc, char** argv) {
     // The scenes this run showed, in order: a scripted run reports them, so a
     // test can tell the home screen was reached without looking at pixels.
     std::vector<std::string> shown;
+    app::FrameProfile profile;
     while (!engine.ShouldQuit()) {
+        const auto frameStart = std::chrono::steady_clock::now();
+        const uint64_t presented = sdl->FramesPresented(), scaled = sdl->ScaledCopies(), turned = sdl->TurnedCopies();
+        const double waited = sdl->ImageWaitSeconds();
         engine.RunFrame();
+        if (options.profile)
+            profile.Record(app::FrameProfile::CurrentPhase(),
+                           {std::chrono::duration<double>(std::chrono::steady_clock::now() - frameStart).count() -
+                                (sdl->ImageWaitSeconds() - waited),
+                            sdl->FramesPresented() != presented, static_cast<int>(sdl->ScaledCopies() - scaled),
+                            static_cast<int>(sdl->TurnedCopies() - turned)},
+                           engine.FrameCount());
         const std::string& active = engine::Scenes::ActiveName();
         if (!active.empty() && (shown.empty() || shown.back() != active)) shown.push_back(active);
         if (options.frames > 0 && engine.FrameCount() >= static_cast<uint64_t>(options.frames)) break;
@@ -174,6 +191,15 @@ int main(int argc, char** argv) {
         for (const auto& name : shown) list += " " + name;
         std::printf("tessera: %llu frames; scenes:%s\n", static_cast<unsigned long long>(engine.FrameCount()),
                     list.c_str());
+    }
+    if (options.profile) {
+        std::printf("renderer: %s; %llu frames drawn (%llu only in part, %llu over their kept still beginning), %llu left "
+                    "as they were\n",
+                    sdl->RendererDescription().c_str(), static_cast<unsigned long long>(sdl->FramesPresented()),
+                    static_cast<unsigned long long>(sdl->FramesInPart()),
+                    static_cast<unsigned long long>(sdl->FramesOverKept()),
+                    static_cast<unsigned long long>(sdl->FramesUnchanged()));
+        std::fputs(profile.Report().c_str(), stdout);
     }
     return status;
 }

@@ -258,6 +258,7 @@ void EngineState::LoadSceneNow(const std::string& name) {
     DestroyNow();
     SweepRoutines();
     activeScene = name;
+    textures->SceneChanged(frame);
     OpenBuild();
     it->second();
     CloseBuild();

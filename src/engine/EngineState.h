@@ -144,6 +144,7 @@ struct EngineState {
     // drawing
     std::unique_ptr<TextureCache> textures;
     std::vector<SpriteRenderer*> drawList;
+    std::vector<Vertex> meshVertices;  // kept between frames: no allocation per mesh
     std::vector<Canvas*> canvasList;
 
     // lifecycle helpers (Engine.cpp)

@@ -12,6 +12,8 @@
 //  - colours are engine::Color (0..1 channels, with opacity).
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -65,6 +67,14 @@ struct DrawCommand {
     RectI clipRect;           // pixels, lower-left origin
 };
 
+// A corner of an untextured triangle, in screen pixels; colours are shaded
+// smoothly between the corners and blended over what is drawn.
+struct Vertex {
+    Vec2 position;  // pixels, lower-left origin
+    Color color;
+    constexpr bool operator==(const Vertex&) const = default;
+};
+
 class Platform {
 public:
     virtual ~Platform() = default;
@@ -93,6 +103,22 @@ public:
     // size, PNG is scaled once); width/height 0 means the file's natural size.
     // An invalid TextureInfo means the file is missing or unreadable.
     virtual TextureInfo LoadImage(const ImageSource& source, int width, int height) = 0;
+    // The same, without waiting: a backend may rasterise on another thread.
+    // TakeImage answers nothing while the work goes on, then the texture once
+    // (invalid on failure). This default does the work at once.
+    virtual uint64_t RequestImage(const ImageSource& source, int width, int height) {
+        finishedImages.push_back({++lastImageRequest, LoadImage(source, width, height)});
+        return lastImageRequest;
+    }
+    virtual std::optional<TextureInfo> TakeImage(uint64_t request) {
+        for (size_t i = 0; i < finishedImages.size(); ++i)
+            if (finishedImages[i].first == request) {
+                const TextureInfo t = finishedImages[i].second;
+                finishedImages.erase(finishedImages.begin() + static_cast<std::ptrdiff_t>(i));
+                return t;
+            }
+        return std::nullopt;
+    }
     // White text on a transparent background, to be tinted by DrawCommand::tint.
     virtual TextureInfo RenderText(const std::string& utf8, int pixelSize, bool bold) = 0;
     // Size in pixels that RenderText would produce.
@@ -100,6 +126,9 @@ public:
     virtual void ReleaseTexture(TextureId id) = 0;
     virtual void BeginFrame(Color clear) = 0;
     virtual void Draw(const DrawCommand& command) = 0;
+    // Three vertices per triangle. Far cheaper than turning a big picture at a
+    // free angle, which the software renderer does pixel by pixel through a copy.
+    virtual void DrawTriangles(const std::vector<Vertex>& vertices) = 0;
     virtual void EndFrame() = 0;  // present
     // Writes the last finished frame as PNG; false on failure.
     virtual bool SaveScreenshot(const std::string& path) = 0;
@@ -112,6 +141,10 @@ public:
     // --- files
     virtual std::string AssetsDir() const = 0;  // folder holding boards/, sprites/, ...
     virtual std::string DataDir() const = 0;    // user data: preferences, cloud store
+
+private:
+    uint64_t lastImageRequest = 0;
+    std::vector<std::pair<uint64_t, TextureInfo>> finishedImages;
 };
 
 }  // namespace engine

@@ -26,7 +26,24 @@ Vec2i PixelSize(Vec2 size) {
 
 Color Multiply(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
 
+void DrawMesh(EngineState& s, const Camera& cam, const SpriteRenderer& r) {
+    const Transform& t = r.GetTransform();
+    const Vec3 scale = t.LossyScale();
+    const float angle = t.Rotation();
+    const Vec2 origin = t.Position().xy();
+    s.meshVertices.clear();
+    for (const Vertex& v : r.mesh) {
+        const Vec2 world = origin + Rotate({v.position.x * scale.x, v.position.y * scale.y}, angle);
+        s.meshVertices.push_back({cam.WorldToScreenPoint({world, 0}).xy(), Multiply(v.color, r.color)});
+    }
+    s.platform->DrawTriangles(s.meshVertices);
+}
+
 void DrawSprite(EngineState& s, const Camera& cam, SpriteRenderer& r) {
+    if (!r.mesh.empty()) {
+        if (r.color.a > 0) DrawMesh(s, cam, r);
+        return;
+    }
     const Transform& t = r.GetTransform();
     const Vec3 scale = t.LossyScale();
     const float ppu = cam.PixelsPerUnit();
@@ -136,11 +153,13 @@ struct UiPass {
 
 void EngineState::Draw() {
     Camera* cam = Camera::Main();
+    textures->BeginFrame();
     platform->BeginFrame(cam ? cam->background : Color::Black());
     if (cam) {
         drawList.clear();
         for (SpriteRenderer* r : sprites)
-            if (r->IsActiveAndEnabled() && (!r->image.path.empty() || !r->image.svgText.empty())) drawList.push_back(r);
+            if (r->IsActiveAndEnabled() && (!r->image.path.empty() || !r->image.svgText.empty() || !r->mesh.empty()))
+                drawList.push_back(r);
         std::sort(drawList.begin(), drawList.end(), [](const SpriteRenderer* a, const SpriteRenderer* b) {
             if (a->sortingLayer != b->sortingLayer) return a->sortingLayer < b->sortingLayer;
             if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;

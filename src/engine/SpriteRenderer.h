@@ -3,6 +3,7 @@
 // with it, sorted by layer, then order, then creation.
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "engine/Component.h"
 #include "engine/Platform.h"
@@ -26,6 +27,10 @@ public:
     int sortingOrder = 0;
     bool flipX = false;
     Rect sourceRect{0, 0, 1, 1};  // part of the picture (sprite sheets), normalised
+    // When not empty, drawn instead of the picture: triangles (three corners
+    // each) in world units about the object's position, tinted by `color`.
+    // Turning them costs nothing, where a big picture at a free angle is slow.
+    std::vector<Vertex> mesh;
 
     Color GetColor() const override { return color; }
     void SetColor(Color c) override { color = c; }

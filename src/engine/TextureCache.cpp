@@ -1,12 +1,49 @@
 #include "engine/TextureCache.h"
 
+#include <algorithm>
+#include <chrono>
+
 namespace engine {
 
+namespace {
+double SteadySeconds() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+int64_t BytesOf(const TextureInfo& t) { return t.Valid() ? int64_t{4} * t.width * t.height : 0; }
+// Frames after a scene change in which the new scene shows what it draws.
+constexpr uint64_t SCENE_SETTLE_FRAMES = 10;
+}  // namespace
+
+TextureCache::TextureCache(Platform& platform_, Clock clock_)
+    : platform(platform_), clock(clock_ ? clock_ : SteadySeconds) {}
+
 TextureCache::~TextureCache() { Clear(); }
+
+void TextureCache::BeginFrame() {
+    spent = 0;
+    rasterised = 0;
+    deferred = 0;
+}
+
+bool TextureCache::MayRasterise() const { return rasterised == 0 || spent < FRAME_BUDGET_SECONDS; }
+
+void TextureCache::Release(uint32_t index) {
+    Entry& e = entries[index];
+    if (e.texture.Valid()) platform.ReleaseTexture(e.texture.id);
+    bytes -= BytesOf(e.texture);
+    lookup.erase(e.key);
+    // Assigning a fresh Entry would keep the strings' buffers (a whole SVG
+    // text each) for the slot's next user: give them back.
+    std::string().swap(e.key);
+    std::string().swap(e.source);
+    e = Entry{};
+    freeEntries.push_back(index);
+}
 
 void TextureCache::Clear() {
     for (auto& e : entries)
         if (e.generation && e.texture.Valid()) platform.ReleaseTexture(e.texture.id);
+    bytes = 0;
     entries.clear();
     freeEntries.clear();
     lookup.clear();
@@ -46,6 +83,37 @@ TextureInfo TextureCache::Fetch(CachedImage& link, bool isText, const std::strin
     if (it != lookup.end()) {
         index = it->second;
     } else {
+        // Pictures come from the platform, which may rasterise them on another
+        // thread; texts are made here, within the frame's budget.
+        auto wait = pending.find(key);
+        std::optional<TextureInfo> made;
+        if (wait == pending.end() && !MayRasterise()) {
+            made = std::nullopt;
+        } else if (isText) {
+            const double start = clock();
+            made = platform.RenderText(source, size.x, bold);
+            spent += clock() - start;
+            ++rasterised;
+        } else {
+            if (wait == pending.end()) {
+                const double start = clock();
+                wait = pending.emplace(key, Pending{platform.RequestImage(*image, size.x, size.y), frame}).first;
+                spent += clock() - start;
+                ++rasterised;
+            }
+            wait->second.lastAsked = frame;
+            made = platform.TakeImage(wait->second.request);
+            if (made) pending.erase(wait);
+        }
+        if (!made) {
+            // Not ready: the old picture, scaled, or nothing until it is.
+            ++deferred;
+            if (linked) {
+                linked->lastUsed = frame;
+                return linked->texture;
+            }
+            return {};
+        }
         if (!freeEntries.empty()) {
             index = freeEntries.back();
             freeEntries.pop_back();
@@ -60,7 +128,8 @@ TextureInfo TextureCache::Fetch(CachedImage& link, bool isText, const std::strin
         e.bold = bold;
         e.size = size;
         e.generation = nextGeneration++;
-        e.texture = isText ? platform.RenderText(source, size.x, bold) : platform.LoadImage(*image, size.x, size.y);
+        e.texture = *made;
+        bytes += BytesOf(e.texture);
         lookup.emplace(std::move(key), index);
     }
     Entry& e = entries[index];
@@ -80,21 +149,48 @@ TextureInfo TextureCache::Text(CachedImage& link, const std::string& text, int p
     return Fetch(link, true, text, bold, {pixelSize, 0}, frame, nullptr);
 }
 
+void TextureCache::SceneChanged(uint64_t frame) {
+    sceneStart = frame;
+    sceneSweepAt = frame + SCENE_SETTLE_FRAMES;
+}
+
 void TextureCache::Sweep(uint64_t frame) {
+    // Pictures asked for and then no longer drawn: let them go once they come.
+    for (auto it = pending.begin(); it != pending.end();) {
+        if (it->second.lastAsked + 1 < frame) {
+            if (auto made = platform.TakeImage(it->second.request)) {
+                if (made->Valid()) platform.ReleaseTexture(made->id);
+                it = pending.erase(it);
+                continue;
+            }
+        }
+        ++it;
+    }
+    if (sceneSweepAt && frame >= sceneSweepAt) {
+        // The old scene's pictures, not drawn since the new one began.
+        sceneSweepAt = 0;
+        for (uint32_t i = 0; i < entries.size(); ++i)
+            if (entries[i].generation && entries[i].lastUsed < sceneStart) Release(i);
+    }
+    if (bytes > MAX_BYTES) {
+        // Oldest first, down to three quarters, so that the bound is not hit every frame.
+        std::vector<uint32_t> order;
+        for (uint32_t i = 0; i < entries.size(); ++i)
+            if (entries[i].generation) order.push_back(i);
+        std::sort(order.begin(), order.end(),
+                  [this](uint32_t a, uint32_t b) { return entries[a].lastUsed < entries[b].lastUsed; });
+        for (uint32_t i : order) {
+            if (bytes <= MAX_BYTES / 4 * 3 || entries[i].lastUsed >= frame) break;  // never what this frame drew
+            Release(i);
+        }
+    }
     // Once a second is enough to keep the texture count bounded.
     if (frame < lastSweep + 60) return;
     lastSweep = frame;
     for (uint32_t i = 0; i < entries.size(); ++i) {
         Entry& e = entries[i];
         if (e.generation == 0 || e.lastUsed + RELEASE_AFTER_FRAMES > frame) continue;
-        if (e.texture.Valid()) platform.ReleaseTexture(e.texture.id);
-        lookup.erase(e.key);
-        // Assigning a fresh Entry would keep the strings' buffers (a whole SVG
-        // text each) for the slot's next user: give them back.
-        std::string().swap(e.key);
-        std::string().swap(e.source);
-        e = Entry{};
-        freeEntries.push_back(i);
+        Release(i);
     }
 }
 

@@ -6,6 +6,7 @@
 // frame; once the size holds still for a frame it is rasterised exactly. Textures
 // not drawn for RELEASE_AFTER_FRAMES frames are released.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -24,8 +25,13 @@ struct CachedImage {
 class TextureCache {
 public:
     static constexpr uint64_t RELEASE_AFTER_FRAMES = 90;
+    static constexpr double FRAME_BUDGET_SECONDS = 0.006;
+    static constexpr int64_t MAX_BYTES = int64_t{64} << 20;
 
-    explicit TextureCache(Platform& platform_) : platform(platform_) {}
+    // Seconds on a monotonic clock; tests give their own.
+    using Clock = double (*)();
+
+    explicit TextureCache(Platform& platform_, Clock clock_ = nullptr);
     ~TextureCache();
 
     // The texture to draw `source` at `size` pixels this frame (see above);
@@ -33,10 +39,19 @@ public:
     TextureInfo Image(CachedImage& link, const ImageSource& source, Vec2i size, uint64_t frame);
     // White text at pixelSize.
     TextureInfo Text(CachedImage& link, const std::string& text, int pixelSize, bool bold, uint64_t frame);
-    // Releases textures unused for a while; called once per frame.
+    // Starts a frame's rasterising budget; called before a frame is drawn.
+    void BeginFrame();
+    // Releases textures unused for a while, and the oldest past the bound;
+    // called once per frame.
     void Sweep(uint64_t frame);
+    // A new scene was built: what it does not draw in its first frames goes.
+    void SceneChanged(uint64_t frame);
     void Clear();
     int Size() const { return static_cast<int>(lookup.size()); }
+    int64_t Bytes() const { return bytes; }
+    // The last frame's rasterising: pictures made, and pictures put off.
+    int RasterisedThisFrame() const { return rasterised; }
+    int DeferredThisFrame() const { return deferred; }
 
 private:
     struct Entry {
@@ -53,10 +68,25 @@ private:
     TextureInfo Fetch(CachedImage& link, bool isText, const std::string& source, bool bold, Vec2i size,
                       uint64_t frame, const ImageSource* image);
 
+    void Release(uint32_t index);
+    bool MayRasterise() const;
+
     Platform& platform;
+    Clock clock;
+    double spent = 0;  // seconds rasterising this frame
+    int rasterised = 0;
+    int deferred = 0;
+    int64_t bytes = 0;  // pixels held, 4 bytes each
+    uint64_t sceneSweepAt = 0;  // frame of the coming scene-change sweep; 0: none
+    uint64_t sceneStart = 0;
     std::vector<Entry> entries;
     std::vector<uint32_t> freeEntries;
     std::unordered_map<std::string, uint32_t> lookup;
+    struct Pending {
+        uint64_t request = 0;  // the platform's
+        uint64_t lastAsked = 0;
+    };
+    std::unordered_map<std::string, Pending> pending;
     uint32_t nextGeneration = 1;
     uint64_t lastSweep = 0;
 };

@@ -35,8 +35,13 @@ public:
         return inner->MeasureText(text, size, bold);
     }
     void ReleaseTexture(engine::TextureId id) override { inner->ReleaseTexture(id); }
+    uint64_t RequestImage(const engine::ImageSource& source, int width, int height) override {
+        return inner->RequestImage(source, width, height);
+    }
+    std::optional<engine::TextureInfo> TakeImage(uint64_t request) override { return inner->TakeImage(request); }
     void BeginFrame(engine::Color clear) override { inner->BeginFrame(clear); }
     void Draw(const engine::DrawCommand& command) override { inner->Draw(command); }
+    void DrawTriangles(const std::vector<engine::Vertex>& vertices) override { inner->DrawTriangles(vertices); }
     void EndFrame() override { inner->EndFrame(); }
     bool SaveScreenshot(const std::string& path) override { return inner->SaveScreenshot(path); }
     int LoadSound(const std::string& path) override { return inner->LoadSound(path); }

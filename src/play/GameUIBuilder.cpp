@@ -6,6 +6,7 @@
 #include "core/Constants.h"
 #include "core/PlayerPreferences.h"
 #include "effects/RaysBackground.h"
+#include "effects/RaysMesh.h"
 #include "engine/Prefs.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/Templates.h"
@@ -74,7 +75,8 @@ engine::GameObject* BuildRaysBackground(engine::GameObject* parent) {
         return sprite;
     };
     rays->backgroundRenderer = addSprite("Backdrop", "sprites/vfx/rays_backdrop.svg", {19.2f, 10.8f}, 1);
-    engine::SpriteRenderer* turning = addSprite("Rays", "sprites/vfx/rays.svg", {12, 12}, 2);
+    engine::SpriteRenderer* turning = addSprite("Rays", "", {12, 12}, 2);
+    turning->mesh = effects::RaysMesh(12);
     rays->raysRenderer = turning;
     rays->raysTransform = turning->GetGameObject();
     return root;

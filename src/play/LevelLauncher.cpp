@@ -103,7 +103,7 @@ std::optional<int> LevelLauncher::ExitStatus() {
     if (demoGaveUp && !completed) return 1;
     if (completed || failed) {
         if (!ResultShown()) return std::nullopt;
-        if (++settle < SETTLE_FRAMES) return std::nullopt;
+        if (++settle < options.settleFrames) return std::nullopt;
         return failed ? 1 : 0;
     }
     if (options.demo && engine::Time::Now() > DEMO_TIME_LIMIT) {

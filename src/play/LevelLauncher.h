@@ -22,6 +22,7 @@ public:
         int board = 0;
         bool demo = false;
         bool unattended = false;  // offscreen: the run ends with the level
+        int settleFrames = SETTLE_FRAMES;  // frames drawn with the result dialog before an unattended run ends
     };
 
     explicit LevelLauncher(Options options);

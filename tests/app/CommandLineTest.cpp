@@ -39,6 +39,13 @@ TEST(CommandLine, LastWindowChoiceWins) {
     EXPECT_EQ(Parse({"--windowed", "--fullscreen"}).options.fullscreen, true);
 }
 
+TEST(CommandLine, RendererIsChosenByName) {
+    EXPECT_EQ(Parse({}).options.renderer, 0);
+    EXPECT_EQ(Parse({"--renderer", "software"}).options.renderer, 1);
+    EXPECT_EQ(Parse({"--renderer=gpu"}).options.renderer, 2);
+    EXPECT_TRUE(Parse({"--profile"}).options.profile);
+}
+
 TEST(CommandLine, HelpAndVersionAreFlagsNotErrors) {
     EXPECT_TRUE(Parse({"--help"}).options.help);
     EXPECT_TRUE(Parse({"--version"}).options.version);
@@ -80,6 +87,8 @@ TEST(CommandLine, BadInputIsOneLineNamingTheProblem) {
         {{"--data-dir=--demo"}, "--data-dir needs a value"},
         {{"--screenshot", "--offscreen"}, "--screenshot needs a value"},
         {{"--frames", "--seed", "3"}, "--frames needs a value"},
+        {{"--renderer", "opengl"}, "opengl"},
+        {{"--profile=1"}, "takes no value"},
     };
     for (const auto& c : cases) {
         const auto r = ParseCommandLine(c.args);
@@ -104,7 +113,8 @@ TEST(CommandLine, TourKeepsTheMenusWithItsModeAndBoard) {
 TEST(CommandLine, UsageListsEveryFlag) {
     const std::string usage = app::Usage();
     for (const char* flag : {"--offscreen", "--data-dir DIR", "--fixed-step", "--frames N", "--screenshot FILE",
-                             "--seed N", "--fullscreen", "--windowed", "--ads-fail", "--tour", "--help", "--version"})
+                             "--seed N", "--fullscreen", "--windowed", "--ads-fail", "--tour", "--help", "--version",
+                             "--profile", "--renderer NAME"})
         EXPECT_NE(usage.find(flag), std::string::npos) << flag;
 }
 

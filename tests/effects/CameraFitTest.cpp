@@ -11,6 +11,7 @@
 #include "effects/OrthoCameraFit.h"
 #include "effects/RaysBackground.h"
 #include "effects/SkyScene.h"
+#include "effects/RaysMesh.h"
 #include "engine/Camera.h"
 #include "engine/Engine.h"
 #include "engine/EngineState.h"
@@ -234,6 +235,43 @@ TEST_F(CameraFitTest, RaysFillTheScreenFadeInAndTurnClockwise) {
     const float turned = raysObject->GetTransform().LocalRotation();
     EXPECT_LT(turned, -4.5f) << "about 5 degrees a second, clockwise";
     EXPECT_GT(turned, -5.5f);
+}
+
+TEST_F(CameraFitTest, RaysAreShadedTrianglesThatTurnAndFadeWithTheirSprite) {
+    const std::vector<engine::Vertex> mesh = effects::RaysMesh(12);
+    ASSERT_FALSE(mesh.empty());
+    ASSERT_EQ(mesh.size() % 3, 0u);
+    float brightest = 0;
+    for (const engine::Vertex& v : mesh) {
+        EXPECT_LE(std::abs(v.position.x), 6.0001f) << "cut at the square's edge";
+        EXPECT_LE(std::abs(v.position.y), 6.0001f);
+        brightest = std::max(brightest, v.color.a);
+        if (v.position.Magnitude() < 1e-4f) {
+            EXPECT_LT(v.color.a, 0.01f) << "clear where the beams meet";
+        }
+    }
+    EXPECT_GT(brightest, 0.8f) << "bright along each beam's middle";
+
+    Start({960, 540});  // 50 pixels a unit, centre at 480, 270
+    engine::SpriteRenderer* sprite = nullptr;
+    {
+        engine::BuildScope scope;
+        engine::GameObject* object = engine::GameObject::Create("Rays");
+        object->GetTransform().SetLocalRotation(90);
+        sprite = object->AddComponent<engine::SpriteRenderer>();
+        sprite->mesh = mesh;
+        sprite->color = {1, 1, 1, 0.5f};
+    }
+    eng->RunFrame();
+    const auto& drawn = platform->LastFrameTriangles();
+    ASSERT_EQ(drawn.size(), mesh.size());
+    EXPECT_TRUE(platform->LastFrame().empty()) << "no picture is drawn for it";
+    for (size_t i = 0; i < mesh.size(); i += 97) {
+        // A quarter turn counter-clockwise: (x, y) -> (-y, x).
+        EXPECT_NEAR(drawn[i].position.x, 480 - mesh[i].position.y * 50, 0.01f);
+        EXPECT_NEAR(drawn[i].position.y, 270 + mesh[i].position.x * 50, 0.01f);
+        EXPECT_FLOAT_EQ(drawn[i].color.a, mesh[i].color.a * 0.5f) << "faded with the sprite";
+    }
 }
 
 }  // namespace

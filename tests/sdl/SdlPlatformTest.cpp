@@ -6,7 +6,9 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
+#include <functional>
 
 namespace {
 
@@ -273,6 +275,186 @@ TEST_F(SdlPlatformTest, TranslatesInputEvents) {
             EXPECT_EQ(events[i].position, expected[i].position) << i;
         }
     }
+}
+
+TEST_F(SdlPlatformTest, AStillScreenIsNotDrawnAgain) {
+    const auto t = platform->LoadImage({"", HALVES_SVG}, 40, 20);
+    SDL_Surface* first = Frame({Quad(t, {30, 20})});
+    const uint64_t presented = platform->FramesPresented();
+    SDL_Surface* same = Frame({Quad(t, {30, 20})});
+    EXPECT_EQ(platform->FramesPresented(), presented) << "the same calls again: nothing to draw";
+    EXPECT_EQ(platform->FramesUnchanged(), 1u);
+    EXPECT_TRUE(IsRed(At(same, 12, 12))) << "the screen still shows the frame";
+    // Any change is drawn: a moved picture, a new tint, a new clear colour.
+    auto moved = Quad(t, {31, 20});
+    SDL_Surface* next = Frame({moved});
+    EXPECT_EQ(platform->FramesPresented(), presented + 1);
+    EXPECT_TRUE(IsRed(At(next, 11, 12)));
+    platform->BeginFrame({0, 0, 1, 1});
+    platform->Draw(moved);
+    platform->EndFrame();
+    EXPECT_EQ(platform->FramesPresented(), presented + 2);
+    for (SDL_Surface* s : {first, same, next}) SDL_FreeSurface(s);
+}
+
+TEST_F(SdlPlatformTest, ASteadyTintLooksAsTheFirstTintedFrame) {
+    // After a few frames a held tint is drawn from a copy with it multiplied in.
+    const auto white = platform->LoadImage(
+        {"", R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 1 1"><rect width="1" height="1" fill="#ffffff"/></svg>)"},
+        40, 40);
+    auto tinted = Quad(white, {50, 50});
+    tinted.tint = {1, 0.5f, 0, 0.6f};
+    std::vector<Rgb> seen;
+    for (int frame = 0; frame < 6; ++frame) {
+        tinted.center.x = 50.0f + static_cast<float>(frame % 2);  // a change, so every frame is drawn
+        SDL_Surface* f = Frame({tinted});
+        seen.push_back(At(f, 60, 50));
+        SDL_FreeSurface(f);
+    }
+    for (const Rgb& c : seen) {
+        EXPECT_NEAR(c.r, seen[0].r, 2);
+        EXPECT_NEAR(c.g, seen[0].g, 2);
+        EXPECT_NEAR(c.b, seen[0].b, 2);
+    }
+    EXPECT_NEAR(seen[0].r, 153, 3);
+    EXPECT_NEAR(seen[0].g, 77, 3);
+    EXPECT_LT(seen[0].b, 3);
+}
+
+TEST_F(SdlPlatformTest, TrianglesAreShadedAndBlendedInOrder) {
+    const auto t = platform->LoadImage({"", HALVES_SVG}, 40, 20);
+    const std::vector<engine::Vertex> green = {
+        {{100, 20}, {0, 1, 0, 1}}, {{160, 20}, {0, 1, 0, 1}}, {{100, 80}, {0, 1, 0, 0}}};
+    platform->BeginFrame(Color::Black());
+    platform->DrawTriangles(green);
+    platform->Draw(Quad(t, {110, 30}));  // drawn after, so on top
+    platform->EndFrame();
+    const std::string png = (dir / "frame.png").string();
+    ASSERT_TRUE(platform->SaveScreenshot(png));
+    SDL_Surface* loaded = IMG_Load(png.c_str());
+    SDL_Surface* f = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    EXPECT_GT(At(f, 140, 22).g, 200) << "opaque along the bottom";
+    EXPECT_LT(At(f, 102, 75).g, 40) << "faded towards the clear corner";
+    EXPECT_TRUE(IsRed(At(f, 95, 30))) << "the picture over the triangle";
+    EXPECT_TRUE(IsBlack(At(f, 150, 70))) << "outside the slanted edge";
+    SDL_FreeSurface(f);
+}
+
+TEST_F(SdlPlatformTest, APictureDrawnAtItsRoundedSizeIsCopiedUnscaled) {
+    // Rasterised at 603 x 443 for a drawn size of 602.7 x 442.7 off whole pixels.
+    const auto t = platform->LoadImage({"", HALVES_SVG}, 63, 23);
+    auto quad = Quad(t, {100.3f, 60.6f});
+    quad.size = {62.7f, 22.7f};
+    SDL_Surface* f = Frame({quad});
+    EXPECT_EQ(platform->ScaledCopies(), 0u);
+    EXPECT_TRUE(IsRed(At(f, 69, 60)));
+    EXPECT_TRUE(IsBlack(At(f, 68, 60)));
+    SDL_FreeSurface(f);
+    quad.size = {80, 30};
+    SDL_FreeSurface(Frame({quad}));
+    EXPECT_EQ(platform->ScaledCopies(), 1u) << "a size really changing is still drawn, scaled";
+}
+
+// Two platforms draw the same last frame: one over the frames before it
+// (drawn again only in part, or from its kept still beginning), the other
+// from nothing. Every pixel must agree.
+class SdlPlatformRedraw : public ::testing::Test {
+protected:
+    // One folder per test: ctest runs them side by side.
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() /
+        ("tessera_sdl_redraw_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    void SetUp() override { std::filesystem::remove_all(dir); }
+    void TearDown() override { std::filesystem::remove_all(dir); }
+
+    std::unique_ptr<SdlPlatform> Make(const char* name) {
+        SdlOptions options;
+        options.offscreen = true;
+        options.width = 200;
+        options.height = 120;
+        options.dataDir = (dir / name).string();
+        return std::make_unique<SdlPlatform>(options);
+    }
+    std::vector<uint8_t> Pixels(SdlPlatform& p, const char* name) {
+        const std::string png = (dir / name).string();
+        EXPECT_TRUE(p.SaveScreenshot(png));
+        SDL_Surface* loaded = IMG_Load(png.c_str());
+        SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+        SDL_FreeSurface(loaded);
+        std::vector<uint8_t> out(static_cast<const uint8_t*>(rgba->pixels),
+                                 static_cast<const uint8_t*>(rgba->pixels) + rgba->pitch * rgba->h);
+        SDL_FreeSurface(rgba);
+        return out;
+    }
+    static engine::DrawCommand Quad(engine::TextureInfo t, engine::Vec2 at, float angle, Color tint) {
+        engine::DrawCommand c;
+        c.texture = t.id;
+        c.center = at;
+        c.size = {static_cast<float>(t.width), static_cast<float>(t.height)};
+        c.angle = angle;
+        c.tint = tint;
+        return c;
+    }
+    // Draws frames 0..last of `scene` on one platform, only the last on another.
+    void ExpectSameLastFrame(const std::function<void(SdlPlatform&, engine::TextureInfo, int)>& scene, int last,
+                             const std::function<void(const SdlPlatform&)>& check) {
+        std::vector<uint8_t> over, fresh;
+        {
+            auto p = Make("over");
+            const auto t = p->LoadImage({"", HALVES_SVG}, 40, 20);
+            for (int i = 0; i <= last; ++i) scene(*p, t, i);
+            check(*p);
+            over = Pixels(*p, "over.png");
+        }
+        {
+            auto p = Make("fresh");
+            scene(*p, p->LoadImage({"", HALVES_SVG}, 40, 20), last);
+            fresh = Pixels(*p, "fresh.png");
+        }
+        ASSERT_EQ(over.size(), fresh.size());
+        size_t differ = 0;
+        for (size_t i = 0; i < fresh.size(); ++i) differ += over[i] != fresh[i] ? 1 : 0;
+        EXPECT_EQ(differ, 0u);
+    }
+};
+
+TEST_F(SdlPlatformRedraw, AFrameDrawnAgainInPartLooksAsOneDrawnWhole) {
+    const std::vector<engine::Vertex> fan = {
+        {{10, 10}, {0, 1, 0, 0.7f}}, {{90, 10}, {0, 1, 0, 0.7f}}, {{10, 90}, {1, 1, 0, 0}}};
+    ExpectSameLastFrame(
+        [&](SdlPlatform& p, engine::TextureInfo t, int i) {
+            p.BeginFrame({0.1f, 0.2f, 0.3f, 1});
+            p.DrawTriangles(fan);
+            p.Draw(Quad(t, {50.0f + 20.0f * static_cast<float>(i), 40}, 0, {1, 1, 1, 0.8f}));  // moves
+            p.Draw(Quad(t, {150, 80}, 30.0f * static_cast<float>(i), Color::White()));         // turns
+            p.Draw(Quad(t, {60, 45}, 0, Color::White()));                                      // still, over the mover
+            p.EndFrame();
+        },
+        1, [](const SdlPlatform& p) { EXPECT_EQ(p.FramesInPart(), 1u); });
+}
+
+TEST_F(SdlPlatformRedraw, AFrameOverItsKeptStillBeginningLooksAsOneDrawnWhole) {
+    // Still pictures beneath, a turning fan over the whole screen on top (so
+    // every frame is drawn whole), and a picture over it all.
+    ExpectSameLastFrame(
+        [](SdlPlatform& p, engine::TextureInfo t, int i) {
+            const float a = 0.3f * static_cast<float>(i);
+            std::vector<engine::Vertex> fan;
+            for (int k = 0; k < 6; ++k) {
+                const float b = a + static_cast<float>(k) * 1.047f;
+                fan.push_back({{100, 60}, {1, 1, 0.5f, 0.8f}});
+                fan.push_back({{100 + 150 * std::cos(b), 60 + 150 * std::sin(b)}, {1, 0.8f, 0.2f, 0}});
+                fan.push_back({{100 + 150 * std::cos(b + 0.3f), 60 + 150 * std::sin(b + 0.3f)}, {1, 0.8f, 0.2f, 0}});
+            }
+            p.BeginFrame({0.1f, 0.2f, 0.3f, 1});
+            for (int k = 0; k < 5; ++k)
+                p.Draw(Quad(t, {30.0f + 30.0f * static_cast<float>(k), 30}, 0, {1, 1, 1, 0.5f + 0.1f * static_cast<float>(k)}));
+            p.DrawTriangles(fan);
+            p.Draw(Quad(t, {100, 100}, 0, Color::White()));
+            p.EndFrame();
+        },
+        3, [](const SdlPlatform& p) { EXPECT_GE(p.FramesOverKept(), 2u); });
 }
 
 }  // namespace

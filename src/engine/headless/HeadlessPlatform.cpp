@@ -118,11 +118,18 @@ TextureInfo HeadlessPlatform::RenderText(const std::string& utf8, int pixelSize,
 
 void HeadlessPlatform::ReleaseTexture(TextureId id) { textures.erase(id); }
 
-void HeadlessPlatform::BeginFrame(Color) { frame.clear(); }
+void HeadlessPlatform::BeginFrame(Color) {
+    frame.clear();
+    triangles.clear();
+}
 void HeadlessPlatform::Draw(const DrawCommand& command) { frame.push_back(command); }
+void HeadlessPlatform::DrawTriangles(const std::vector<Vertex>& vertices) {
+    triangles.insert(triangles.end(), vertices.begin(), vertices.end());
+}
 void HeadlessPlatform::EndFrame() {
     drawCallsLastFrame = static_cast<int>(frame.size());
     lastFrame.swap(frame);
+    lastTriangles.swap(triangles);
 }
 
 bool HeadlessPlatform::SaveScreenshot(const std::string&) { return false; }  // nothing is drawn

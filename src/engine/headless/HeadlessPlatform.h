@@ -58,6 +58,8 @@ public:
     int TexturesMade() const { return texturesMade; }
     int DrawCallsLastFrame() const { return drawCallsLastFrame; }
     const std::vector<DrawCommand>& LastFrame() const { return lastFrame; }
+    // The triangles' corners drawn in the last frame, all calls together.
+    const std::vector<Vertex>& LastFrameTriangles() const { return lastTriangles; }
     Vec2i RequestedResolution() const { return resolution; }
     int TargetFps() const { return targetFps; }
     bool VSync() const { return vsync; }
@@ -76,6 +78,7 @@ public:
     void ReleaseTexture(TextureId id) override;
     void BeginFrame(Color clear) override;
     void Draw(const DrawCommand& command) override;
+    void DrawTriangles(const std::vector<Vertex>& vertices) override;
     void EndFrame() override;
     bool SaveScreenshot(const std::string& path) override;
     int LoadSound(const std::string& path) override;
@@ -96,6 +99,7 @@ private:
     std::vector<std::string> sounds;  // index = sound id
     std::vector<PlayedSound> played;
     std::vector<DrawCommand> frame, lastFrame;
+    std::vector<Vertex> triangles, lastTriangles;
     int drawCallsLastFrame = 0;
     Vec2i resolution;
     int targetFps = 60;

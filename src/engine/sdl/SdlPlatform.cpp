@@ -18,6 +18,8 @@
 #include "engine/sdl/SdlSound.h"
 #include "engine/sdl/SdlText.h"
 #include "engine/sdl/SvgSizing.h"
+#include "engine/sdl/PixelSnap.h"
+#include "engine/sdl/TriangleFill.h"
 
 namespace engine::sdl {
 namespace {
@@ -44,20 +46,18 @@ bool ReadFile(const std::string& path, std::string& out) {
 Uint8 ToByte(float channel) { return static_cast<Uint8>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255.0f)); }
 
 bool AllOpaque(SDL_Surface* surface) {
-    if (!surface->format->Amask) return true;
-    if (SDL_LockSurface(surface) != 0) return false;
+    const SDL_PixelFormat* f = surface->format;
+    if (!f->Amask) return true;
+    if (f->BytesPerPixel != 4 || SDL_LockSurface(surface) != 0) return false;
+    // Read straight from the pixels: a call per pixel costs milliseconds on a full-screen picture.
     bool opaque = true;
     for (int y = 0; y < surface->h && opaque; ++y) {
-        const auto* row = static_cast<const Uint8*>(surface->pixels) + y * surface->pitch;
-        for (int x = 0; x < surface->w; ++x) {
-            Uint8 r, g, b, a;
-            SDL_GetRGBA(surface->format->BytesPerPixel == 4 ? reinterpret_cast<const Uint32*>(row)[x] : 0,
-                        surface->format, &r, &g, &b, &a);
-            if (a != 255) {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) + y * surface->pitch);
+        for (int x = 0; x < surface->w; ++x)
+            if ((row[x] & f->Amask) != f->Amask) {
                 opaque = false;
                 break;
             }
-        }
     }
     SDL_UnlockSurface(surface);
     return opaque;
@@ -137,8 +137,7 @@ SdlPlatform::SdlPlatform(SdlOptions opts) : options(std::move(opts)), clock(opti
         }
     }
 
-    if (!options.offscreen) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
-    if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    ChooseRenderer();
     if (!renderer) {
         const std::string error = SDL_GetError();
         SDL_DestroyWindow(window);
@@ -163,10 +162,78 @@ SdlPlatform::SdlPlatform(SdlOptions opts) : options(std::move(opts)), clock(opti
     requestedResolution = outputSize;
 }
 
+namespace {
+
+// The OpenGL renderer's name of the current context ("llvmpipe (LLVM 15...)"), or empty.
+std::string GlRendererName() {
+    using GetString = const unsigned char* (*)(unsigned int);
+    constexpr unsigned int GL_RENDERER_NAME = 0x1F01;
+    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const unsigned char* name = getString ? getString(GL_RENDERER_NAME) : nullptr;
+    return name ? reinterpret_cast<const char*>(name) : "";
+}
+
+bool DrawnInSoftware(const std::string& glRenderer) {
+    for (const char* word : {"llvmpipe", "softpipe", "swrast", "Software Rasterizer"})
+        if (glRenderer.find(word) != std::string::npos) return true;
+    return false;
+}
+
+// Whether the machine has a GPU device at all. Without one OpenGL can only be
+// drawn in software, and not even loading it spares its libraries' memory.
+bool HasGpuDevice() {
+    std::error_code error;
+    if (std::filesystem::is_directory("/dev/dri", error) && !std::filesystem::is_empty("/dev/dri", error)) return true;
+    return std::filesystem::exists("/dev/nvidia0", error);
+}
+
+}  // namespace
+
+void SdlPlatform::ChooseRenderer() {
+    using R = SdlOptions::Renderer;
+    std::string why = options.offscreen ? "offscreen" : "asked for";
+    if (!options.offscreen && options.renderer == R::Auto && !HasGpuDevice()) {
+        why = "no GPU device";
+    } else if (!options.offscreen && options.renderer != R::Software) {
+        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
+        SDL_RendererInfo info;
+        if (renderer && SDL_GetRendererInfo(renderer, &info) == 0) {
+            const std::string name = info.name;
+            const std::string gl = name.rfind("opengl", 0) == 0 ? GlRendererName() : "";
+            if (options.renderer == R::Auto && DrawnInSoftware(gl)) {
+                // Measured at 1280 x 720 on the home screen: llvmpipe took 270 % of
+                // a core, the software renderer about a tenth of that.
+                SDL_DestroyRenderer(renderer);
+                renderer = nullptr;
+                why = "OpenGL is " + gl;
+            } else {
+                rendererDescription = name + (gl.empty() ? "" : " (" + gl + ")");
+            }
+        }
+    }
+    if (!renderer) {
+        // Straight into the window's own pixels: no GPU texture behind them.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+        if (renderer) rendererDescription = "software (" + why + ")";
+    }
+}
+
 SdlPlatform::~SdlPlatform() {
+    if (imageWorker.joinable()) {
+        {
+            std::lock_guard lock(imageMutex);
+            stopImages = true;
+        }
+        imageWork.notify_all();
+        imageWorker.join();
+    }
+    for (ImageDone& done : imagesDone)
+        if (done.surface) SDL_FreeSurface(done.surface);
     sound.reset();
     text.reset();
     for (auto& [id, texture] : textures) FreeTexture(texture);
+    if (under) SDL_DestroyTexture(under);
     if (lastFrame) SDL_FreeSurface(lastFrame);
     IMG_Quit();
     SDL_DestroyRenderer(renderer);
@@ -216,6 +283,8 @@ void SdlPlatform::CancelFingers(std::vector<PlatformEvent>& out) {
 }
 
 void SdlPlatform::PollEvents(std::vector<PlatformEvent>& out) {
+    frameStartReal = static_cast<double>(SDL_GetPerformanceCounter() - counterStart) /
+                     static_cast<double>(SDL_GetPerformanceFrequency());
     SDL_Event e;
     auto simple = [&out](PlatformEvent::Kind kind) {
         PlatformEvent event;
@@ -283,7 +352,14 @@ void SdlPlatform::PollEvents(std::vector<PlatformEvent>& out) {
                     case SDL_WINDOWEVENT_FOCUS_LOST:
                         CancelFingers(out);
                         break;
+                    case SDL_WINDOWEVENT_EXPOSED:
+                        mustRedraw = true;
+                        break;
                     case SDL_WINDOWEVENT_SIZE_CHANGED: {
+                        mustRedraw = true;
+                        if (under) SDL_DestroyTexture(under);
+                        under = nullptr;
+                        underCalls.Begin({});
                         const Vec2i before = outputSize;
                         UpdateOutputSize();
                         if (!(before == outputSize)) simple(PlatformEvent::Kind::Resize);
@@ -312,11 +388,25 @@ double SdlPlatform::Now() {
 }
 
 void SdlPlatform::WaitForNextFrame() {
+    if (clock.IsFixedStep()) {
+        // Unpaced, a fixed-step frame takes far less than its 1/60 s of game
+        // time: give the picture worker the rest of that time, as real frames do.
+        const auto start = std::chrono::steady_clock::now();
+        const double used = static_cast<double>(SDL_GetPerformanceCounter() - counterStart) /
+                                static_cast<double>(SDL_GetPerformanceFrequency()) - frameStartReal;
+        const auto until = start + std::chrono::duration<double>(std::max(0.0, FrameClock::FIXED_STEP - used));
+        std::unique_lock lock(imageMutex);
+        imageFinished.wait_until(lock, until, [this] { return imagesInFlight == 0; });
+        imageWaitSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    }
     const int target = clock.TargetFps();
     if (suspended && target <= 0) {
         // A hidden window has no vertical sync to wait on: pace it ourselves.
         clock.SetTargetFps(30);
-    } else if (!suspended && vsync && target > 0 && std::abs(refreshRate - target) <= 1) {
+    } else if (!presented && target <= 0) {
+        // Nothing was presented, so no vertical sync will hold us: pace ourselves.
+        clock.SetTargetFps(refreshRate > 0 ? refreshRate : 60);
+    } else if (presented && !suspended && vsync && target > 0 && std::abs(refreshRate - target) <= 1) {
         // The display already paces us at the target; sleeping as well would
         // drift against its refresh and now and then miss one.
         clock.SetTargetFps(0);
@@ -369,9 +459,22 @@ void SdlPlatform::ReportOnce(const std::string& what) {
 
 TextureInfo SdlPlatform::AddTexture(SDL_Surface* surface) {
     if (!surface) return {};
-    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, surface);
     const int w = surface->w, h = surface->h;
-    SDL_Surface* kept = softwareRenderer && texture ? SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
+    SDL_Texture* texture = nullptr;
+    bool readable = false;
+    if (softwareRenderer) {
+        // Streaming: its pixels can be read back for turned and tinted copies.
+        if (SDL_Surface* argb = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0)) {
+            texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, h);
+            if (texture && SDL_UpdateTexture(texture, nullptr, argb->pixels, argb->pitch) != 0) {
+                SDL_DestroyTexture(texture);
+                texture = nullptr;
+            }
+            readable = texture != nullptr;
+            SDL_FreeSurface(argb);
+        }
+    }
+    if (!texture) texture = SDL_CreateTextureFromSurface(renderer, surface);
     const bool opaque = texture && surface->format->BytesPerPixel == 4 && AllOpaque(surface);
     SDL_FreeSurface(surface);
     if (!texture) return {};
@@ -382,7 +485,7 @@ TextureInfo SdlPlatform::AddTexture(SDL_Surface* surface) {
     entry.texture = texture;
     entry.width = w;
     entry.height = h;
-    entry.pixels = kept;
+    entry.readable = readable;
     entry.opaque = opaque;
     textures[id] = entry;
     return {id, w, h};
@@ -390,20 +493,41 @@ TextureInfo SdlPlatform::AddTexture(SDL_Surface* surface) {
 
 void SdlPlatform::FreeTexture(Texture& texture) {
     SDL_DestroyTexture(texture.texture);
+    if (texture.tinted) SDL_DestroyTexture(texture.tinted);
     for (SDL_Texture* turned : texture.turned)
         if (turned) SDL_DestroyTexture(turned);
-    if (texture.pixels) SDL_FreeSurface(texture.pixels);
+}
+
+SDL_Surface* SdlPlatform::LockPixels(Texture& texture) {
+    if (!texture.readable) return nullptr;
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(texture.texture, nullptr, &pixels, &pitch) != 0) return nullptr;
+    SDL_Surface* view =
+        SDL_CreateRGBSurfaceWithFormatFrom(pixels, texture.width, texture.height, 32, pitch, SDL_PIXELFORMAT_ARGB8888);
+    if (!view) SDL_UnlockTexture(texture.texture);
+    return view;
+}
+
+void SdlPlatform::ReleasePixels(Texture& texture, SDL_Surface* view) {
+    if (!view) return;
+    SDL_FreeSurface(view);
+    SDL_UnlockTexture(texture.texture);
 }
 
 SDL_Texture* SdlPlatform::QuarterTurned(Texture& texture, int quarter) {
     SDL_Texture*& cached = texture.turned[quarter - 1];
-    if (cached || !texture.pixels) return cached;
-    const SDL_Surface* src = texture.pixels;
+    if (cached) return cached;
+    SDL_Surface* src = LockPixels(texture);
+    if (!src) return nullptr;
     const int w = src->w, h = src->h;
     const bool sideways = quarter != 2;
     SDL_Surface* dst =
         SDL_CreateRGBSurfaceWithFormat(0, sideways ? h : w, sideways ? w : h, 32, SDL_PIXELFORMAT_ARGB8888);
-    if (!dst) return nullptr;
+    if (!dst) {
+        ReleasePixels(texture, src);
+        return nullptr;
+    }
     auto at = [](const SDL_Surface* s, int x, int y) {
         return reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch) + x;
     };
@@ -424,46 +548,148 @@ SDL_Texture* SdlPlatform::QuarterTurned(Texture& texture, int quarter) {
             *at(dst, x, y) = *at(src, sx, sy);
         }
     }
+    ReleasePixels(texture, src);
     cached = SDL_CreateTextureFromSurface(renderer, dst);
     SDL_FreeSurface(dst);
     if (cached) SDL_SetTextureBlendMode(cached, SDL_BLENDMODE_BLEND);
     return cached;
 }
 
-TextureInfo SdlPlatform::LoadImage(const ImageSource& source, int width, int height) {
-    SDL_Surface* surface = nullptr;
-    const std::string name = source.path.empty() ? "generated picture" : source.path;
-    if (source.path.empty()) {
-        surface = RasteriseSvg(source.svgText, width, height);
-    } else {
-        const std::string fullPath = (std::filesystem::path(options.assetsDir) / source.path).string();
-        std::string bytes;
-        if (!ReadFile(fullPath, bytes)) {
-            ReportOnce("missing image " + fullPath);
-            return {};
+SDL_Texture* SdlPlatform::SteadyTinted(Texture& texture, Color tint) {
+    const uint32_t key = (Uint32{ToByte(tint.r)} << 24) | (Uint32{ToByte(tint.g)} << 16) | (Uint32{ToByte(tint.b)} << 8) |
+                         ToByte(tint.a);
+    if (texture.tinted && texture.tintedWith == key) return texture.tinted;
+    if (key != texture.lastTint) {
+        texture.lastTint = key;
+        texture.tintRepeats = 0;
+        return nullptr;
+    }
+    // A fade changes its tint every frame: only a tint held for a few draws is worth a copy.
+    constexpr int STEADY_DRAWS = 3;
+    if (++texture.tintRepeats < STEADY_DRAWS || !texture.readable) return nullptr;
+    SDL_Surface* view = LockPixels(texture);
+    SDL_Surface* copy = view ? SDL_ConvertSurfaceFormat(view, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
+    ReleasePixels(texture, view);
+    if (!copy) return nullptr;
+    const Uint32 mul[4] = {key & 0xFF, (key >> 24) & 0xFF, (key >> 16) & 0xFF, (key >> 8) & 0xFF};  // a, r, g, b
+    for (int y = 0; y < copy->h; ++y) {
+        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(copy->pixels) + y * copy->pitch);
+        for (int x = 0; x < copy->w; ++x) {
+            const Uint32 p = row[x];
+            Uint32 out = 0;
+            for (int c = 0; c < 4; ++c) {
+                const int shift = 24 - 8 * c;
+                out |= (((p >> shift) & 0xFF) * mul[c] + 127) / 255 << shift;
+            }
+            row[x] = out;
         }
-        if (EndsWithSvg(source.path)) {
-            surface = RasteriseSvg(bytes, width, height);
-        } else {
-            SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-            surface = rw ? IMG_Load_RW(rw, 1) : nullptr;
-            if (surface && (width > 0 || height > 0)) {
-                // One side given: the other follows the picture's aspect.
-                const int w = width > 0 ? width : std::max(1, surface->w * height / std::max(surface->h, 1));
-                const int h = height > 0 ? height : std::max(1, surface->h * width / std::max(surface->w, 1));
-                if (w != surface->w || h != surface->h) {
-                    SDL_Surface* scaled = ScaledCopy(surface, w, h);
-                    SDL_FreeSurface(surface);
-                    surface = scaled;
-                }
+    }
+    if (texture.tinted) SDL_DestroyTexture(texture.tinted);
+    texture.tinted = SDL_CreateTextureFromSurface(renderer, copy);
+    SDL_FreeSurface(copy);
+    if (!texture.tinted) return nullptr;
+    SDL_SetTextureBlendMode(texture.tinted, SDL_BLENDMODE_BLEND);
+    texture.tintedWith = key;
+    return texture.tinted;
+}
+
+SdlPlatform::ImageDone SdlPlatform::Rasterise(const ImageJob& job) {
+    ImageDone done;
+    done.id = job.id;
+    if (job.svg) {
+        done.surface = RasteriseSvg(job.bytes, job.width, job.height);
+    } else {
+        SDL_RWops* rw = SDL_RWFromConstMem(job.bytes.data(), static_cast<int>(job.bytes.size()));
+        done.surface = rw ? IMG_Load_RW(rw, 1) : nullptr;
+        if (done.surface && (job.width > 0 || job.height > 0)) {
+            // One side given: the other follows the picture's aspect.
+            SDL_Surface* s = done.surface;
+            const int w = job.width > 0 ? job.width : std::max(1, s->w * job.height / std::max(s->h, 1));
+            const int h = job.height > 0 ? job.height : std::max(1, s->h * job.width / std::max(s->w, 1));
+            if (w != s->w || h != s->h) {
+                done.surface = ScaledCopy(s, w, h);
+                SDL_FreeSurface(s);
             }
         }
     }
-    if (!surface) {
-        ReportOnce("cannot read image " + name + ": " + IMG_GetError());
-        return {};
+    if (!done.surface) done.error = "cannot read image " + job.name + ": " + IMG_GetError();
+    return done;
+}
+
+TextureInfo SdlPlatform::LoadImage(const ImageSource& source, int width, int height) {
+    const uint64_t id = RequestImage(source, width, height);
+    // Nothing is left waiting: without a worker the request is done already.
+    for (;;) {
+        if (auto done = TakeImage(id)) return *done;
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
     }
-    return AddTexture(surface);
+}
+
+uint64_t SdlPlatform::RequestImage(const ImageSource& source, int width, int height) {
+    ImageJob job;
+    job.id = ++lastImageJob;
+    job.width = width;
+    job.height = height;
+    if (source.path.empty()) {
+        job.name = "generated picture";
+        job.bytes = source.svgText;
+    } else {
+        job.name = source.path;
+        job.svg = EndsWithSvg(source.path);
+        const std::string fullPath = (std::filesystem::path(options.assetsDir) / source.path).string();
+        if (!ReadFile(fullPath, job.bytes)) {
+            ReportOnce("missing image " + fullPath);
+            std::lock_guard lock(imageMutex);
+            imagesDone.push_back({job.id, nullptr, ""});
+            return job.id;
+        }
+    }
+    if (options.keepFrames) {
+        ImageDone done = Rasterise(job);
+        std::lock_guard lock(imageMutex);
+        imagesDone.push_back(std::move(done));
+        return job.id;
+    }
+    {
+        std::lock_guard lock(imageMutex);
+        if (!imageWorker.joinable()) imageWorker = std::thread([this] { WorkOnImages(); });
+        imageJobs.push_back(std::move(job));
+        ++imagesInFlight;
+    }
+    imageWork.notify_one();
+    return lastImageJob;
+}
+
+void SdlPlatform::WorkOnImages() {
+    std::unique_lock lock(imageMutex);
+    for (;;) {
+        imageWork.wait(lock, [this] { return stopImages || !imageJobs.empty(); });
+        if (stopImages) return;
+        ImageJob job = std::move(imageJobs.front());
+        imageJobs.pop_front();
+        lock.unlock();
+        ImageDone done = Rasterise(job);
+        lock.lock();
+        imagesDone.push_back(std::move(done));
+        --imagesInFlight;
+        imageFinished.notify_all();
+    }
+}
+
+std::optional<TextureInfo> SdlPlatform::TakeImage(uint64_t request) {
+    ImageDone done;
+    {
+        std::lock_guard lock(imageMutex);
+        auto it = std::find_if(imagesDone.begin(), imagesDone.end(), [request](const ImageDone& d) { return d.id == request; });
+        if (it == imagesDone.end()) return std::nullopt;
+        done = std::move(*it);
+        imagesDone.erase(it);
+    }
+    if (!done.surface) {
+        if (!done.error.empty()) ReportOnce(done.error);
+        return TextureInfo{};
+    }
+    return AddTexture(done.surface);
 }
 
 TextureInfo SdlPlatform::RenderText(const std::string& utf8, int pixelSize, bool bold) {
@@ -494,17 +720,130 @@ void SdlPlatform::SetClip(bool clip, const RectI& rect) {
     SDL_RenderSetClipRect(renderer, &sdlRect);
 }
 
-void SdlPlatform::BeginFrame(Color clear) {
-    SetClip(false, {});
-    SDL_SetRenderDrawColor(renderer, ToByte(clear.r), ToByte(clear.g), ToByte(clear.b), 255);
-    SDL_RenderClear(renderer);
-}
+void SdlPlatform::BeginFrame(Color clear) { frame.Begin(clear); }
 
 void SdlPlatform::Draw(const DrawCommand& command) {
+    if (command.tint.a <= 0 || command.size.x <= 0 || command.size.y <= 0 || !textures.count(command.texture)) return;
+    frame.Add(command);
+}
+
+void SdlPlatform::DrawTriangles(const std::vector<Vertex>& vertices) { frame.Add(vertices); }
+
+void SdlPlatform::Replay(bool partial, const RectI& area) {
+    partialFrame = partial;
+    frameArea = area;
+    SetClip(partial, area);
+    const size_t start = partial || !softwareRenderer ? 0 : DrawStillBeginning();
+    SDL_SetRenderDrawColor(renderer, ToByte(frame.clear.r), ToByte(frame.clear.g), ToByte(frame.clear.b), 255);
+    if (start > 0) {
+        // Cleared and drawn already: the kept picture.
+    } else if (partial) {
+        // Clearing ignores the clip: fill just the part instead.
+        const SDL_Rect part{area.x, outputSize.y - (area.y + area.height), area.width, area.height};
+        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+        SDL_RenderFillRect(renderer, &part);
+        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    } else {
+        SDL_RenderClear(renderer);
+    }
+    std::vector<SDL_Vertex> corners;
+    for (size_t c = start; c < frame.calls.size(); ++c) {
+        const RecordedCall& call = frame.calls[c];
+        if (call.vertexCount == 0) {
+            DrawNow(call.command);
+            continue;
+        }
+        SetClip(partial, area);
+        if (softwareRenderer && FillInSurface(&frame.vertices[call.firstVertex], call.vertexCount, partial, area)) continue;
+        corners.resize(call.vertexCount);
+        for (size_t i = 0; i < call.vertexCount; ++i) {
+            const Vertex& v = frame.vertices[call.firstVertex + i];
+            corners[i].position = {v.position.x, static_cast<float>(outputSize.y) - v.position.y};
+            corners[i].color = {ToByte(v.color.r), ToByte(v.color.g), ToByte(v.color.b), ToByte(v.color.a)};
+            corners[i].tex_coord = {0, 0};
+        }
+        SDL_RenderGeometry(renderer, nullptr, corners.data(), static_cast<int>(corners.size()), nullptr, 0);
+    }
+}
+
+size_t SdlPlatform::DrawStillBeginning() {
+    // Worth a texture only when a good part of the frame lies still beneath.
+    constexpr size_t FEW = 4;
+    const size_t kept = CommonLead(frame, underCalls);
+    const size_t still = CommonLead(frame, shown);
+    // Kept again when it no longer fits, or when more has come to rest for two
+    // frames running (a dialog's arrival settles its pictures one by one).
+    const bool settled = still > kept && lastStill >= still;
+    lastStill = still;
+    if (!under || kept < FEW || kept != underCalls.calls.size() || settled) {
+        if (still < FEW || still == frame.calls.size()) return 0;
+        if (!under) {
+            under = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, outputSize.x,
+                                      outputSize.y);
+            if (!under) return 0;
+        }
+        if (SDL_SetRenderTarget(renderer, under) != 0) return 0;
+        SetClip(false, {});
+        SDL_SetRenderDrawColor(renderer, ToByte(frame.clear.r), ToByte(frame.clear.g), ToByte(frame.clear.b), 255);
+        SDL_RenderClear(renderer);
+        for (size_t i = 0; i < still; ++i) DrawNow(frame.calls[i].command);
+        SDL_SetRenderTarget(renderer, nullptr);
+        // A new target has its own clip: start from none again.
+        SDL_RenderSetClipRect(renderer, nullptr);
+        clipOn = false;
+        underCalls.Begin(frame.clear);
+        underCalls.calls.assign(frame.calls.begin(), frame.calls.begin() + static_cast<std::ptrdiff_t>(still));
+    }
+    SetClip(false, {});
+    SDL_SetTextureBlendMode(under, SDL_BLENDMODE_NONE);
+    SDL_RenderCopy(renderer, under, nullptr, nullptr);
+    ++framesOverKept;
+    return underCalls.calls.size();
+}
+
+bool SdlPlatform::FillInSurface(const Vertex* corners, size_t count, bool clip, const RectI& area) {
+    SDL_Surface* surface = SDL_GetWindowSurface(window);
+    if (!surface || surface->format->BytesPerPixel != 4) return false;
+    // What the renderer has queued lands first.
+    SDL_RenderFlush(renderer);
+    if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return false;
+    PixelTarget target;
+    target.pixels = static_cast<uint32_t*>(surface->pixels);
+    target.pitch = surface->pitch / 4;
+    target.width = surface->w;
+    target.height = surface->h;
+    target.redShift = surface->format->Rshift;
+    target.greenShift = surface->format->Gshift;
+    target.blueShift = surface->format->Bshift;
+    if (clip) {
+        target.clipLeft = area.x;
+        target.clipRight = area.x + area.width;
+        target.clipTop = outputSize.y - (area.y + area.height);
+        target.clipBottom = outputSize.y - area.y;
+    }
+    if (!CanFill(target)) {
+        if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+        return false;
+    }
+    flipped.resize(count);
+    for (size_t i = 0; i < count; ++i)
+        flipped[i] = {{corners[i].position.x, static_cast<float>(outputSize.y) - corners[i].position.y}, corners[i].color};
+    FillTriangles(target, flipped.data(), count);
+    if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+    return true;
+}
+
+void SdlPlatform::DrawNow(const DrawCommand& command) {
     auto it = textures.find(command.texture);
-    if (it == textures.end() || command.tint.a <= 0 || command.size.x <= 0 || command.size.y <= 0) return;
+    if (it == textures.end()) return;
     Texture& tex = it->second;
-    SetClip(command.clip, command.clipRect);
+    if (partialFrame) {
+        const RectI inside = command.clip ? Overlap(command.clipRect, frameArea) : frameArea;
+        if (inside.width <= 0 || inside.height <= 0) return;
+        SetClip(true, inside);
+    } else {
+        SetClip(command.clip, command.clipRect);
+    }
 
     // Whole quarter turns of a whole picture: a turned copy, drawn unrotated.
     const float turns = command.angle / 90.0f;
@@ -521,8 +860,15 @@ void SdlPlatform::Draw(const DrawCommand& command) {
             if (quarter % 2 == 1) size = {size.y, size.x};
         }
     }
-    SDL_SetTextureColorMod(source, ToByte(command.tint.r), ToByte(command.tint.g), ToByte(command.tint.b));
-    SDL_SetTextureAlphaMod(source, ToByte(command.tint.a));
+    Color tint = command.tint;
+    if (softwareRenderer && source == tex.texture && !(tint == Color::White())) {
+        if (SDL_Texture* tinted = SteadyTinted(tex, tint)) {
+            source = tinted;
+            tint = Color::White();
+        }
+    }
+    SDL_SetTextureColorMod(source, ToByte(tint.r), ToByte(tint.g), ToByte(tint.b));
+    SDL_SetTextureAlphaMod(source, ToByte(tint.a));
     if (source == tex.texture) {
         const bool blend = !tex.opaque || command.tint.a < 1;
         if (blend != tex.blending) {
@@ -544,15 +890,20 @@ void SdlPlatform::Draw(const DrawCommand& command) {
     if (angle == 0) {
         // Whole-pixel edges: a sprite rasterised at its drawn size is copied
         // texel for texel, the fast path and the crisp one.
-        const int x0 = static_cast<int>(std::lround(left));
-        const int y0 = static_cast<int>(std::lround(top));
-        const SDL_Rect dst{x0, y0, static_cast<int>(std::lround(left + size.x)) - x0,
-                           static_cast<int>(std::lround(top + size.y)) - y0};
-        SDL_RenderCopy(renderer, source, source == tex.texture ? &src : nullptr, &dst);
+        const bool whole = source != tex.texture && source != tex.tinted;
+        const bool sideways = whole && size.x != command.size.x;
+        const Vec2i texels = !whole ? Vec2i{src.w, src.h}
+                                                   : sideways ? Vec2i{tex.height, tex.width} : Vec2i{tex.width, tex.height};
+        const PixelSpan across = SnapSpan(left, size.x, texels.x), down = SnapSpan(top, size.y, texels.y);
+        const SDL_Rect dst{across.start, down.start, across.length, down.length};
+        if (dst.w != texels.x || dst.h != texels.y) ++scaledCopies;
+        SDL_RenderCopy(renderer, source, source == tex.texture || source == tex.tinted ? &src : nullptr, &dst);
     } else {
         const SDL_FRect dst{left, top, size.x, size.y};
+        ++turnedCopies;
         // Our angles turn counter-clockwise with y up; SDL's turn clockwise.
-        SDL_RenderCopyExF(renderer, source, &src, &dst, -angle, nullptr, SDL_FLIP_NONE);
+        SDL_RenderCopyExF(renderer, source, source == tex.texture || source == tex.tinted ? &src : nullptr, &dst, -angle,
+                          nullptr, SDL_FLIP_NONE);
     }
 }
 
@@ -578,14 +929,36 @@ SDL_Surface* SdlPlatform::ReadFrame() const {
 }
 
 void SdlPlatform::EndFrame() {
+    presented = mustRedraw || !(frame == shown);
+    if (!presented) {
+        ++framesUnchanged;
+        return;
+    }
+    // Only the software renderer keeps the last frame's pixels to draw over;
+    // a GPU's back buffer is undefined after a swap.
+    const RectI area = ChangedArea(shown, frame, outputSize);
+    const bool partial = softwareRenderer && !mustRedraw && !options.keepFrames &&
+                         static_cast<long>(area.width) * area.height * 2 < static_cast<long>(outputSize.x) * outputSize.y;
+    Replay(partial, area);
+    partialFrame = false;
     // Read back before presenting: after the swap the buffer's content is gone.
     if (options.keepFrames) {
-        if (SDL_Surface* frame = ReadFrame()) {
+        if (SDL_Surface* last = ReadFrame()) {
             if (lastFrame) SDL_FreeSurface(lastFrame);
-            lastFrame = frame;
+            lastFrame = last;
         }
     }
-    SDL_RenderPresent(renderer);
+    if (partial) {
+        SDL_RenderFlush(renderer);
+        const SDL_Rect part{area.x, outputSize.y - (area.y + area.height), area.width, area.height};
+        SDL_UpdateWindowSurfaceRects(window, &part, 1);
+        ++framesInPart;
+    } else {
+        SDL_RenderPresent(renderer);
+    }
+    ++framesPresented;
+    mustRedraw = false;
+    std::swap(shown, frame);
 }
 
 bool SdlPlatform::SaveScreenshot(const std::string& path) {

@@ -2,13 +2,19 @@
 // engine::Platform over SDL2: a window (or SDL's offscreen driver), a renderer,
 // SDL_image sprites, SDL_ttf text and SDL_mixer effects. No SDL header leaks
 // out of this folder; callers see only the options and the interface.
+#include <condition_variable>
+#include <deque>
 #include <memory>
+#include <mutex>
+#include <thread>
 #include <set>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/Platform.h"
 #include "engine/sdl/FrameClock.h"
+#include "engine/sdl/RecordedFrame.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
@@ -36,6 +42,12 @@ struct SdlOptions {
     std::string dataDir;    // user data; empty: SDL's per-user folder
     std::string title = "Tessera";
     std::string icon = "sprites/icon.svg";  // window icon, under assetsDir; optional
+    // Which renderer draws a window: Auto takes the GPU's, unless its OpenGL
+    // is itself drawn in software (llvmpipe, softpipe, swrast: a virtual
+    // machine, an old laptop), where SDL's software renderer on the window's
+    // own pixels costs a fraction of it.
+    enum class Renderer { Auto, Software, Gpu };
+    Renderer renderer = Renderer::Auto;
 };
 
 class SdlPlatform final : public Platform {
@@ -63,14 +75,40 @@ public:
     Vec2i RequestedResolution() const { return requestedResolution; }
     void SetFullscreen(bool fullscreen) override;
     bool IsFullscreen() const { return fullscreen; }
+    // The renderer in use and why, e.g. "software (OpenGL is llvmpipe)".
+    const std::string& RendererDescription() const { return rendererDescription; }
 
     TextureInfo LoadImage(const ImageSource& source, int width, int height) override;
+    // Pictures are rasterised on a worker thread, so a new scene's dozens of
+    // them never stall a frame; runs that keep frames for a screenshot draw
+    // them at once instead, so that a screenshot never misses one.
+    uint64_t RequestImage(const ImageSource& source, int width, int height) override;
+    std::optional<TextureInfo> TakeImage(uint64_t request) override;
     TextureInfo RenderText(const std::string& utf8, int pixelSize, bool bold) override;
     Vec2i MeasureText(const std::string& utf8, int pixelSize, bool bold) override;
     void ReleaseTexture(TextureId id) override;
     void BeginFrame(Color clear) override;
     void Draw(const DrawCommand& command) override;
+    void DrawTriangles(const std::vector<Vertex>& vertices) override;
+    // Draws and presents the frame, unless it would be the same as the one on
+    // screen: then nothing is drawn and the frame only waits (a still screen
+    // costs next to nothing).
     void EndFrame() override;
+    // Frames drawn and presented, and frames left as they were, since start.
+    uint64_t FramesPresented() const { return framesPresented; }
+    uint64_t FramesUnchanged() const { return framesUnchanged; }
+    // Frames drawn again only where something changed (software renderer).
+    uint64_t FramesInPart() const { return framesInPart; }
+    // Whole frames that started from the kept picture of their still beginning.
+    uint64_t FramesOverKept() const { return framesOverKept; }
+    // Seconds a fixed-step run waited, since start, for pictures being
+    // rasterised: a real frame would have had that time (1/60 s less the
+    // frame's work) anyway, so it is not the frame's cost.
+    double ImageWaitSeconds() const { return imageWaitSeconds; }
+    // Copies since start that were not texel for texel: scaled, and turned
+    // at a free angle. A steady frame should have none of either.
+    uint64_t ScaledCopies() const { return scaledCopies; }
+    uint64_t TurnedCopies() const { return turnedCopies; }
     bool SaveScreenshot(const std::string& path) override;
 
     int LoadSound(const std::string& path) override;
@@ -88,22 +126,58 @@ private:
         SDL_Texture* texture = nullptr;
         int width = 0;
         int height = 0;
-        // Software renderer only: the pixels, and copies turned by 90, 180 and
-        // 270 degrees, made on first use. A turned piece is then a plain copy
-        // instead of a rotation every frame (about thirty times cheaper).
-        SDL_Surface* pixels = nullptr;
+        // Software renderer only: the texture is a streaming one whose pixels
+        // can be read (no second copy is kept), and copies turned by 90, 180
+        // and 270 degrees are made from them on first use. A turned piece is
+        // then a plain copy instead of a rotation every frame (about thirty
+        // times cheaper).
+        bool readable = false;
         SDL_Texture* turned[3] = {nullptr, nullptr, nullptr};
         // Every pixel opaque (backdrops): drawn at full opacity it is copied
         // without blending, several times faster on the software renderer.
         bool opaque = false;
         bool blending = true;  // the blend mode currently set on `texture`
+        // Software renderer only: a copy with a steady tint multiplied in. A
+        // tinted or translucent copy takes the renderer's slow blending path,
+        // a plain one its fast path; a tint that holds still earns the copy.
+        SDL_Texture* tinted = nullptr;
+        uint32_t tintedWith = 0;  // packed tint bytes of `tinted`
+        uint32_t lastTint = 0;    // packed tint bytes of the last draw
+        int tintRepeats = 0;      // draws in a row with lastTint
     };
 
+    // Draws the recorded frame, all of it or only inside `area`.
+    void Replay(bool partial, const RectI& area);
+    void DrawNow(const DrawCommand& command);
+    // Software renderer: shaded triangles written straight into the pixels it
+    // draws on, far cheaper than its own triangle path; false when not possible.
+    bool FillInSurface(const Vertex* corners, size_t count, bool clip, const RectI& area);
+    struct ImageJob {
+        uint64_t id = 0;
+        std::string name;   // for messages
+        std::string bytes;  // SVG text, or the file's contents
+        bool fromFile = false;
+        bool svg = true;
+        int width = 0, height = 0;
+    };
+    struct ImageDone {
+        uint64_t id = 0;
+        SDL_Surface* surface = nullptr;
+        std::string error;  // when surface is null
+    };
+    // Any thread: the pixels of a job (a new surface, or null with a reason).
+    static ImageDone Rasterise(const ImageJob& job);
+    void WorkOnImages();
+    void ChooseRenderer();
     void UpdateOutputSize();
     void UpdateRefreshRate();
     void SetClip(bool clip, const RectI& rect);
     TextureInfo AddTexture(SDL_Surface* surface);  // takes the surface
     SDL_Texture* QuarterTurned(Texture& texture, int quarter);
+    SDL_Texture* SteadyTinted(Texture& texture, Color tint);
+    // A view of a readable texture's pixels (ARGB8888) until ReleasePixels.
+    static SDL_Surface* LockPixels(Texture& texture);
+    static void ReleasePixels(Texture& texture, SDL_Surface* view);
     void FreeTexture(Texture& texture);
     SDL_Surface* ReadFrame() const;
     Vec2 FingerToScreen(float x, float y) const;
@@ -125,6 +199,7 @@ private:
     bool suspended = false;
     bool vsync = false;
     bool softwareRenderer = false;
+    std::string rendererDescription;
     int refreshRate = 0;  // Hz of the window's display; 0 when unknown
     bool clipOn = false;
     RectI clipRect;
@@ -132,8 +207,40 @@ private:
     std::unordered_map<TextureId, Texture> textures;
     TextureId nextTexture = 1;
     SDL_Surface* lastFrame = nullptr;
+    // This frame's calls and the last presented frame's, to tell a still screen.
+    RecordedFrame frame, shown;
+    // Software renderer: the frame's still beginning (sky, board, backdrop...)
+    // drawn once into a texture, so that frames where only what lies on top
+    // changes (the turning rays) start from one opaque copy of it.
+    SDL_Texture* under = nullptr;
+    RecordedFrame underCalls;
+    size_t lastStill = 0;  // the last frame's still beginning, in calls
+    size_t DrawStillBeginning();
+    bool partialFrame = false;  // this frame is drawn again only inside frameArea
+    RectI frameArea;
+    std::vector<Vertex> flipped;  // corners in top-left pixels, kept to spare allocations
+    bool mustRedraw = true;  // the window lost what it showed (exposed, resized)
+    bool presented = false;  // this frame reached the screen
+    uint64_t framesPresented = 0;
+    uint64_t framesUnchanged = 0;
+    uint64_t framesInPart = 0;
+    uint64_t framesOverKept = 0;
+    uint64_t scaledCopies = 0;
+    uint64_t turnedCopies = 0;
     std::set<int64_t> fingersDown;  // to cancel drags when the window goes away
     std::set<std::string> reported;
+
+    std::thread imageWorker;
+    std::mutex imageMutex;
+    std::condition_variable imageWork;
+    std::deque<ImageJob> imageJobs;
+    std::vector<ImageDone> imagesDone;
+    std::condition_variable imageFinished;
+    int imagesInFlight = 0;  // queued or being rasterised
+    bool stopImages = false;
+    uint64_t lastImageJob = 0;
+    double frameStartReal = 0;
+    double imageWaitSeconds = 0;
 };
 
 }  // namespace engine::sdl

@@ -1,0 +1,74 @@
+#include "app/FrameProfile.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <numeric>
+
+#include "engine/Scenes.h"
+#include "play/BlockGame.h"
+#include "play/GameUI.h"
+
+namespace app {
+
+std::string FrameProfile::CurrentPhase() {
+    std::string name = engine::Scenes::ActiveName();
+    const play::BlockGame* game = play::BlockGame::Current();
+    if (!game) return name;
+    switch (game->GetGameState()) {
+        case core::GameState::Preparing:
+            return name + ": setting up";
+        case core::GameState::Running:
+        case core::GameState::Paused:
+            return name + ": play";
+        default: {
+            const auto* screen = dynamic_cast<const play::GameUI*>(game->gameUI);
+            return name + (screen && screen->IsResultDialogOnScreen() ? ": result dialog" : ": finishing");
+        }
+    }
+}
+
+double FrameProfile::ResidentMegabytes() {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("VmRSS:", 0) == 0) return std::atof(line.c_str() + 6) / 1024.0;
+    return 0;
+}
+
+void FrameProfile::Record(const std::string& phase, const Sample& sample, uint64_t frame) {
+    auto it = std::find_if(phases.begin(), phases.end(), [&](const Phase& p) { return p.name == phase; });
+    if (it == phases.end()) {
+        phases.push_back({phase, {}, 0, 0, 0, 0, 0});
+        it = phases.end() - 1;
+    }
+    it->presented += sample.presented ? 1 : 0;
+    it->scaledCopies += sample.scaledCopies;
+    it->turnedCopies += sample.turnedCopies;
+    const double ms = sample.seconds * 1000;
+    if (it->milliseconds.empty() || ms > *std::max_element(it->milliseconds.begin(), it->milliseconds.end()))
+        it->worstFrame = frame;
+    it->milliseconds.push_back(ms);
+    it->peakMegabytes = std::max(it->peakMegabytes, ResidentMegabytes());
+}
+
+std::string FrameProfile::Report() const {
+    std::string out =
+        "phase                      frames   mean ms    p99 ms  worst ms (frame)  peak MB  drawn  scaled/f  turned/f\n";
+    char row[200];
+    for (const Phase& p : phases) {
+        std::vector<double> sorted = p.milliseconds;
+        std::sort(sorted.begin(), sorted.end());
+        const double mean = std::accumulate(sorted.begin(), sorted.end(), 0.0) / static_cast<double>(sorted.size());
+        const size_t p99 = std::min(sorted.size() - 1, static_cast<size_t>(0.99 * static_cast<double>(sorted.size())));
+        const double frames = static_cast<double>(sorted.size());
+        std::snprintf(row, sizeof row, "%-26s %6zu %9.2f %9.2f %9.2f (%5llu) %8.1f %5.0f%% %9.2f %9.2f\n",
+                      p.name.c_str(), sorted.size(), mean, sorted[p99], sorted.back(),
+                      static_cast<unsigned long long>(p.worstFrame), p.peakMegabytes, 100.0 * p.presented / frames,
+                      static_cast<double>(p.scaledCopies) / frames, static_cast<double>(p.turnedCopies) / frames);
+        out += row;
+    }
+    return out;
+}
+
+}  // namespace app

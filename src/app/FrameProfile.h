@@ -1,0 +1,43 @@
+#pragma once
+// --profile: the time of every frame, grouped by what was on screen (the
+// scene, and in a level whether it is setting up, in play or showing its
+// result), printed at exit as mean, 99th percentile and worst frame with the
+// peak resident memory. Frames are timed on the wall clock around the whole
+// frame, so an offscreen run measures drawing as a weak machine would do it.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace app {
+
+class FrameProfile {
+public:
+    // What is on screen now: "MainMenu", "BlockGame: play", ...
+    static std::string CurrentPhase();
+    // Resident memory of this process in MB (0 when it cannot be read).
+    static double ResidentMegabytes();
+
+    struct Sample {
+        double seconds = 0;
+        bool presented = true;  // false: the screen was still, nothing was drawn
+        int scaledCopies = 0;   // pictures copied at another size than rasterised
+        int turnedCopies = 0;   // pictures turned at a free angle
+    };
+    void Record(const std::string& phase, const Sample& sample, uint64_t frame);
+    // The table, one row per phase in the order they first appeared.
+    std::string Report() const;
+
+private:
+    struct Phase {
+        std::string name;
+        std::vector<double> milliseconds;
+        uint64_t worstFrame = 0;
+        double peakMegabytes = 0;
+        int presented = 0;
+        long scaledCopies = 0;
+        long turnedCopies = 0;
+    };
+    std::vector<Phase> phases;
+};
+
+}  // namespace app

@@ -1,0 +1,90 @@
+// The texture cache on the headless platform: rasterising spread over frames,
+// the bound on pixels held, and what a scene change lets go.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/TextureCache.h"
+#include "engine/headless/HeadlessPlatform.h"
+
+namespace {
+
+using engine::CachedImage;
+using engine::ImageSource;
+using engine::TextureCache;
+using engine::Vec2i;
+
+// Every reading moves on by 4 ms: each picture seems to take 4 ms to make.
+double slowClock() {
+    static double now = 0;
+    return now += 0.004;
+}
+
+ImageSource Picture(int i) { return {"sprites/picture_" + std::to_string(i) + ".svg", ""}; }
+
+TEST(TextureCache, RasterisingIsSpreadOverFramesAndEverythingArrives) {
+    engine::HeadlessPlatform platform;
+    TextureCache cache(platform, slowClock);
+    std::vector<CachedImage> links(5);
+    std::vector<int> drawnPerFrame;
+    for (uint64_t frame = 1; frame <= 4; ++frame) {
+        cache.BeginFrame();
+        int drawn = 0;
+        for (int i = 0; i < 5; ++i) drawn += cache.Image(links[i], Picture(i), {100, 100}, frame).Valid() ? 1 : 0;
+        drawnPerFrame.push_back(drawn);
+    }
+    // 4 ms each against a 6 ms budget: two a frame, the rest wait their turn.
+    EXPECT_EQ(drawnPerFrame, (std::vector<int>{2, 4, 5, 5}));
+    EXPECT_EQ(platform.TexturesMade(), 5);
+
+    // Resized while over budget: the old texture, drawn scaled, until its turn.
+    cache.BeginFrame();
+    for (int i = 0; i < 2; ++i) cache.Image(links[i], Picture(9 + i), {10, 10}, 5);  // spends the budget
+    const auto old = cache.Image(links[4], Picture(4), {100, 100}, 5);
+    cache.Image(links[4], Picture(4), {120, 120}, 6);  // changing size: the old one
+    cache.BeginFrame();
+    for (int i = 0; i < 2; ++i) cache.Image(links[i], Picture(11 + i), {10, 10}, 7);
+    const auto held = cache.Image(links[4], Picture(4), {120, 120}, 7);
+    EXPECT_EQ(held.id, old.id) << "no budget left: the old picture, not nothing";
+    cache.BeginFrame();
+    EXPECT_EQ(cache.Image(links[4], Picture(4), {120, 120}, 8).width, 120);
+}
+
+TEST(TextureCache, HeldPixelsStayUnderTheBoundAndTheFrameKeepsWhatItDraws) {
+    engine::HeadlessPlatform platform;
+    TextureCache cache(platform);
+    const Vec2i big{2048, 2048};  // 16 MB each
+    std::vector<CachedImage> links(12);
+    for (uint64_t frame = 1; frame <= 12; ++frame) {
+        cache.BeginFrame();
+        ASSERT_TRUE(cache.Image(links[frame - 1], Picture(static_cast<int>(frame)), big, frame).Valid());
+        cache.Sweep(frame);
+        EXPECT_LE(cache.Bytes(), TextureCache::MAX_BYTES) << "frame " << frame;
+        EXPECT_EQ(platform.LiveTextures(), cache.Size()) << "what the cache lets go is released";
+    }
+    cache.BeginFrame();
+    const auto last = cache.Image(links[11], Picture(12), big, 13);
+    EXPECT_EQ(platform.TexturesMade(), 12) << "the newest picture was kept";
+    EXPECT_TRUE(last.Valid());
+}
+
+TEST(TextureCache, ASceneChangeLetsGoOfWhatTheNewSceneDoesNotDraw) {
+    engine::HeadlessPlatform platform;
+    TextureCache cache(platform);
+    CachedImage oldScene, kept, newScene;
+    cache.BeginFrame();
+    cache.Image(oldScene, Picture(1), {50, 50}, 1);
+    cache.Image(kept, Picture(2), {50, 50}, 1);
+    cache.SceneChanged(2);
+    for (uint64_t frame = 2; frame < 20; ++frame) {
+        cache.BeginFrame();
+        cache.Image(kept, Picture(2), {50, 50}, frame);  // drawn by both scenes
+        cache.Image(newScene, Picture(3), {50, 50}, frame);
+        cache.Sweep(frame);
+    }
+    EXPECT_EQ(cache.Size(), 2);
+    EXPECT_EQ(platform.LiveTextures(), 2);
+}
+
+}  // namespace

@@ -1,0 +1,92 @@
+// The SDL-free drawing arithmetic of the backend: where pictures land in
+// whole pixels, and the triangles written straight into pixels.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "engine/sdl/PixelSnap.h"
+#include "engine/sdl/TriangleFill.h"
+
+namespace {
+
+using engine::sdl::PixelSpan;
+using engine::sdl::SnapSpan;
+
+TEST(PixelSnap, DrawnSizeThatRoundsToThePictureKeepsThePictureSize) {
+    struct Case {
+        const char* what;
+        float start, size;
+        int texels;
+        PixelSpan expected;
+    };
+    const Case cases[] = {
+        // Rounding both edges alone would give 602 pixels for a 603-texel picture.
+        {"edges round inwards", 338.65f, 602.7f, 603, {339, 603}},
+        {"edges round outwards", 10.3f, 20.2f, 20, {10, 20}},
+        {"already whole", 5, 40, 40, {5, 40}},
+        {"centred to the nearest pixel", 0.3f, 9.6f, 10, {0, 10}},
+        // A size that is really changing (an animation) is drawn scaled, edge to edge.
+        {"scaled up", 10.2f, 30.6f, 20, {10, 31}},
+        {"no picture size", 2.5f, 4.2f, 0, {3, 4}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(SnapSpan(c.start, c.size, c.texels), c.expected) << c.what;
+}
+
+class TriangleFillTest : public ::testing::Test {
+protected:
+    static constexpr int W = 40, H = 30;
+    std::vector<uint32_t> pixels = std::vector<uint32_t>(W * H, 0xFF000000u);
+
+    engine::sdl::PixelTarget Target() {
+        engine::sdl::PixelTarget t;
+        t.pixels = pixels.data();
+        t.pitch = W;
+        t.width = W;
+        t.height = H;
+        return t;
+    }
+    uint32_t At(int x, int y) const { return pixels[y * W + x]; }
+    static int Red(uint32_t p) { return static_cast<int>((p >> 16) & 0xFF); }
+    static int Blue(uint32_t p) { return static_cast<int>(p & 0xFF); }
+};
+
+TEST_F(TriangleFillTest, AMeshBlendsEveryPixelOnceAndNothingOutside) {
+    // A square of two half-transparent white triangles, the second wound the
+    // other way: a pixel on their shared diagonal blended twice would show.
+    const engine::Color half{1, 1, 1, 0.5f};
+    const std::vector<engine::Vertex> square = {
+        {{10, 5}, half}, {{30, 5}, half}, {{30, 25}, half},
+        {{10, 5}, half}, {{10, 25}, half}, {{30, 25}, half},
+    };
+    engine::sdl::FillTriangles(Target(), square.data(), square.size());
+    for (int y = 0; y < H; ++y)
+        for (int x = 0; x < W; ++x) {
+            const bool inside = x >= 10 && x < 30 && y >= 5 && y < 25;
+            EXPECT_NEAR(Red(At(x, y)), inside ? 128 : 0, 1) << x << "," << y;
+            EXPECT_EQ(At(x, y) >> 24, 0xFFu) << "the top byte is left alone";
+        }
+}
+
+TEST_F(TriangleFillTest, ColoursAreShadedBetweenCornersAndClippedAtTheEdges) {
+    const engine::Color red{1, 0, 0, 1}, blue{0, 0, 1, 1};
+    // Reaches past the left and top edges; red on the left, blue on the right.
+    const std::vector<engine::Vertex> wide = {{{-20, -10}, red}, {{40, -10}, blue}, {{40, 50}, blue}};
+    engine::sdl::FillTriangles(Target(), wide.data(), wide.size());
+    EXPECT_GT(Red(At(1, 0)), Blue(At(1, 0)));
+    EXPECT_GT(Blue(At(38, 20)), 240);
+    EXPECT_NEAR(Red(At(10, 0)) + Blue(At(10, 0)), 255, 2) << "opaque: the two colours share the pixel";
+    EXPECT_EQ(At(0, 29), 0xFF000000u) << "below the slanted edge nothing is drawn";
+}
+
+TEST_F(TriangleFillTest, LayoutsItCannotWriteAreRefused) {
+    auto target = Target();
+    target.greenShift = 16;
+    target.redShift = 8;
+    EXPECT_FALSE(engine::sdl::CanFill(target));
+    const std::vector<engine::Vertex> tri = {{{0, 0}, {}}, {{W, 0}, {}}, {{0, H}, {}}};
+    engine::sdl::FillTriangles(target, tri.data(), tri.size());
+    EXPECT_EQ(At(1, 1), 0xFF000000u);
+    EXPECT_TRUE(engine::sdl::CanFill(Target()));
+}
+
+}  // namespace
