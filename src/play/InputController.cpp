@@ -44,7 +44,7 @@ void InputController::HandleTouch(const engine::Touch& touch, float now) {
             FingerDown* finger = Finger(touch.fingerId);
             if (!finger) finger = &fingers.emplace_back();
             *finger = {touch.fingerId, now, ToWorld(touch.position), false};
-            if (!selected) TrySelect(touch.fingerId, touch.position);
+            if (!selected || !IsPiece(selected)) TrySelect(touch.fingerId, touch.position);
             break;
         }
         case engine::TouchPhase::Moved:
@@ -55,6 +55,8 @@ void InputController::HandleTouch(const engine::Touch& touch, float now) {
                 TrySelect(touch.fingerId, touch.position);
             else if (touch.fingerId == selectedFinger)
                 selected->OnMove(touch.position);
+            else if (!IsPiece(selected))
+                TrySelect(touch.fingerId, touch.position);
             break;
         case engine::TouchPhase::Ended: {
             const FingerDown* finger = Finger(touch.fingerId);
@@ -115,11 +117,19 @@ void InputController::TrySelect(int fingerId, engine::Vec2 screen) {
         }
     }
     if (!best) return;
+    if (selected) {
+        // Only a piece takes over from a hand resting on the picture (or a
+        // balloon): those are touched, never dragged, and must block nothing.
+        if (best == selected || !IsPiece(best)) return;
+        Deselect();
+    }
     selected = best;
     selectedFinger = fingerId;
     LastActivTime = engine::Time::Now();
     best->OnSelect(fingerId, world);
 }
+
+bool InputController::IsPiece(const ui::ISelectable* object) { return dynamic_cast<const Piece*>(object) != nullptr; }
 
 void InputController::Deselect() {
     if (!selected) return;

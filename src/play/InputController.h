@@ -53,6 +53,7 @@ private:
 
     void HandleTouch(const engine::Touch& touch, float now);
     void TrySelect(int fingerId, engine::Vec2 screen);
+    static bool IsPiece(const ui::ISelectable* object);
     FingerDown* Finger(int fingerId);
     engine::Vec2 ToWorld(engine::Vec2 screen);
 

@@ -201,4 +201,37 @@ TEST_F(InputControllerTest, OnlyAShortStillTouchNearWhereItLandedTurnsAPiece) {
     }
 }
 
+// A hand resting on the picture of a character board holds the picture (it
+// turns dizzy), but must not make the pieces dead: a finger on a piece takes it.
+TEST_F(InputControllerTest, AHandOnThePictureLetsAFingerTakeAPiece) {
+    ASSERT_NE(StartLevel(21, LevelMode::Normal), nullptr);  // the crab has a face
+    a = Pieces()[0];
+    gripA = Grip(*a);
+    const play::Board& board = *Table().GetBoard();
+    engine::Vec2 onPicture{};
+    bool found = false;
+    for (int row = 0; row < board.height && !found; ++row)
+        for (int col = 0; col < board.width && !found; ++col)
+            if (board.GetSlot(col, row)) {
+                onPicture = CellCentre(board, col, row);
+                std::array<engine::Collider2D*, 64> hits{};
+                found = engine::Physics2D::OverlapPoint(onPicture, hits) > 0;
+            }
+    ASSERT_TRUE(found) << "no touchable cell of the picture";
+    away = AwayFor(*a);
+    const engine::Vec3 a0 = a->GetTransform().Position();
+    fake->PressAtWorld(0, onPicture);
+    eng->RunFrame();
+    ASSERT_NE(Input()->Held(), nullptr) << "the picture takes the resting hand";
+    fake->PressAtWorld(1, gripA);
+    eng->RunFrame();
+    fake->MoveAtWorld(1, gripA + away);
+    eng->RunFrame();
+    EXPECT_EQ(Input()->Held(), a);
+    EXPECT_GT((a->GetTransform().Position() - a0).xy().Magnitude(), 0.3f);
+    fake->Release(1);
+    fake->Release(0);
+    eng->RunFrames(30);
+}
+
 }  // namespace
