@@ -157,7 +157,6 @@ void GameProgress::NoteSaveProblem(const std::string& why) {
     }
 }
 
-
 void GameProgress::GetUrovne(LevelMode mode, Urovne& into) {
     const std::string_view name = ProgressVariableName(mode);
     const std::string modeName = ModeName(mode);
