@@ -142,7 +142,9 @@ bool EngineState::SavePrefs() {
     }
     const std::string temp = path + ".new";
     const auto fail = [&](const std::string& why) {
+        const bool told = prefsProblem.has_value();
         prefsProblem = "the preferences file \"" + path + "\" cannot be written: " + why;
+        if (!told) std::fprintf(stderr, "engine: %s\n", prefsProblem->c_str());
         std::error_code ec;
         std::filesystem::remove(temp, ec);
         return false;

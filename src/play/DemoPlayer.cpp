@@ -120,8 +120,11 @@ void DemoPlayer::NoteAnswer() {
         lastAnswerAt = engine::Time::Now();
         return;
     }
+    // Only a piece our press took counts: other fingers may hold pieces too.
     const auto& blocks = game->table->Blocks;
-    const bool other = std::any_of(blocks.begin(), blocks.end(), [](const BlockPiece* p) { return p->Selected(); });
+    const bool other = std::any_of(blocks.begin(), blocks.end(), [this](const BlockPiece* p) {
+        return p->Selected() && std::find(heldBefore.begin(), heldBefore.end(), p) == heldBefore.end();
+    });
     if (other && ++misdirected >= MOVE_TRIES)
         GiveUp("presses on piece " + std::to_string(piece->Id()) + " took another piece " +
                std::to_string(MOVE_TRIES) + " times in a row");
@@ -168,6 +171,9 @@ void DemoPlayer::OnUpdate() {
                        " seconds (piece " + std::to_string(piece->Id()) + " was next)");
                 return;
             }
+            heldBefore.clear();
+            for (const BlockPiece* p : game->table->Blocks)
+                if (p->Selected()) heldBefore.push_back(p);
             Touch(engine::PointerPhase::Down, from);
             if (piece->Rotatable() && piece->ClampedAngleIndex() != hint->angleIndex) {
                 step = Step::TapUp;

@@ -7,6 +7,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/BaseComponent.h"
 #include "engine/Event.h"
@@ -67,6 +68,7 @@ private:
     engine::Vec2 from, to;
     int frame = 0;
     int misdirected = 0;
+    std::vector<const BlockPiece*> heldBefore;  // pieces other fingers held when we pressed
     float lastAnswerAt = -1;
     bool gaveUp = false;
 };

@@ -74,13 +74,17 @@ bool IsOurs(SqliteDatabase& db) {
     if (db.QueryInteger("PRAGMA application_id") != APPLICATION_ID) return false;
     if (db.QueryInteger("PRAGMA user_version") != SCHEMA_VERSION) return false;
     // Every table we use must be there in the shape we use it.
-    for (std::string_view probe : std::initializer_list<std::string_view>{"SELECT name, kind, value FROM variables LIMIT 0",
-                                   "SELECT player_id, name, kind, value FROM player_variables LIMIT 0",
-                                   "SELECT id, name, created FROM players LIMIT 0",
-                                   "SELECT leaderboard, player_id, value, date FROM scores LIMIT 0",
-                                   "SELECT key, value FROM device LIMIT 0", WRITE_DEVICE_VARIABLE,
-                                   WRITE_PLAYER_VARIABLE, WRITE_SCORE, WRITE_DEVICE_KEY,
-                                   "INSERT INTO players(id, name, created) VALUES (?1, ?2, ?3)"}) {
+    const std::string_view probes[] = {"SELECT name, kind, value FROM variables LIMIT 0",
+                                       "SELECT player_id, name, kind, value FROM player_variables LIMIT 0",
+                                       "SELECT id, name, created FROM players LIMIT 0",
+                                       "SELECT leaderboard, player_id, value, date FROM scores LIMIT 0",
+                                       "SELECT key, value FROM device LIMIT 0",
+                                       "INSERT INTO players(id, name, created) VALUES (?1, ?2, ?3)",
+                                       WRITE_DEVICE_VARIABLE,
+                                       WRITE_PLAYER_VARIABLE,
+                                       WRITE_SCORE,
+                                       WRITE_DEVICE_KEY};
+    for (std::string_view probe : probes) {
         if (!SqliteStatement(db.Handle(), probe).IsValid()) return false;
     }
     return true;
@@ -90,6 +94,8 @@ bool IsBlank(SqliteDatabase& db) {
     return db.QueryInteger("PRAGMA application_id") == 0 && db.QueryInteger("PRAGMA user_version") == 0 &&
            db.QueryInteger("SELECT COUNT(*) FROM sqlite_master") == 0;
 }
+
+std::string Quoted(const std::filesystem::path& path) { return "\"" + path.string() + "\""; }
 
 std::string TimeStamp() {
     const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
@@ -146,12 +152,6 @@ std::optional<VariableKind> VariableKindFromName(std::string_view name) {
     }
     return std::nullopt;
 }
-
-namespace {
-
-std::string Quoted(const std::filesystem::path& path) { return "\"" + path.string() + "\""; }
-
-}  // namespace
 
 CloudStore CloudStore::Open(const std::filesystem::path& dataDir) {
     CloudStore store;

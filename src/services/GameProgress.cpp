@@ -157,13 +157,7 @@ void GameProgress::NoteSaveProblem(const std::string& why) {
     }
 }
 
-
-std::optional<Urovne> GameProgress::GetUrovne(std::string_view storedText) {
-    if (storedText.empty()) return DefaultUrovne();
-    return ProgressCodec::Decode(storedText);
-}
-
-void GameProgress::LoadMode(LevelMode mode, Urovne& into) {
+void GameProgress::GetUrovne(LevelMode mode, Urovne& into) {
     const std::string_view name = ProgressVariableName(mode);
     const std::string modeName = ModeName(mode);
     if (!cloud->IsStoredValueReadable(name)) {
@@ -202,7 +196,7 @@ void GameProgress::LoadMode(LevelMode mode, Urovne& into) {
 
 bool GameProgress::LoadCloudData(bool /*success: the variables hold their current values either way*/) {
     if (!cloud) return false;
-    for (LevelMode mode : LEVEL_MODES) LoadMode(mode, *gameData.UrovneFor(mode));
+    for (LevelMode mode : LEVEL_MODES) GetUrovne(mode, *gameData.UrovneFor(mode));
     if (cloud->IsStoredValueReadable(AVATAR_INDEX_VARIABLE)) {
         gameData.AvatarIndex = cloud->GetUnsigned(AVATAR_INDEX_VARIABLE);
     } else {

@@ -74,10 +74,9 @@ public:
     static Urovne DefaultUrovne();
 
 private:
-    // Empty text means a player who never saved this mode.
-    static std::optional<Urovne> GetUrovne(std::string_view storedText);
-
-    void LoadMode(LevelMode mode, Urovne& into);
+    // One mode's stored text into its records: empty means a player who
+    // never saved this mode; see LoadCloudData for what is refused.
+    void GetUrovne(LevelMode mode, Urovne& into);
     // Asks the platform whether the last load or save reached storage.
     void CheckStorage();
     void NoteSaveProblem(const std::string& why);

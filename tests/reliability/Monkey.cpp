@@ -12,6 +12,7 @@
 #include <memory>
 #include <random>
 
+#include "core/Constants.h"
 #include "core/PlayerPreferences.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
@@ -49,6 +50,9 @@ int main(int argc, char** argv) {
     engine::Random::Seed(seed);
     std::mt19937 random(seed);
     play::RegisterBlockGameScene();
+    // The in-game screen's way out leads to these; here they are empty, and the monkey starts the next level.
+    engine::Scenes::Register(core::Constants::SceneName::MainMenu, [] {});
+    engine::Scenes::Register(core::Constants::SceneName::SelectBoard, [] {});
     engine::Prefs::SetInt(core::PlayerPreferences::FIRST_TIME_PLAY, 0);
     ui::Level* level = engine::GameObject::Create("Level")->AddComponent<ui::Level>();
     level->isPersistant = true;
@@ -58,7 +62,12 @@ int main(int argc, char** argv) {
         if (phase == engine::PointerPhase::Up) fake->Release(0);
     };
     bool demoGaveUp = false;
-    play::DemoPlayer::OnGaveUp.Subscribe([&](const std::string&) { demoGaveUp = true; });
+    // MONKEY_TRACE=1 tells why each level ended.
+    const bool trace = std::getenv("MONKEY_TRACE") != nullptr;
+    play::DemoPlayer::OnGaveUp.Subscribe([&](const std::string& why) {
+        demoGaveUp = true;
+        if (trace) std::fprintf(stderr, "monkey: the demo gave up: %s\n", why.c_str());
+    });
     float levelStart = 0;
 
     long doubleHeld = 0, earlyCompletions = 0, completions = 0, levels = 0;
@@ -98,13 +107,13 @@ int main(int argc, char** argv) {
             if (down[f]) fake->Release(f);
             fake->Press(f, {x(random), y(random)});
             down[f] = true;
-        } else if (a < 7) {
+        } else if (a < 4) {
             fake->Move(f, {x(random), y(random)});
         } else {
             fake->Release(f);
             down[f] = false;
         }
-        eng.RunFrames(1 + (a == 9 ? hold(random) : 0));
+        eng.RunFrames(1 + (a >= 8 ? 2 * hold(random) : 0));
 
         const play::BlockGame* game = play::BlockGame::Current();
         if (game && game->table && game->table->GetBoard()) {
@@ -117,6 +126,10 @@ int main(int argc, char** argv) {
             (game && game->GetGameState() != core::GameState::Running &&
                               game->GetGameState() != core::GameState::Paused &&
                               game->GetGameState() != core::GameState::Preparing)) {
+            if (trace)
+                std::fprintf(stderr, "monkey: level %ld ends after %.0f s: completed %d, state %d\n", levels,
+                             engine::Time::Now() - levelStart, justCompleted,
+                             game ? static_cast<int>(game->GetGameState()) : -1);
             justCompleted = false;
             for (auto& [id, isDown] : down)
                 if (isDown) fake->Release(id);
