@@ -62,6 +62,33 @@ bool AllOpaque(SDL_Surface* surface) {
     return opaque;
 }
 
+// The biggest centred inset of a big picture where every pixel is opaque; empty when none.
+RectI SolidInside(SDL_Surface* surface) {
+    constexpr int BIG = 200;  // smaller pictures hide too little to be worth the scan
+    const SDL_PixelFormat* f = surface->format;
+    const int w = surface->w, h = surface->h;
+    if (w < BIG || h < BIG || f->BytesPerPixel != 4 || !f->Amask || SDL_LockSurface(surface) != 0) return {};
+    auto opaque = [&](int x, int y) {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) + y * surface->pitch);
+        return (row[x] & f->Amask) == f->Amask;
+    };
+    // Inset until the four corners are opaque (rounded corners), then check it all.
+    int inset = 0;
+    while (inset < std::min(w, h) / 4 &&
+           !(opaque(inset, inset) && opaque(w - 1 - inset, inset) && opaque(inset, h - 1 - inset) &&
+             opaque(w - 1 - inset, h - 1 - inset)))
+        ++inset;
+    RectI solid{inset, inset, w - 2 * inset, h - 2 * inset};
+    for (int y = solid.y; y < solid.y + solid.height && solid.width > 0; ++y)
+        for (int x = solid.x; x < solid.x + solid.width; ++x)
+            if (!opaque(x, y)) {
+                solid = {};
+                break;
+            }
+    SDL_UnlockSurface(surface);
+    return solid;
+}
+
 // Scales a bitmap once, at load, so frames copy it 1:1.
 SDL_Surface* ScaledCopy(SDL_Surface* source, int width, int height) {
     SDL_Surface* argb = SDL_ConvertSurfaceFormat(source, SDL_PIXELFORMAT_ARGB8888, 0);
@@ -451,6 +478,7 @@ TextureInfo SdlPlatform::AddTexture(SDL_Surface* surface) {
     }
     if (!texture) texture = SDL_CreateTextureFromSurface(renderer, surface);
     const bool opaque = texture && surface->format->BytesPerPixel == 4 && AllOpaque(surface);
+    const RectI solid = !texture ? RectI{} : opaque ? RectI{0, 0, w, h} : SolidInside(surface);
     SDL_FreeSurface(surface);
     if (!texture) return {};
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
@@ -461,6 +489,7 @@ TextureInfo SdlPlatform::AddTexture(SDL_Surface* surface) {
     entry.width = w;
     entry.height = h;
     entry.readable = readable;
+    entry.solid = solid;
     entry.opaque = opaque;
     textures[id] = entry;
     return {id, w, h};
@@ -729,7 +758,9 @@ void SdlPlatform::Replay(bool partial, const RectI& area) {
             continue;
         }
         SetClip(partial, area);
-        if (softwareRenderer && FillInSurface(&frame.vertices[call.firstVertex], call.vertexCount, partial, area)) continue;
+        if (softwareRenderer &&
+            FillInSurface(&frame.vertices[call.firstVertex], call.vertexCount, partial, area, CoveredAfter(c)))
+            continue;
         corners.resize(call.vertexCount);
         for (size_t i = 0; i < call.vertexCount; ++i) {
             const Vertex& v = frame.vertices[call.firstVertex + i];
@@ -776,7 +807,30 @@ size_t SdlPlatform::DrawStillBeginning() {
     return underCalls.calls.size();
 }
 
-bool SdlPlatform::FillInSurface(const Vertex* corners, size_t count, bool clip, const RectI& area) {
+RectI SdlPlatform::CoveredAfter(size_t index) const {
+    RectI best;
+    for (size_t i = index + 1; i < frame.calls.size(); ++i) {
+        const RecordedCall& call = frame.calls[i];
+        const DrawCommand& c = call.command;
+        if (call.vertexCount != 0 || c.angle != 0 || ToByte(c.tint.a) != 255 || !(c.source == Rect{0, 0, 1, 1})) continue;
+        auto it = textures.find(c.texture);
+        if (it == textures.end() || it->second.solid.width <= 0) continue;
+        const Texture& tex = it->second;
+        const PixelSpan across = SnapSpan(c.center.x - c.size.x * 0.5f, c.size.x, tex.width);
+        const PixelSpan down = SnapSpan(static_cast<float>(outputSize.y) - (c.center.y + c.size.y * 0.5f), c.size.y, tex.height);
+        if (across.length != tex.width || down.length != tex.height) continue;  // scaled: not worth the care
+        RectI covered{across.start + tex.solid.x, down.start + tex.solid.y, tex.solid.width, tex.solid.height};
+        if (c.clip) {
+            // The clip stands on the lower-left corner; ours hang from the top.
+            const RectI& k = c.clipRect;
+            covered = Overlap(covered, {k.x, outputSize.y - (k.y + k.height), k.width, k.height});
+        }
+        if (static_cast<long>(covered.width) * covered.height > static_cast<long>(best.width) * best.height) best = covered;
+    }
+    return best;
+}
+
+bool SdlPlatform::FillInSurface(const Vertex* corners, size_t count, bool clip, const RectI& area, const RectI& hidden) {
     SDL_Surface* surface = SDL_GetWindowSurface(window);
     if (!surface || surface->format->BytesPerPixel != 4) return false;
     // What the renderer has queued lands first.
@@ -790,6 +844,12 @@ bool SdlPlatform::FillInSurface(const Vertex* corners, size_t count, bool clip, 
     target.redShift = surface->format->Rshift;
     target.greenShift = surface->format->Gshift;
     target.blueShift = surface->format->Bshift;
+    if (hidden.width > 0 && hidden.height > 0) {
+        target.hiddenLeft = hidden.x;
+        target.hiddenRight = hidden.x + hidden.width;
+        target.hiddenTop = hidden.y;
+        target.hiddenBottom = hidden.y + hidden.height;
+    }
     if (clip) {
         target.clipLeft = area.x;
         target.clipRight = area.x + area.width;

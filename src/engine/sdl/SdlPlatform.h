@@ -132,6 +132,10 @@ private:
         // Every pixel opaque (backdrops): drawn at full opacity it is copied
         // without blending, several times faster on the software renderer.
         bool opaque = false;
+        // Big pictures: a rectangle (texels from the top-left) where every
+        // pixel is opaque, such as a panel inside its rounded corners. Whatever
+        // lies under it when it is drawn need not be drawn. Empty when none.
+        RectI solid;
         bool blending = true;  // the blend mode currently set on `texture`
         // Software renderer only: a copy with a steady tint multiplied in. A
         // tinted or translucent copy takes the renderer's slow blending path,
@@ -147,7 +151,10 @@ private:
     void DrawNow(const DrawCommand& command);
     // Software renderer: shaded triangles written straight into the pixels it
     // draws on, far cheaper than its own triangle path; false when not possible.
-    bool FillInSurface(const Vertex* corners, size_t count, bool clip, const RectI& area);
+    bool FillInSurface(const Vertex* corners, size_t count, bool clip, const RectI& area, const RectI& hidden);
+    // The biggest opaque part (top-left pixels) of the upright, unfaded,
+    // unscaled pictures drawn after call `index`; empty when there is none.
+    RectI CoveredAfter(size_t index) const;
     struct ImageJob {
         uint64_t id = 0;
         std::string name;   // for messages
