@@ -382,6 +382,28 @@ TEST_F(SdlPlatformTest, TrianglesShowAroundAnOpaquePanelDrawnOverThem) {
     SDL_FreeSurface(f);
 }
 
+TEST_F(SdlPlatformTest, APictureUnderAnOpaquePanelShowsAllAroundIt) {
+    // Drawn in strips around the panel that hides its middle: each strip must
+    // show its own part of the picture (red left half, blue right half).
+    const auto halves = platform->LoadImage({"", HALVES_SVG}, 260, 160);
+    const auto panel = platform->LoadImage(
+        {"", R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 1 1"><rect width="1" height="1" fill="#00ff00"/></svg>)"},
+        200, 210);
+    auto under = Quad(halves, {160, 90});  // x 30..289, y 10..169
+    auto over = Quad(panel, {150, 95});   // x 50..249, y -10..199: hides all but the sides
+    SDL_Surface* f = Frame({under, over});
+    EXPECT_TRUE(IsRed(At(f, 35, 90))) << "left of the panel";
+    EXPECT_TRUE(IsBlue(At(f, 280, 90))) << "right of the panel";
+    EXPECT_GT(At(f, 150, 90).g, 200) << "the panel on top";
+    SDL_FreeSurface(f);
+    over.center = {160, 120};  // x 60..259, y 15..224: now a strip shows below
+    f = Frame({under, over});
+    EXPECT_TRUE(IsRed(At(f, 100, 12))) << "below the panel, left half";
+    EXPECT_TRUE(IsBlue(At(f, 220, 12))) << "below the panel, right half";
+    EXPECT_TRUE(IsBlue(At(f, 270, 60)));
+    SDL_FreeSurface(f);
+}
+
 // Two platforms draw the same last frame: one over the frames before it
 // (drawn again only in part, or from its kept still beginning), the other
 // from nothing. Every pixel must agree.

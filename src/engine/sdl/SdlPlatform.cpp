@@ -750,11 +750,14 @@ void SdlPlatform::Replay(bool partial, const RectI& area) {
     } else {
         SDL_RenderClear(renderer);
     }
+    if (softwareRenderer) FindCovers();
     std::vector<SDL_Vertex> corners;
     for (size_t c = start; c < frame.calls.size(); ++c) {
         const RecordedCall& call = frame.calls[c];
         if (call.vertexCount == 0) {
-            DrawNow(call.command);
+            // Only big pictures are worth looking for what hides them.
+            const bool big = call.command.size.x * call.command.size.y >= 40000;
+            DrawNow(call.command, big && !covers.empty() ? CoveredAfter(c) : RectI{});
             continue;
         }
         SetClip(partial, area);
@@ -807,9 +810,9 @@ size_t SdlPlatform::DrawStillBeginning() {
     return underCalls.calls.size();
 }
 
-RectI SdlPlatform::CoveredAfter(size_t index) const {
-    RectI best;
-    for (size_t i = index + 1; i < frame.calls.size(); ++i) {
+void SdlPlatform::FindCovers() {
+    covers.clear();
+    for (size_t i = 0; i < frame.calls.size(); ++i) {
         const RecordedCall& call = frame.calls[i];
         const DrawCommand& c = call.command;
         if (call.vertexCount != 0 || c.angle != 0 || ToByte(c.tint.a) != 255 || !(c.source == Rect{0, 0, 1, 1})) continue;
@@ -825,8 +828,15 @@ RectI SdlPlatform::CoveredAfter(size_t index) const {
             const RectI& k = c.clipRect;
             covered = Overlap(covered, {k.x, outputSize.y - (k.y + k.height), k.width, k.height});
         }
-        if (static_cast<long>(covered.width) * covered.height > static_cast<long>(best.width) * best.height) best = covered;
+        if (covered.width > 0) covers.emplace_back(i, covered);
     }
+}
+
+RectI SdlPlatform::CoveredAfter(size_t index) const {
+    RectI best;
+    for (const auto& [call, covered] : covers)
+        if (call > index && static_cast<long>(covered.width) * covered.height > static_cast<long>(best.width) * best.height)
+            best = covered;
     return best;
 }
 
@@ -868,7 +878,7 @@ bool SdlPlatform::FillInSurface(const Vertex* corners, size_t count, bool clip, 
     return true;
 }
 
-void SdlPlatform::DrawNow(const DrawCommand& command) {
+void SdlPlatform::DrawNow(const DrawCommand& command, const RectI& hidden) {
     auto it = textures.find(command.texture);
     if (it == textures.end()) return;
     Texture& tex = it->second;
@@ -925,14 +935,29 @@ void SdlPlatform::DrawNow(const DrawCommand& command) {
     if (angle == 0) {
         // Whole-pixel edges: a sprite rasterised at its drawn size is copied
         // texel for texel, the fast path and the crisp one.
-        const bool whole = source != tex.texture && source != tex.tinted;
-        const bool sideways = whole && size.x != command.size.x;
-        const Vec2i texels = !whole ? Vec2i{src.w, src.h}
+        const bool turnedCopy = source != tex.texture && source != tex.tinted;
+        const bool sideways = turnedCopy && size.x != command.size.x;
+        const Vec2i texels = !turnedCopy ? Vec2i{src.w, src.h}
                                                    : sideways ? Vec2i{tex.height, tex.width} : Vec2i{tex.width, tex.height};
         const PixelSpan across = SnapSpan(left, size.x, texels.x), down = SnapSpan(top, size.y, texels.y);
         const SDL_Rect dst{across.start, down.start, across.length, down.length};
         if (dst.w != texels.x || dst.h != texels.y) ++scaledCopies;
-        SDL_RenderCopy(renderer, source, source == tex.texture || source == tex.tinted ? &src : nullptr, &dst);
+        const SDL_Rect texelRect = !turnedCopy ? src : SDL_Rect{0, 0, texels.x, texels.y};
+        const RectI cut = Overlap(hidden, {dst.x, dst.y, dst.w, dst.h});
+        if (cut.width <= 0 || dst.w != texels.x || dst.h != texels.y) {
+            SDL_RenderCopy(renderer, source, &texelRect, &dst);
+        } else {
+            // Texel for texel: the strips around the hidden part, above, below, left and right.
+            const SDL_Rect strips[4] = {{dst.x, dst.y, dst.w, cut.y - dst.y},
+                                        {dst.x, cut.y + cut.height, dst.w, dst.y + dst.h - (cut.y + cut.height)},
+                                        {dst.x, cut.y, cut.x - dst.x, cut.height},
+                                        {cut.x + cut.width, cut.y, dst.x + dst.w - (cut.x + cut.width), cut.height}};
+            for (const SDL_Rect& strip : strips) {
+                if (strip.w <= 0 || strip.h <= 0) continue;
+                const SDL_Rect part{texelRect.x + strip.x - dst.x, texelRect.y + strip.y - dst.y, strip.w, strip.h};
+                SDL_RenderCopy(renderer, source, &part, &strip);
+            }
+        }
     } else {
         const SDL_FRect dst{left, top, size.x, size.y};
         ++turnedCopies;
