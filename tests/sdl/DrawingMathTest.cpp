@@ -89,4 +89,20 @@ TEST_F(TriangleFillTest, LayoutsItCannotWriteAreRefused) {
     EXPECT_TRUE(engine::sdl::CanFill(Target()));
 }
 
+TEST_F(TriangleFillTest, PixelsHiddenByWhatComesLaterAreLeftAlone) {
+    auto target = Target();
+    target.hiddenLeft = 10;
+    target.hiddenRight = 20;
+    target.hiddenTop = 5;
+    target.hiddenBottom = 15;
+    const engine::Color red{1, 0, 0, 1};
+    const std::vector<engine::Vertex> all = {{{0, 0}, red}, {{W, 0}, red}, {{0, H * 2}, red}};
+    engine::sdl::FillTriangles(target, all.data(), all.size());
+    EXPECT_EQ(At(12, 8), 0xFF000000u) << "inside the hidden part";
+    EXPECT_EQ(Red(At(9, 8)), 255) << "left of it";
+    EXPECT_EQ(Red(At(20, 8)), 255) << "right of it";
+    EXPECT_EQ(Red(At(12, 15)), 255) << "below it";
+    EXPECT_EQ(Red(At(12, 4)), 255) << "above it";
+}
+
 }  // namespace

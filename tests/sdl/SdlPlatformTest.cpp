@@ -54,6 +54,10 @@ protected:
         platform->BeginFrame(Color::Black());
         for (const auto& c : commands) platform->Draw(c);
         platform->EndFrame();
+        return Shown();
+    }
+    // The pixels on screen now, read back through a screenshot.
+    SDL_Surface* Shown() {
         const std::string png = (dir / "frame.png").string();
         EXPECT_TRUE(platform->SaveScreenshot(png));
         SDL_Surface* loaded = IMG_Load(png.c_str());
@@ -329,11 +333,7 @@ TEST_F(SdlPlatformTest, TrianglesAreShadedAndBlendedInOrder) {
     platform->DrawTriangles(green);
     platform->Draw(Quad(t, {110, 30}));  // drawn after, so on top
     platform->EndFrame();
-    const std::string png = (dir / "frame.png").string();
-    ASSERT_TRUE(platform->SaveScreenshot(png));
-    SDL_Surface* loaded = IMG_Load(png.c_str());
-    SDL_Surface* f = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(loaded);
+    SDL_Surface* f = Shown();
     EXPECT_GT(At(f, 140, 22).g, 200) << "opaque along the bottom";
     EXPECT_LT(At(f, 102, 75).g, 40) << "faded towards the clear corner";
     EXPECT_TRUE(IsRed(At(f, 95, 30))) << "the picture over the triangle";
@@ -354,6 +354,54 @@ TEST_F(SdlPlatformTest, APictureDrawnAtItsRoundedSizeIsCopiedUnscaled) {
     quad.size = {80, 30};
     SDL_FreeSurface(Frame({quad}));
     EXPECT_EQ(platform->ScaledCopies(), 1u) << "a size really changing is still drawn, scaled";
+}
+
+TEST_F(SdlPlatformTest, TrianglesShowAroundAnOpaquePanelDrawnOverThem) {
+    // A big panel with rounded corners hides most of a green triangle; the
+    // green must still show in its corners and beside it.
+    const auto panel = platform->LoadImage(
+        {"", R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 240 240">)"
+             R"(<rect width="240" height="240" rx="60" fill="#0000ff"/></svg>)"},
+        240, 240);
+    ASSERT_TRUE(panel.Valid());
+    const engine::Color green{0, 1, 0, 1};
+    const std::vector<engine::Vertex> cover = {{{0, 0}, green}, {{W, 0}, green}, {{0, H * 3}, green}, {{W, 0}, green},
+                                               {{W, H}, green}, {{0, H * 3}, green}};
+    for (int round = 0; round < 2; ++round) {  // the second frame is drawn over the first
+        platform->BeginFrame(Color::Black());
+        platform->DrawTriangles(cover);
+        auto quad = Quad(panel, {160, 90});
+        quad.center.x += static_cast<float>(round);
+        platform->Draw(quad);
+        platform->EndFrame();
+    }
+    SDL_Surface* f = Shown();
+    EXPECT_TRUE(IsBlue(At(f, 161, 90)));
+    EXPECT_GT(At(f, 41, 178).g, 200) << "in the panel's rounded corner";
+    EXPECT_GT(At(f, 20, 90).g, 200) << "beside the panel";
+    SDL_FreeSurface(f);
+}
+
+TEST_F(SdlPlatformTest, APictureUnderAnOpaquePanelShowsAllAroundIt) {
+    // Drawn in strips around the panel that hides its middle: each strip must
+    // show its own part of the picture (red left half, blue right half).
+    const auto halves = platform->LoadImage({"", HALVES_SVG}, 260, 160);
+    const auto panel = platform->LoadImage(
+        {"", R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 1 1"><rect width="1" height="1" fill="#00ff00"/></svg>)"},
+        200, 210);
+    auto under = Quad(halves, {160, 90});  // x 30..289, y 10..169
+    auto over = Quad(panel, {150, 95});   // x 50..249, y -10..199: hides all but the sides
+    SDL_Surface* f = Frame({under, over});
+    EXPECT_TRUE(IsRed(At(f, 35, 90))) << "left of the panel";
+    EXPECT_TRUE(IsBlue(At(f, 280, 90))) << "right of the panel";
+    EXPECT_GT(At(f, 150, 90).g, 200) << "the panel on top";
+    SDL_FreeSurface(f);
+    over.center = {160, 120};  // x 60..259, y 15..224: now a strip shows below
+    f = Frame({under, over});
+    EXPECT_TRUE(IsRed(At(f, 100, 12))) << "below the panel, left half";
+    EXPECT_TRUE(IsBlue(At(f, 220, 12))) << "below the panel, right half";
+    EXPECT_TRUE(IsBlue(At(f, 270, 60)));
+    SDL_FreeSurface(f);
 }
 
 // Two platforms draw the same last frame: one over the frames before it

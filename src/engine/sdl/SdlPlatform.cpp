@@ -63,6 +63,33 @@ bool AllOpaque(SDL_Surface* surface) {
     return opaque;
 }
 
+// The biggest centred inset of a big picture where every pixel is opaque; empty when none.
+RectI SolidInside(SDL_Surface* surface) {
+    constexpr int BIG = 200;  // smaller pictures hide too little to be worth the scan
+    const SDL_PixelFormat* f = surface->format;
+    const int w = surface->w, h = surface->h;
+    if (w < BIG || h < BIG || f->BytesPerPixel != 4 || !f->Amask || SDL_LockSurface(surface) != 0) return {};
+    auto opaque = [&](int x, int y) {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) + y * surface->pitch);
+        return (row[x] & f->Amask) == f->Amask;
+    };
+    // Inset until the four corners are opaque (rounded corners), then check it all.
+    int inset = 0;
+    while (inset < std::min(w, h) / 4 &&
+           !(opaque(inset, inset) && opaque(w - 1 - inset, inset) && opaque(inset, h - 1 - inset) &&
+             opaque(w - 1 - inset, h - 1 - inset)))
+        ++inset;
+    RectI solid{inset, inset, w - 2 * inset, h - 2 * inset};
+    for (int y = solid.y; y < solid.y + solid.height && solid.width > 0; ++y)
+        for (int x = solid.x; x < solid.x + solid.width; ++x)
+            if (!opaque(x, y)) {
+                solid = {};
+                break;
+            }
+    SDL_UnlockSurface(surface);
+    return solid;
+}
+
 // Scales a bitmap once, at load, so frames copy it 1:1.
 SDL_Surface* ScaledCopy(SDL_Surface* source, int width, int height) {
     SDL_Surface* argb = SDL_ConvertSurfaceFormat(source, SDL_PIXELFORMAT_ARGB8888, 0);
@@ -476,6 +503,7 @@ TextureInfo SdlPlatform::AddTexture(SDL_Surface* surface) {
     }
     if (!texture) texture = SDL_CreateTextureFromSurface(renderer, surface);
     const bool opaque = texture && surface->format->BytesPerPixel == 4 && AllOpaque(surface);
+    const RectI solid = !texture ? RectI{} : opaque ? RectI{0, 0, w, h} : SolidInside(surface);
     SDL_FreeSurface(surface);
     if (!texture) return {};
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
@@ -486,6 +514,7 @@ TextureInfo SdlPlatform::AddTexture(SDL_Surface* surface) {
     entry.width = w;
     entry.height = h;
     entry.readable = readable;
+    entry.solid = solid;
     entry.opaque = opaque;
     textures[id] = entry;
     return {id, w, h};
@@ -746,15 +775,20 @@ void SdlPlatform::Replay(bool partial, const RectI& area) {
     } else {
         SDL_RenderClear(renderer);
     }
+    if (softwareRenderer) FindCovers();
     std::vector<SDL_Vertex> corners;
     for (size_t c = start; c < frame.calls.size(); ++c) {
         const RecordedCall& call = frame.calls[c];
         if (call.vertexCount == 0) {
-            DrawNow(call.command);
+            // Only big pictures are worth looking for what hides them.
+            const bool big = call.command.size.x * call.command.size.y >= 40000;
+            DrawNow(call.command, big && !covers.empty() ? CoveredAfter(c) : RectI{});
             continue;
         }
         SetClip(partial, area);
-        if (softwareRenderer && FillInSurface(&frame.vertices[call.firstVertex], call.vertexCount, partial, area)) continue;
+        if (softwareRenderer &&
+            FillInSurface(&frame.vertices[call.firstVertex], call.vertexCount, partial, area, CoveredAfter(c)))
+            continue;
         corners.resize(call.vertexCount);
         for (size_t i = 0; i < call.vertexCount; ++i) {
             const Vertex& v = frame.vertices[call.firstVertex + i];
@@ -801,7 +835,37 @@ size_t SdlPlatform::DrawStillBeginning() {
     return underCalls.calls.size();
 }
 
-bool SdlPlatform::FillInSurface(const Vertex* corners, size_t count, bool clip, const RectI& area) {
+void SdlPlatform::FindCovers() {
+    covers.clear();
+    for (size_t i = 0; i < frame.calls.size(); ++i) {
+        const RecordedCall& call = frame.calls[i];
+        const DrawCommand& c = call.command;
+        if (call.vertexCount != 0 || c.angle != 0 || ToByte(c.tint.a) != 255 || !(c.source == Rect{0, 0, 1, 1})) continue;
+        auto it = textures.find(c.texture);
+        if (it == textures.end() || it->second.solid.width <= 0) continue;
+        const Texture& tex = it->second;
+        const PixelSpan across = SnapSpan(c.center.x - c.size.x * 0.5f, c.size.x, tex.width);
+        const PixelSpan down = SnapSpan(static_cast<float>(outputSize.y) - (c.center.y + c.size.y * 0.5f), c.size.y, tex.height);
+        if (across.length != tex.width || down.length != tex.height) continue;  // scaled: not worth the care
+        RectI covered{across.start + tex.solid.x, down.start + tex.solid.y, tex.solid.width, tex.solid.height};
+        if (c.clip) {
+            // The clip stands on the lower-left corner; ours hang from the top.
+            const RectI& k = c.clipRect;
+            covered = Overlap(covered, {k.x, outputSize.y - (k.y + k.height), k.width, k.height});
+        }
+        if (covered.width > 0) covers.emplace_back(i, covered);
+    }
+}
+
+RectI SdlPlatform::CoveredAfter(size_t index) const {
+    RectI best;
+    for (const auto& [call, covered] : covers)
+        if (call > index && static_cast<long>(covered.width) * covered.height > static_cast<long>(best.width) * best.height)
+            best = covered;
+    return best;
+}
+
+bool SdlPlatform::FillInSurface(const Vertex* corners, size_t count, bool clip, const RectI& area, const RectI& hidden) {
     SDL_Surface* surface = SDL_GetWindowSurface(window);
     if (!surface || surface->format->BytesPerPixel != 4) return false;
     // What the renderer has queued lands first.
@@ -815,6 +879,12 @@ bool SdlPlatform::FillInSurface(const Vertex* corners, size_t count, bool clip, 
     target.redShift = surface->format->Rshift;
     target.greenShift = surface->format->Gshift;
     target.blueShift = surface->format->Bshift;
+    if (hidden.width > 0 && hidden.height > 0) {
+        target.hiddenLeft = hidden.x;
+        target.hiddenRight = hidden.x + hidden.width;
+        target.hiddenTop = hidden.y;
+        target.hiddenBottom = hidden.y + hidden.height;
+    }
     if (clip) {
         target.clipLeft = area.x;
         target.clipRight = area.x + area.width;
@@ -833,7 +903,7 @@ bool SdlPlatform::FillInSurface(const Vertex* corners, size_t count, bool clip, 
     return true;
 }
 
-void SdlPlatform::DrawNow(const DrawCommand& command) {
+void SdlPlatform::DrawNow(const DrawCommand& command, const RectI& hidden) {
     auto it = textures.find(command.texture);
     if (it == textures.end()) return;
     Texture& tex = it->second;
@@ -890,14 +960,29 @@ void SdlPlatform::DrawNow(const DrawCommand& command) {
     if (angle == 0) {
         // Whole-pixel edges: a sprite rasterised at its drawn size is copied
         // texel for texel, the fast path and the crisp one.
-        const bool whole = source != tex.texture && source != tex.tinted;
-        const bool sideways = whole && size.x != command.size.x;
-        const Vec2i texels = !whole ? Vec2i{src.w, src.h}
+        const bool turnedCopy = source != tex.texture && source != tex.tinted;
+        const bool sideways = turnedCopy && size.x != command.size.x;
+        const Vec2i texels = !turnedCopy ? Vec2i{src.w, src.h}
                                                    : sideways ? Vec2i{tex.height, tex.width} : Vec2i{tex.width, tex.height};
         const PixelSpan across = SnapSpan(left, size.x, texels.x), down = SnapSpan(top, size.y, texels.y);
         const SDL_Rect dst{across.start, down.start, across.length, down.length};
         if (dst.w != texels.x || dst.h != texels.y) ++scaledCopies;
-        SDL_RenderCopy(renderer, source, source == tex.texture || source == tex.tinted ? &src : nullptr, &dst);
+        const SDL_Rect texelRect = !turnedCopy ? src : SDL_Rect{0, 0, texels.x, texels.y};
+        const RectI cut = Overlap(hidden, {dst.x, dst.y, dst.w, dst.h});
+        if (cut.width <= 0 || dst.w != texels.x || dst.h != texels.y) {
+            SDL_RenderCopy(renderer, source, &texelRect, &dst);
+        } else {
+            // Texel for texel: the strips around the hidden part, above, below, left and right.
+            const SDL_Rect strips[4] = {{dst.x, dst.y, dst.w, cut.y - dst.y},
+                                        {dst.x, cut.y + cut.height, dst.w, dst.y + dst.h - (cut.y + cut.height)},
+                                        {dst.x, cut.y, cut.x - dst.x, cut.height},
+                                        {cut.x + cut.width, cut.y, dst.x + dst.w - (cut.x + cut.width), cut.height}};
+            for (const SDL_Rect& strip : strips) {
+                if (strip.w <= 0 || strip.h <= 0) continue;
+                const SDL_Rect part{texelRect.x + strip.x - dst.x, texelRect.y + strip.y - dst.y, strip.w, strip.h};
+                SDL_RenderCopy(renderer, source, &part, &strip);
+            }
+        }
     } else {
         const SDL_FRect dst{left, top, size.x, size.y};
         ++turnedCopies;

@@ -136,6 +136,10 @@ private:
         // Every pixel opaque (backdrops): drawn at full opacity it is copied
         // without blending, several times faster on the software renderer.
         bool opaque = false;
+        // Big pictures: a rectangle (texels from the top-left) where every
+        // pixel is opaque, such as a panel inside its rounded corners. Whatever
+        // lies under it when it is drawn need not be drawn. Empty when none.
+        RectI solid;
         bool blending = true;  // the blend mode currently set on `texture`
         // Software renderer only: a copy with a steady tint multiplied in. A
         // tinted or translucent copy takes the renderer's slow blending path,
@@ -148,10 +152,18 @@ private:
 
     // Draws the recorded frame, all of it or only inside `area`.
     void Replay(bool partial, const RectI& area);
-    void DrawNow(const DrawCommand& command);
+    // `hidden` (top-left pixels): where an opaque picture drawn later covers
+    // it; an unscaled upright copy leaves that part out.
+    void DrawNow(const DrawCommand& command, const RectI& hidden = {});
     // Software renderer: shaded triangles written straight into the pixels it
     // draws on, far cheaper than its own triangle path; false when not possible.
-    bool FillInSurface(const Vertex* corners, size_t count, bool clip, const RectI& area);
+    bool FillInSurface(const Vertex* corners, size_t count, bool clip, const RectI& area, const RectI& hidden);
+    // The biggest opaque part (top-left pixels) of the upright, unfaded,
+    // unscaled pictures drawn after call `index`; empty when there is none.
+    // FindCovers lists this frame's such pictures first.
+    void FindCovers();
+    RectI CoveredAfter(size_t index) const;
+    std::vector<std::pair<size_t, RectI>> covers;  // call, its opaque part
     struct ImageJob {
         uint64_t id = 0;
         std::string name;   // for messages

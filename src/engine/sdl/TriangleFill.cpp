@@ -46,35 +46,46 @@ void FillOne(const PixelTarget& t, const Vertex& a, const Vertex& b, const Verte
         const int end = std::min(clipRight, static_cast<int>(std::ceil(right - 0.5f)));
         if (first >= end) continue;
         uint32_t* out = t.pixels + static_cast<ptrdiff_t>(row) * t.pitch;
-        // Fixed point, 16 bits of fraction: channels 0..255, opacity 0..256.
-        const float x0 = static_cast<float>(first) + 0.5f;
-        auto fixed = [&](const Plane& p, float scale) {
-            return std::pair<int32_t, int32_t>{static_cast<int32_t>((p.base + p.dx * x0 + p.dy * y) * scale * 65536.0f),
-                                               static_cast<int32_t>(p.dx * scale * 65536.0f)};
+        auto span = [&](int from, int to) {
+            if (from >= to) return;
+            // Fixed point, 16 bits of fraction: channels 0..255, opacity 0..256.
+            const float x0 = static_cast<float>(from) + 0.5f;
+            auto fixed = [&](const Plane& p, float scale) {
+                return std::pair<int32_t, int32_t>{
+                    static_cast<int32_t>((p.base + p.dx * x0 + p.dy * y) * scale * 65536.0f),
+                    static_cast<int32_t>(p.dx * scale * 65536.0f)};
+            };
+            auto [r, dr] = fixed(red, 255);
+            auto [g, dg] = fixed(green, 255);
+            auto [bl, db] = fixed(blue, 255);
+            auto [al, da] = fixed(alpha, 256);
+            // The loop writes the high channel at 16 and the low one at 0.
+            if (t.redShift == 0) {
+                std::swap(r, bl);
+                std::swap(dr, db);
+            }
+            for (int x = from; x < to; ++x) {
+                // No branch on clear pixels: blending at opacity 0 leaves the pixel as it was.
+                const uint32_t opacity = static_cast<uint32_t>(std::clamp(al >> 16, 0, 256));
+                auto channel = [](int32_t v) { return static_cast<uint32_t>(std::clamp(v >> 16, 0, 255)); };
+                const uint32_t source = (channel(r) << 16) | (channel(g) << 8) | channel(bl);
+                const uint32_t d = out[x];
+                // Two channels at once: the high and low ones sit 16 bits apart, green between.
+                const uint32_t rb = ((source & 0xFF00FFu) * opacity + (d & 0xFF00FFu) * (256 - opacity)) >> 8;
+                const uint32_t gr = ((source & 0xFF00u) * opacity + (d & 0xFF00u) * (256 - opacity)) >> 8;
+                out[x] = (d & 0xFF000000u) | (rb & 0xFF00FFu) | (gr & 0xFF00u);
+                r += dr;
+                g += dg;
+                bl += db;
+                al += da;
+            }
         };
-        auto [r, dr] = fixed(red, 255);
-        auto [g, dg] = fixed(green, 255);
-        auto [bl, db] = fixed(blue, 255);
-        auto [al, da] = fixed(alpha, 256);
-        // The loop writes the high channel at 16 and the low one at 0.
-        if (t.redShift == 0) {
-            std::swap(r, bl);
-            std::swap(dr, db);
-        }
-        for (int x = first; x < end; ++x) {
-            // No branch on clear pixels: blending at opacity 0 leaves the pixel as it was.
-            const uint32_t opacity = static_cast<uint32_t>(std::clamp(al >> 16, 0, 256));
-            auto channel = [](int32_t v) { return static_cast<uint32_t>(std::clamp(v >> 16, 0, 255)); };
-            const uint32_t source = (channel(r) << 16) | (channel(g) << 8) | channel(bl);
-            const uint32_t d = out[x];
-            // Two channels at once: the high and low ones sit 16 bits apart, green between.
-            const uint32_t rb = ((source & 0xFF00FFu) * opacity + (d & 0xFF00FFu) * (256 - opacity)) >> 8;
-            const uint32_t gr = ((source & 0xFF00u) * opacity + (d & 0xFF00u) * (256 - opacity)) >> 8;
-            out[x] = (d & 0xFF000000u) | (rb & 0xFF00FFu) | (gr & 0xFF00u);
-            r += dr;
-            g += dg;
-            bl += db;
-            al += da;
+        if (row >= t.hiddenTop && row < t.hiddenBottom && t.hiddenLeft < t.hiddenRight) {
+            // Covered later by an opaque picture: only what shows either side.
+            span(first, std::min(end, t.hiddenLeft));
+            span(std::max(first, t.hiddenRight), end);
+        } else {
+            span(first, end);
         }
     }
 }

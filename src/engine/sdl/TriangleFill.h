@@ -21,6 +21,9 @@ struct PixelTarget {
     // Only pixels in [clipLeft, clipRight) x [clipTop, clipBottom) are
     // written; -1 on the right or bottom means the target's edge.
     int clipLeft = 0, clipTop = 0, clipRight = -1, clipBottom = -1;
+    // Pixels in [hiddenLeft, hiddenRight) x [hiddenTop, hiddenBottom) are left
+    // alone: something opaque is drawn over them afterwards anyway.
+    int hiddenLeft = 0, hiddenTop = 0, hiddenRight = 0, hiddenBottom = 0;
 };
 
 // Whether FillTriangles can draw into this target.
