@@ -37,11 +37,12 @@ echo "memory: $(awk '/MemTotal/ {printf "%.1f GB", $2 / 1048576}' /proc/meminfo)
 
 echo
 echo "== offscreen, software renderer, 1280 x 720, 1/60 s a frame"
-# Each run is one line of flags. After the menus are rebuilt, add the run that
-# tours them (for example "--tour") here.
+# Each run is one line of flags: the menus by themselves, a level, and the
+# tour from the home screen through the board selection to a level and back.
 RUNS=(
   "--frames 420"
   "--demo --mode Normal --board 47 --seed 1"
+  "--tour --mode Normal --board 0"
 )
 for run in "${RUNS[@]}"; do
   echo "-- tessera --offscreen --profile $run"

@@ -135,6 +135,8 @@ TEST_F(SdlPlatformTest, PositiveAnglesTurnCounterClockwise) {
     const Case cases[] = {
         {90, {0, -10}, {0, 10}},   {180, {10, 0}, {-10, 0}}, {270, {0, 10}, {0, -10}},
         {-90, {0, 10}, {0, -10}},  {450, {0, -10}, {0, 10}}, {89, {0, -10}, {0, 10}},  // nearly a quarter
+        // Free angles: a small picture is drawn from its turned copy for the nearest few degrees.
+        {45, {-7, -7}, {7, 7}},    {30, {-9, -5}, {9, 5}},   {200, {9, 3}, {-9, -3}},
     };
     for (const auto& c : cases) {
         auto quad = Quad(t, {100, 90});
@@ -142,7 +144,7 @@ TEST_F(SdlPlatformTest, PositiveAnglesTurnCounterClockwise) {
         SDL_Surface* f = Frame({quad});
         EXPECT_TRUE(IsRed(At(f, 100 + c.red.x, 90 + c.red.y))) << c.angle;
         EXPECT_TRUE(IsBlue(At(f, 100 + c.blue.x, 90 + c.blue.y))) << c.angle;
-        if (static_cast<int>(c.angle) % 180 != 0) {
+        if (std::abs(std::remainder(c.angle, 180.0f)) > 60) {
             EXPECT_TRUE(IsBlack(At(f, 85, 90))) << c.angle << ": turned, it is only 20 wide";
         }
         SDL_FreeSurface(f);

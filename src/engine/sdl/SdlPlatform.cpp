@@ -525,6 +525,8 @@ void SdlPlatform::FreeTexture(Texture& texture) {
     if (texture.tinted) SDL_DestroyTexture(texture.tinted);
     for (SDL_Texture* turned : texture.turned)
         if (turned) SDL_DestroyTexture(turned);
+    for (SDL_Texture* turned : texture.angled)
+        if (turned) SDL_DestroyTexture(turned);
 }
 
 SDL_Surface* SdlPlatform::LockPixels(Texture& texture) {
@@ -575,6 +577,61 @@ SDL_Texture* SdlPlatform::QuarterTurned(Texture& texture, int quarter) {
                 sy = h - 1 - x;
             }
             *at(dst, x, y) = *at(src, sx, sy);
+        }
+    }
+    ReleasePixels(texture, src);
+    cached = SDL_CreateTextureFromSurface(renderer, dst);
+    SDL_FreeSurface(dst);
+    if (cached) SDL_SetTextureBlendMode(cached, SDL_BLENDMODE_BLEND);
+    return cached;
+}
+
+SDL_Texture* SdlPlatform::AngledCopy(Texture& texture, int step) {
+    if (texture.angled.empty()) texture.angled.assign(ANGLE_STEPS, nullptr);
+    SDL_Texture*& cached = texture.angled[static_cast<size_t>(step)];
+    if (cached) return cached;
+    SDL_Surface* src = LockPixels(texture);
+    if (!src) return nullptr;
+    const int w = src->w, h = src->h;
+    const double radians = step * (360.0 / ANGLE_STEPS) * M_PI / 180.0;
+    const double c = std::cos(radians), sn = std::sin(radians);
+    const int outW = static_cast<int>(std::ceil(std::abs(w * c) + std::abs(h * sn)));
+    const int outH = static_cast<int>(std::ceil(std::abs(w * sn) + std::abs(h * c)));
+    SDL_Surface* dst = SDL_CreateRGBSurfaceWithFormat(0, outW, outH, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!dst) {
+        ReleasePixels(texture, src);
+        return nullptr;
+    }
+    auto at = [](const SDL_Surface* surface, int x, int y) {
+        return reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) + y * surface->pitch) + x;
+    };
+    // Counter-clockwise on screen, as the angle turns the sprite (rows run
+    // downwards): each output pixel samples the source bilinearly, with the
+    // colours weighted by their alpha so edges do not darken.
+    for (int y = 0; y < outH; ++y) {
+        for (int x = 0; x < outW; ++x) {
+            const double dx = x + 0.5 - outW * 0.5, dy = y + 0.5 - outH * 0.5;
+            const double sx = dx * c - dy * sn + w * 0.5 - 0.5, sy = dx * sn + dy * c + h * 0.5 - 0.5;
+            const int x0 = static_cast<int>(std::floor(sx)), y0 = static_cast<int>(std::floor(sy));
+            const double fx = sx - x0, fy = sy - y0;
+            double a = 0, r = 0, g = 0, b = 0;
+            for (int k = 0; k < 4; ++k) {
+                const int px = x0 + (k & 1), py = y0 + (k >> 1);
+                if (px < 0 || py < 0 || px >= w || py >= h) continue;
+                const double weight = ((k & 1) ? fx : 1 - fx) * ((k >> 1) ? fy : 1 - fy);
+                const Uint32 p = *at(src, px, py);
+                const double pa = ((p >> 24) & 0xFF) * weight;
+                a += pa;
+                r += ((p >> 16) & 0xFF) * pa;
+                g += ((p >> 8) & 0xFF) * pa;
+                b += (p & 0xFF) * pa;
+            }
+            Uint32 out = 0;
+            if (a > 0) {
+                auto byte = [](double v) { return static_cast<Uint32>(std::clamp(std::lround(v), 0L, 255L)); };
+                out = (byte(a) << 24) | (byte(r / a) << 16) | (byte(g / a) << 8) | byte(b / a);
+            }
+            *at(dst, x, y) = out;
         }
     }
     ReleasePixels(texture, src);
@@ -928,6 +985,31 @@ void SdlPlatform::DrawNow(const DrawCommand& command, const RectI& hidden) {
             source = turned;
             angle = 0;
             if (quarter % 2 == 1) size = {size.y, size.x};
+        }
+    }
+    // Small whole pictures at a free angle: their turned copy for the nearest
+    // ANGLE_STEP, copied unrotated with the draw's tint.
+    if (softwareRenderer && wholePicture && angle != 0 && source == tex.texture && tex.readable &&
+        tex.width * tex.height <= ANGLED_MAX_TEXELS) {
+        const float steps = angle / (360.0f / ANGLE_STEPS);
+        const int step = ((static_cast<int>(std::lround(steps)) % ANGLE_STEPS) + ANGLE_STEPS) % ANGLE_STEPS;
+        SDL_Texture* turned = step == 0 ? nullptr : AngledCopy(tex, step);
+        if (step == 0 || turned) {
+            if (!turned) {
+                angle = 0;  // close enough to upright: the plain picture
+            } else {
+                int turnedW = 0, turnedH = 0;
+                SDL_QueryTexture(turned, nullptr, nullptr, &turnedW, &turnedH);
+                const float kx = size.x / static_cast<float>(tex.width), ky = size.y / static_cast<float>(tex.height);
+                const float drawW = turnedW * kx, drawH = turnedH * ky;
+                const SDL_FRect dst{std::round(command.center.x - drawW * 0.5f),
+                                    std::round(static_cast<float>(outputSize.y) - command.center.y - drawH * 0.5f), drawW,
+                                    drawH};
+                SDL_SetTextureColorMod(turned, ToByte(command.tint.r), ToByte(command.tint.g), ToByte(command.tint.b));
+                SDL_SetTextureAlphaMod(turned, ToByte(command.tint.a));
+                SDL_RenderCopyF(renderer, turned, nullptr, &dst);
+                return;
+            }
         }
     }
     Color tint = command.tint;

@@ -133,6 +133,10 @@ private:
         // times cheaper).
         bool readable = false;
         SDL_Texture* turned[3] = {nullptr, nullptr, nullptr};
+        // Small pictures turned at a free angle (drifting squares, swaying
+        // balloons): a turned copy per ANGLE_STEP degrees, made on first use and
+        // then copied unrotated, instead of a rotation every frame.
+        std::vector<SDL_Texture*> angled;
         // Every pixel opaque (backdrops): drawn at full opacity it is copied
         // without blending, several times faster on the software renderer.
         bool opaque = false;
@@ -186,6 +190,11 @@ private:
     void SetClip(bool clip, const RectI& rect);
     TextureInfo AddTexture(SDL_Surface* surface);  // takes the surface
     SDL_Texture* QuarterTurned(Texture& texture, int quarter);
+    // The copy of a small picture turned by step * ANGLE_STEP degrees; null
+    // when the picture cannot be read or the copy cannot be made.
+    SDL_Texture* AngledCopy(Texture& texture, int step);
+    static constexpr int ANGLE_STEPS = 120;                // 3 degrees apart
+    static constexpr int ANGLED_MAX_TEXELS = 160 * 160;    // bigger pictures are turned as they are drawn
     SDL_Texture* SteadyTinted(Texture& texture, Color tint);
     // A view of a readable texture's pixels (ARGB8888) until ReleasePixels.
     static SDL_Surface* LockPixels(Texture& texture);
