@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <stdexcept>
 #include <thread>
@@ -546,43 +547,53 @@ void SdlPlatform::ReleasePixels(Texture& texture, SDL_Surface* view) {
     SDL_UnlockTexture(texture.texture);
 }
 
+namespace {
+
+Uint32* PixelAt(const SDL_Surface* surface, int x, int y) {
+    return reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) + y * surface->pitch) + x;
+}
+
+}  // namespace
+
+SDL_Texture* SdlPlatform::TurnedCopy(Texture& texture, Vec2i size,
+                                     const std::function<void(const SDL_Surface& from, SDL_Surface& to)>& fill) {
+    SDL_Surface* src = LockPixels(texture);
+    if (!src) return nullptr;
+    SDL_Surface* dst = SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (dst) fill(*src, *dst);
+    ReleasePixels(texture, src);
+    if (!dst) return nullptr;
+    SDL_Texture* copy = SDL_CreateTextureFromSurface(renderer, dst);
+    SDL_FreeSurface(dst);
+    if (copy) SDL_SetTextureBlendMode(copy, SDL_BLENDMODE_BLEND);
+    return copy;
+}
+
 SDL_Texture* SdlPlatform::QuarterTurned(Texture& texture, int quarter) {
     SDL_Texture*& cached = texture.turned[quarter - 1];
     if (cached) return cached;
-    SDL_Surface* src = LockPixels(texture);
-    if (!src) return nullptr;
-    const int w = src->w, h = src->h;
     const bool sideways = quarter != 2;
-    SDL_Surface* dst =
-        SDL_CreateRGBSurfaceWithFormat(0, sideways ? h : w, sideways ? w : h, 32, SDL_PIXELFORMAT_ARGB8888);
-    if (!dst) {
-        ReleasePixels(texture, src);
-        return nullptr;
-    }
-    auto at = [](const SDL_Surface* s, int x, int y) {
-        return reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch) + x;
-    };
-    // Counter-clockwise on screen (rows run downwards in memory).
-    for (int y = 0; y < dst->h; ++y) {
-        for (int x = 0; x < dst->w; ++x) {
-            int sx = 0, sy = 0;
-            if (quarter == 1) {
-                sx = w - 1 - y;
-                sy = x;
-            } else if (quarter == 2) {
-                sx = w - 1 - x;
-                sy = h - 1 - y;
-            } else {
-                sx = y;
-                sy = h - 1 - x;
+    const Vec2i size = sideways ? Vec2i{texture.height, texture.width} : Vec2i{texture.width, texture.height};
+    cached = TurnedCopy(texture, size, [quarter](const SDL_Surface& src, SDL_Surface& dst) {
+        const int w = src.w, h = src.h;
+        // Counter-clockwise on screen (rows run downwards in memory).
+        for (int y = 0; y < dst.h; ++y) {
+            for (int x = 0; x < dst.w; ++x) {
+                int sx = 0, sy = 0;
+                if (quarter == 1) {
+                    sx = w - 1 - y;
+                    sy = x;
+                } else if (quarter == 2) {
+                    sx = w - 1 - x;
+                    sy = h - 1 - y;
+                } else {
+                    sx = y;
+                    sy = h - 1 - x;
+                }
+                *PixelAt(&dst, x, y) = *PixelAt(&src, sx, sy);
             }
-            *at(dst, x, y) = *at(src, sx, sy);
         }
-    }
-    ReleasePixels(texture, src);
-    cached = SDL_CreateTextureFromSurface(renderer, dst);
-    SDL_FreeSurface(dst);
-    if (cached) SDL_SetTextureBlendMode(cached, SDL_BLENDMODE_BLEND);
+    });
     return cached;
 }
 
@@ -590,54 +601,43 @@ SDL_Texture* SdlPlatform::AngledCopy(Texture& texture, int step) {
     if (texture.angled.empty()) texture.angled.assign(ANGLE_STEPS, nullptr);
     SDL_Texture*& cached = texture.angled[static_cast<size_t>(step)];
     if (cached) return cached;
-    SDL_Surface* src = LockPixels(texture);
-    if (!src) return nullptr;
-    const int w = src->w, h = src->h;
     const double radians = step * (360.0 / ANGLE_STEPS) * M_PI / 180.0;
     const double c = std::cos(radians), sn = std::sin(radians);
-    const int outW = static_cast<int>(std::ceil(std::abs(w * c) + std::abs(h * sn)));
-    const int outH = static_cast<int>(std::ceil(std::abs(w * sn) + std::abs(h * c)));
-    SDL_Surface* dst = SDL_CreateRGBSurfaceWithFormat(0, outW, outH, 32, SDL_PIXELFORMAT_ARGB8888);
-    if (!dst) {
-        ReleasePixels(texture, src);
-        return nullptr;
-    }
-    auto at = [](const SDL_Surface* surface, int x, int y) {
-        return reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) + y * surface->pitch) + x;
-    };
-    // Counter-clockwise on screen, as the angle turns the sprite (rows run
-    // downwards): each output pixel samples the source bilinearly, with the
-    // colours weighted by their alpha so edges do not darken.
-    for (int y = 0; y < outH; ++y) {
-        for (int x = 0; x < outW; ++x) {
-            const double dx = x + 0.5 - outW * 0.5, dy = y + 0.5 - outH * 0.5;
-            const double sx = dx * c - dy * sn + w * 0.5 - 0.5, sy = dx * sn + dy * c + h * 0.5 - 0.5;
-            const int x0 = static_cast<int>(std::floor(sx)), y0 = static_cast<int>(std::floor(sy));
-            const double fx = sx - x0, fy = sy - y0;
-            double a = 0, r = 0, g = 0, b = 0;
-            for (int k = 0; k < 4; ++k) {
-                const int px = x0 + (k & 1), py = y0 + (k >> 1);
-                if (px < 0 || py < 0 || px >= w || py >= h) continue;
-                const double weight = ((k & 1) ? fx : 1 - fx) * ((k >> 1) ? fy : 1 - fy);
-                const Uint32 p = *at(src, px, py);
-                const double pa = ((p >> 24) & 0xFF) * weight;
-                a += pa;
-                r += ((p >> 16) & 0xFF) * pa;
-                g += ((p >> 8) & 0xFF) * pa;
-                b += (p & 0xFF) * pa;
+    const int w = texture.width, h = texture.height;
+    const Vec2i size{static_cast<int>(std::ceil(std::abs(w * c) + std::abs(h * sn))),
+                     static_cast<int>(std::ceil(std::abs(w * sn) + std::abs(h * c)))};
+    cached = TurnedCopy(texture, size, [c, sn](const SDL_Surface& src, SDL_Surface& dst) {
+        const int w = src.w, h = src.h;
+        // Counter-clockwise on screen, as the angle turns the sprite (rows run
+        // downwards): each output pixel samples the source bilinearly, with the
+        // colours weighted by their alpha so edges do not darken.
+        for (int y = 0; y < dst.h; ++y) {
+            for (int x = 0; x < dst.w; ++x) {
+                const double dx = x + 0.5 - dst.w * 0.5, dy = y + 0.5 - dst.h * 0.5;
+                const double sx = dx * c - dy * sn + w * 0.5 - 0.5, sy = dx * sn + dy * c + h * 0.5 - 0.5;
+                const int x0 = static_cast<int>(std::floor(sx)), y0 = static_cast<int>(std::floor(sy));
+                const double fx = sx - x0, fy = sy - y0;
+                double a = 0, r = 0, g = 0, b = 0;
+                for (int k = 0; k < 4; ++k) {
+                    const int px = x0 + (k & 1), py = y0 + (k >> 1);
+                    if (px < 0 || py < 0 || px >= w || py >= h) continue;
+                    const double weight = ((k & 1) ? fx : 1 - fx) * ((k >> 1) ? fy : 1 - fy);
+                    const Uint32 p = *PixelAt(&src, px, py);
+                    const double pa = ((p >> 24) & 0xFF) * weight;
+                    a += pa;
+                    r += ((p >> 16) & 0xFF) * pa;
+                    g += ((p >> 8) & 0xFF) * pa;
+                    b += (p & 0xFF) * pa;
+                }
+                Uint32 out = 0;
+                if (a > 0) {
+                    auto byte = [](double v) { return static_cast<Uint32>(std::clamp(std::lround(v), 0L, 255L)); };
+                    out = (byte(a) << 24) | (byte(r / a) << 16) | (byte(g / a) << 8) | byte(b / a);
+                }
+                *PixelAt(&dst, x, y) = out;
             }
-            Uint32 out = 0;
-            if (a > 0) {
-                auto byte = [](double v) { return static_cast<Uint32>(std::clamp(std::lround(v), 0L, 255L)); };
-                out = (byte(a) << 24) | (byte(r / a) << 16) | (byte(g / a) << 8) | byte(b / a);
-            }
-            *at(dst, x, y) = out;
         }
-    }
-    ReleasePixels(texture, src);
-    cached = SDL_CreateTextureFromSurface(renderer, dst);
-    SDL_FreeSurface(dst);
-    if (cached) SDL_SetTextureBlendMode(cached, SDL_BLENDMODE_BLEND);
+    });
     return cached;
 }
 

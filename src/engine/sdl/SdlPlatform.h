@@ -8,6 +8,7 @@
 #include <mutex>
 #include <thread>
 #include <set>
+#include <functional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -189,6 +190,10 @@ private:
     void UpdateRefreshRate();
     void SetClip(bool clip, const RectI& rect);
     TextureInfo AddTexture(SDL_Surface* surface);  // takes the surface
+    // A copy of `size` filled from the picture's pixels, blended when drawn;
+    // null when the pixels cannot be read or the copy cannot be made.
+    SDL_Texture* TurnedCopy(Texture& texture, Vec2i size,
+                            const std::function<void(const SDL_Surface& from, SDL_Surface& to)>& fill);
     SDL_Texture* QuarterTurned(Texture& texture, int quarter);
     // The copy of a small picture turned by step * ANGLE_STEP degrees; null
     // when the picture cannot be read or the copy cannot be made.
