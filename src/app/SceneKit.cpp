@@ -2,11 +2,7 @@
 
 #include <cmath>
 
-#include "core/FrameDispatcher.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
-#include "ui/AudioManager.h"
-#include "ui/Level.h"
 #include "ui/UiKit.h"
 
 namespace app {
@@ -24,20 +20,6 @@ std::string ColouredTitle() {
 }
 
 }  // namespace
-
-void AddSceneServices() {
-    engine::GameObject::Create("FrameDispatcher")->AddComponent<core::FrameDispatcher>();
-    engine::GameObject::Create("Level")->AddComponent<ui::Level>();
-    engine::GameObject::Create("AudioManager")->AddComponent<ui::AudioManager>();
-}
-
-
-engine::GameObject* AddCanvas() {
-    engine::GameObject* canvas = engine::GameObject::Create("Canvas");
-    canvas->AddComponent<engine::RectTransform>()->Stretch();
-    canvas->AddComponent<engine::Canvas>();
-    return canvas;
-}
 
 engine::GameObject* AddTitle(engine::GameObject* canvas, engine::Vec2 position, int fontSize) {
     const engine::Vec2 size{static_cast<float>(fontSize) * 5, static_cast<float>(fontSize) * 1.4f};

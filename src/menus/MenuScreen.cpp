@@ -1,25 +1,16 @@
 #include "menus/MenuScreen.h"
 
-#include "core/FrameDispatcher.h"
-#include "effects/SkyScene.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/RectTransform.h"
 #include "character/BoardPicture.h"
-#include "ui/AudioManager.h"
-#include "ui/Level.h"
+#include "effects/SkyScene.h"
+#include "engine/ui/RectTransform.h"
+#include "ui/SceneFrame.h"
 
 namespace menus {
 
 engine::GameObject* AddMenuScene() {
-    engine::GameObject::Create("FrameDispatcher")->AddComponent<core::FrameDispatcher>();
-    // When an earlier scene made them, these copies step aside.
-    engine::GameObject::Create("Level")->AddComponent<ui::Level>();
-    engine::GameObject::Create("AudioManager")->AddComponent<ui::AudioManager>();
+    ui::AddSceneServices();
     effects::AddCameraAndSky();
-    engine::GameObject* canvas = engine::GameObject::Create("Canvas");
-    canvas->AddComponent<engine::RectTransform>()->Stretch();
-    canvas->AddComponent<engine::Canvas>();
-    return canvas;
+    return ui::AddCanvas();
 }
 
 engine::Color PictureColor(std::string_view colorName) {

@@ -1,9 +1,7 @@
 #include "play/BlockGameScene.h"
 
-#include "core/FrameDispatcher.h"
 #include "effects/SkyScene.h"
 #include "engine/Scenes.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "play/BlockCluePooler.h"
 #include "play/BlockGame.h"
@@ -15,9 +13,9 @@
 #include "play/GameUIBuilder.h"
 #include "play/InputController.h"
 #include "play/PlayTemplates.h"
-#include "ui/AudioManager.h"
 #include "ui/DialogTemplates.h"
 #include "ui/Level.h"
+#include "ui/SceneFrame.h"
 
 namespace play {
 
@@ -35,18 +33,10 @@ void RegisterBlockGameScene() {
 }
 
 void BuildBlockGameScene() {
-    // The dispatcher first: components made before it would never be dispatched.
-    engine::GameObject::Create("FrameDispatcher")->AddComponent<core::FrameDispatcher>();
-    // The run's services; when an earlier scene made them, these copies step aside.
-    engine::GameObject::Create("Level")->AddComponent<ui::Level>();
-    engine::GameObject::Create("AudioManager")->AddComponent<ui::AudioManager>();
-
+    ui::AddSceneServices();
     effects::AddCameraAndSky();
-
     // The in-game screen lives on this canvas; the touch input asks it first.
-    engine::GameObject* canvas = engine::GameObject::Create("Canvas");
-    canvas->AddComponent<engine::RectTransform>()->Stretch();
-    canvas->AddComponent<engine::Canvas>();
+    engine::GameObject* canvas = ui::AddCanvas();
 
     auto* pool = engine::GameObject::Create("BlockCluePooler")->AddComponent<BlockCluePooler>();
     pool->poolArray = templates::ClueTemplates();
