@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
-# Sets up a fresh Debian 12 machine and runs every test, in three builds:
-#   sdl     the full game with the SDL backend (benchmarks are built, not run)
+# Sets up a fresh Debian 12 machine and runs every test, in two builds and a
+# short fuzzing run:
+#   sdl     the full game with the SDL backend, built with g++ (benchmarks are
+#           built, not run); it holds every test, the headless ones too
 #   nosdl   engine, game logic and headless tests without SDL at all, built
-#           with clang, so CI proves both compilers without a fourth build
-#   asan    the no-SDL build under AddressSanitizer and UBSan (CI only when
-#           TESSERA_ASAN is not 0; it is the slowest of the three)
+#           with clang under AddressSanitizer and UBSan, so one build proves
+#           the second compiler, the layers without SDL and the sanitizers
+#           (TESSERA_ASAN=0 builds it without the sanitizers)
+#   fuzz    the readers of outside input under libFuzzer, a few seconds each
 # Needs no display: the SDL tests draw with SDL's offscreen driver; the sdl
 # build also installs the game, makes and unpacks its Debian package, and plays
 # a level in a real window on an X server of its own (Xvfb).
@@ -28,11 +31,12 @@ run_config() {
 run_config sdl -DTESSERA_WITH_SDL=ON -DTESSERA_BENCH=ON
 # The installed game in a real window (part of the sdl tests): its one line.
 grep -h "^real-window test:" build/test-sdl/Testing/Temporary/LastTest.log || echo "real-window test: did not run"
-run_config nosdl -DCMAKE_CXX_COMPILER=clang++ -DTESSERA_WITH_SDL=OFF -DTESSERA_BENCH=OFF
 if [ "${TESSERA_ASAN:-1}" != "0" ]; then
   # Leaks are errors too; halt on the first sanitizer report.
   export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1" UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
-  run_config asan -DTESSERA_WITH_SDL=OFF -DTESSERA_BENCH=OFF -DTESSERA_SANITIZE=ON
+  run_config nosdl -DCMAKE_CXX_COMPILER=clang++ -DTESSERA_WITH_SDL=OFF -DTESSERA_BENCH=OFF -DTESSERA_SANITIZE=ON
+else
+  run_config nosdl -DCMAKE_CXX_COMPILER=clang++ -DTESSERA_WITH_SDL=OFF -DTESSERA_BENCH=OFF
 fi
 if command -v clang++ >/dev/null && [ "${TESSERA_FUZZ:-1}" != "0" ]; then
   # The readers of outside input under libFuzzer, a few seconds each (tests/fuzz/README.md).

@@ -174,8 +174,17 @@ TEST_F(EngineTest, SpritesAreRasterisedOnceAtTheirDrawnSizeAndReleasedWhenUnused
 // with their texture. Once released, a cache slot must give that text back:
 // kept for the slot's next (smaller) user, every level played left a little
 // more memory behind.
-TEST_F(EngineTest, AReleasedPictureGivesBackItsSvgText) {
+// g++ says it builds with AddressSanitizer one way, clang another.
 #if defined(__SANITIZE_ADDRESS__)
+#define HEAP_UNDER_SANITIZER 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define HEAP_UNDER_SANITIZER 1
+#endif
+#endif
+
+TEST_F(EngineTest, AReleasedPictureGivesBackItsSvgText) {
+#if defined(HEAP_UNDER_SANITIZER)
     GTEST_SKIP() << "the sanitizer's allocator does not report the heap in use";
 #endif
     GameObject::Create("camera")->AddComponent<Camera>()->orthographicSize = 5.4f;
