@@ -28,13 +28,16 @@ run_config() {
   echo "=== $name: passed in $((SECONDS - start)) s"
 }
 
-run_config sdl -DTESSERA_WITH_SDL=ON -DTESSERA_BENCH=ON
+# Release: the full game as it ships, and without debug info it builds faster.
+run_config sdl -DCMAKE_BUILD_TYPE=Release -DTESSERA_WITH_SDL=ON -DTESSERA_BENCH=ON
 # The installed game in a real window (part of the sdl tests): its one line.
 grep -h "^real-window test:" build/test-sdl/Testing/Temporary/LastTest.log || echo "real-window test: did not run"
 if [ "${TESSERA_ASAN:-1}" != "0" ]; then
   # Leaks are errors too; halt on the first sanitizer report.
   export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1" UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
-  run_config nosdl -DCMAKE_CXX_COMPILER=clang++ -DTESSERA_WITH_SDL=OFF -DTESSERA_BENCH=OFF -DTESSERA_SANITIZE=ON
+  # -O1, as sanitizer builds usually are: it builds faster and keeps the stack traces exact.
+  run_config nosdl -DCMAKE_CXX_COMPILER=clang++ -DTESSERA_WITH_SDL=OFF -DTESSERA_BENCH=OFF -DTESSERA_SANITIZE=ON \
+    -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g -DNDEBUG"
 else
   run_config nosdl -DCMAKE_CXX_COMPILER=clang++ -DTESSERA_WITH_SDL=OFF -DTESSERA_BENCH=OFF
 fi
