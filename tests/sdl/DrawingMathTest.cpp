@@ -1,10 +1,12 @@
 // The SDL-free drawing arithmetic of the backend: where pictures land in
-// whole pixels, and the triangles written straight into pixels.
+// whole pixels, the triangles written straight into pixels, and where a frame
+// differs from the one on screen.
 #include <gtest/gtest.h>
 
 #include <vector>
 
 #include "engine/sdl/PixelSnap.h"
+#include "engine/sdl/RecordedFrame.h"
 #include "engine/sdl/TriangleFill.h"
 
 namespace {
@@ -30,6 +32,71 @@ TEST(PixelSnap, DrawnSizeThatRoundsToThePictureKeepsThePictureSize) {
         {"no picture size", 2.5f, 4.2f, 0, {3, 4}},
     };
     for (const Case& c : cases) EXPECT_EQ(SnapSpan(c.start, c.size, c.texels), c.expected) << c.what;
+}
+
+// Frames of one 20 x 20 picture drawn at several places on a 400 x 300
+// screen, given by their centres.
+engine::sdl::RecordedFrame Record(const std::vector<engine::Vec2>& at, engine::Color clear = engine::Color::White()) {
+    engine::sdl::RecordedFrame f;
+    f.Begin(clear);
+    for (const engine::Vec2& p : at) {
+        engine::DrawCommand c;
+        c.texture = 1;
+        c.center = p;
+        c.size = {20, 20};
+        f.Add(c);
+    }
+    return f;
+}
+
+TEST(ChangedAreas, OnlyWhereSomethingChangedAndEachFarApartMoverOnItsOwn) {
+    using engine::RectI;
+    using engine::Vec2;
+    const engine::Vec2i screen{400, 300};
+    struct Case {
+        const char* what;
+        std::vector<Vec2> shown, next;
+        std::vector<RectI> expected;  // the bounds are 2 pixels generous
+    };
+    const Case cases[] = {
+        {"the same frame", {{50, 50}, {300, 200}}, {{50, 50}, {300, 200}}, {}},
+        {"one picture moved: old and new place in one part", {{50, 50}, {300, 200}}, {{56, 50}, {300, 200}},
+         {{38, 38, 30, 24}}},
+        {"two far apart: a part each", {{50, 50}, {300, 200}}, {{56, 50}, {300, 206}},
+         {{38, 38, 30, 24}, {288, 188, 24, 30}}},
+        {"two close together: one part", {{50, 50}, {74, 50}}, {{52, 50}, {76, 50}}, {{38, 38, 50, 24}}},
+        // An eyelid that closes adds a call; the rest still pair up.
+        {"a picture that appeared between still ones", {{50, 50}, {300, 200}}, {{50, 50}, {200, 100}, {300, 200}},
+         {{188, 88, 24, 24}}},
+        {"a picture that went away", {{50, 50}, {200, 100}, {300, 200}}, {{50, 50}, {300, 200}}, {{188, 88, 24, 24}}},
+        {"off the screen: clipped to it", {{5, 5}}, {{3, 5}}, {{0, 0, 17, 17}}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(engine::sdl::ChangedAreas(Record(c.shown), Record(c.next), screen), c.expected) << c.what;
+    const std::vector<Vec2> one{{50, 50}};
+    const std::vector<RectI> whole{{0, 0, 400, 300}};
+    EXPECT_EQ(engine::sdl::ChangedAreas(Record(one), Record(one, {0, 0, 0, 1}), screen), whole)
+        << "a new clear colour: the whole screen";
+}
+
+TEST(ChangedAreas, ManyMoversAreMergedIntoAFewParts) {
+    std::vector<engine::Vec2> shown, next;
+    for (int i = 0; i < 60; ++i) {
+        const engine::Vec2 at{15.0f + 60.0f * static_cast<float>(i % 6), 15.0f + 28.0f * static_cast<float>(i / 6)};
+        shown.push_back(at);
+        next.push_back(at + engine::Vec2{1, 0});
+    }
+    const auto parts = engine::sdl::ChangedAreas(Record(shown), Record(next), {400, 300}, 8);
+    EXPECT_LE(parts.size(), 8u);
+    // Every mover's old and new place is inside a part.
+    for (size_t i = 0; i < next.size(); ++i) {
+        const engine::RectI need{static_cast<int>(shown[i].x) - 12, static_cast<int>(shown[i].y) - 12, 25, 24};
+        bool inside = false;
+        for (const auto& p : parts)
+            inside = inside || (p.x <= need.x && p.y <= need.y && p.x + p.width >= need.x + need.width &&
+                                p.y + p.height >= need.y + need.height);
+        EXPECT_TRUE(inside) << "mover " << i;
+    }
 }
 
 class TriangleFillTest : public ::testing::Test {

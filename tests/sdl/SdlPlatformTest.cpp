@@ -447,8 +447,10 @@ protected:
         return c;
     }
     // Draws frames 0..last of `scene` on one platform, only the last on another.
+    // `tolerance`: how far a channel may be off (a tint baked into a copy
+    // rounds once, a tint applied as drawn rounds again).
     void ExpectSameLastFrame(const std::function<void(SdlPlatform&, engine::TextureInfo, int)>& scene, int last,
-                             const std::function<void(const SdlPlatform&)>& check) {
+                             const std::function<void(const SdlPlatform&)>& check, int tolerance = 0) {
         std::vector<uint8_t> over, fresh;
         {
             auto p = Make("over");
@@ -464,7 +466,7 @@ protected:
         }
         ASSERT_EQ(over.size(), fresh.size());
         size_t differ = 0;
-        for (size_t i = 0; i < fresh.size(); ++i) differ += over[i] != fresh[i] ? 1 : 0;
+        for (size_t i = 0; i < fresh.size(); ++i) differ += std::abs(over[i] - fresh[i]) > tolerance ? 1 : 0;
         EXPECT_EQ(differ, 0u);
     }
 };
@@ -482,6 +484,51 @@ TEST_F(SdlPlatformRedraw, AFrameDrawnAgainInPartLooksAsOneDrawnWhole) {
             p.EndFrame();
         },
         1, [](const SdlPlatform& p) { EXPECT_EQ(p.FramesInPart(), 1u); });
+}
+
+TEST_F(SdlPlatformRedraw, MoversFarApartAndAPictureThatAppearsAreDrawnInPartsAndLookAsOneDrawnWhole) {
+    // Two movers in opposite corners (one turning), a still picture over one
+    // of them, and a faint picture that only the last frame has.
+    ExpectSameLastFrame(
+        [&](SdlPlatform& p, engine::TextureInfo t, int i) {
+            const float f = static_cast<float>(i);
+            p.BeginFrame({0.1f, 0.2f, 0.3f, 1});
+            p.Draw(Quad(t, {25.0f + 3.0f * f, 15}, 0, Color::White()));
+            p.Draw(Quad(t, {170, 100.0f - 2.0f * f}, 10.0f * f, Color::White()));
+            if (i == 3) p.Draw(Quad(t, {100, 60}, 0, {1, 1, 1, 0.5f}));
+            p.Draw(Quad(t, {30, 20}, 0, Color::White()));
+            p.EndFrame();
+        },
+        3, [](const SdlPlatform& p) { EXPECT_EQ(p.FramesInPart(), 3u); });
+}
+
+TEST_F(SdlPlatformRedraw, AFaintTurnedPictureHeldStillIsDrawnFromACopyWithItsTint) {
+    // From the third draw on, the tint is baked into the turned copy; a change
+    // of tint is drawn with the new one at once.
+    ExpectSameLastFrame(
+        [&](SdlPlatform& p, engine::TextureInfo t, int i) {
+            p.BeginFrame({0.1f, 0.2f, 0.3f, 1});
+            p.Draw(Quad(t, {60.0f + static_cast<float>(i), 50}, 21, {1, 0.5f, 1, i < 5 ? 0.4f : 0.7f}));
+            p.EndFrame();
+        },
+        5, [](const SdlPlatform&) {}, 2);
+    ExpectSameLastFrame(
+        [&](SdlPlatform& p, engine::TextureInfo t, int i) {
+            p.BeginFrame({0.1f, 0.2f, 0.3f, 1});
+            p.Draw(Quad(t, {60.0f + static_cast<float>(i), 50}, 21, {1, 0.5f, 1, 0.4f}));
+            p.EndFrame();
+        },
+        5, [](const SdlPlatform&) {}, 2);
+}
+
+TEST_F(SdlPlatformRedraw, APictureThatMovesLessThanAPixelIsNotDrawnAgain) {
+    ExpectSameLastFrame(
+        [&](SdlPlatform& p, engine::TextureInfo t, int i) {
+            p.BeginFrame({0.1f, 0.2f, 0.3f, 1});
+            p.Draw(Quad(t, {50.1f + 0.1f * static_cast<float>(i), 40.2f}, 0, Color::White()));
+            p.EndFrame();
+        },
+        2, [](const SdlPlatform& p) { EXPECT_EQ(p.FramesUnchanged(), 2u); });
 }
 
 TEST_F(SdlPlatformRedraw, AFrameOverItsKeptStillBeginningLooksAsOneDrawnWhole) {

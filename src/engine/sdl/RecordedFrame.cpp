@@ -27,6 +27,8 @@ RectI Union(const RectI& a, const RectI& b) {
     return {x0, y0, x1 - x0, y1 - y0};
 }
 
+long Pixels(const RectI& r) { return r.width > 0 && r.height > 0 ? static_cast<long>(r.width) * r.height : 0; }
+
 }  // namespace
 
 size_t CommonLead(const RecordedFrame& a, const RecordedFrame& b) {
@@ -96,17 +98,74 @@ RectI CallBounds(const RecordedFrame& frame, const RecordedCall& call, Vec2i scr
     return Overlap(r, {0, 0, screen.x, screen.y});
 }
 
-RectI ChangedArea(const RecordedFrame& shown, const RecordedFrame& next, Vec2i screen) {
+long AreaOf(const std::vector<RectI>& rects) {
+    long sum = 0;
+    for (const RectI& r : rects) sum += Pixels(r);
+    return sum;
+}
+
+std::vector<RectI> ChangedAreas(const RecordedFrame& shown, const RecordedFrame& next, Vec2i screen, size_t most) {
     const RectI whole{0, 0, screen.x, screen.y};
-    if (!(shown.clear == next.clear) || shown.calls.size() != next.calls.size()) return whole;
-    RectI area;
-    for (size_t i = 0; i < next.calls.size(); ++i) {
-        const RecordedCall& a = shown.calls[i];
-        const RecordedCall& b = next.calls[i];
-        if (SameCall(shown, a, next, b)) continue;
-        area = Union(area, Union(CallBounds(shown, a, screen), CallBounds(next, b, screen)));
+    if (!(shown.clear == next.clear)) return {whole};
+    std::vector<RectI> parts;
+    auto add = [&](const RectI& r) {
+        if (Pixels(r) > 0) parts.push_back(r);
+    };
+    // Calls alike at both ends are left alone. Between them the calls pair up
+    // in order while they draw the same picture (a picture that moved); a call
+    // only one frame has (a square that appeared, an eyelid that closed) is
+    // drawn where it lies. A pixel no changed call touches sees the same calls
+    // in the same order in both frames.
+    const size_t n = shown.calls.size(), m = next.calls.size();
+    size_t lead = 0, tail = 0;
+    while (lead < n && lead < m && SameCall(shown, shown.calls[lead], next, next.calls[lead])) ++lead;
+    while (tail < n - lead && tail < m - lead &&
+           SameCall(shown, shown.calls[n - 1 - tail], next, next.calls[m - 1 - tail]))
+        ++tail;
+    size_t i = lead, j = lead;
+    while (i < n - tail || j < m - tail) {
+        const bool haveBoth = i < n - tail && j < m - tail;
+        if (haveBoth && SameCall(shown, shown.calls[i], next, next.calls[j])) {
+            ++i;
+            ++j;
+        } else if (haveBoth && (n - i == m - j || (shown.calls[i].vertexCount == 0 && next.calls[j].vertexCount == 0 &&
+                                                   shown.calls[i].command.texture == next.calls[j].command.texture))) {
+            // A moving picture's old and new places mostly overlap: one part.
+            add(Union(CallBounds(shown, shown.calls[i++], screen), CallBounds(next, next.calls[j++], screen)));
+        } else if (i < n - tail && (j >= m - tail || n - i > m - j)) {
+            add(CallBounds(shown, shown.calls[i++], screen));
+        } else {
+            add(CallBounds(next, next.calls[j++], screen));
+        }
+        // Far too many pieces: one rectangle around them all is as good.
+        if (parts.size() > 4 * most) {
+            RectI all;
+            for (const RectI& r : parts) all = Union(all, r);
+            parts.assign(1, all);
+        }
     }
-    return area;
+    // Each part costs a pass over the frame's calls besides its pixels: two
+    // parts that their union barely exceeds are cheaper drawn as one.
+    constexpr long PASS = 48 * 48;
+    while (parts.size() > 1) {
+        long bestCost = 0;
+        size_t bi = 0, bj = 0;
+        bool found = false;
+        for (size_t a = 0; a < parts.size(); ++a)
+            for (size_t b = a + 1; b < parts.size(); ++b) {
+                const long cost = Pixels(Union(parts[a], parts[b])) - Pixels(parts[a]) - Pixels(parts[b]);
+                if (!found || cost < bestCost) {
+                    bestCost = cost;
+                    bi = a;
+                    bj = b;
+                    found = true;
+                }
+            }
+        if (bestCost > PASS && parts.size() <= most) break;
+        parts[bi] = Union(parts[bi], parts[bj]);
+        parts.erase(parts.begin() + static_cast<std::ptrdiff_t>(bj));
+    }
+    return parts;
 }
 
 }  // namespace engine::sdl

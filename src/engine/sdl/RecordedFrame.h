@@ -34,8 +34,15 @@ size_t CommonLead(const RecordedFrame& a, const RecordedFrame& b);
 RectI Overlap(const RectI& a, const RectI& b);
 // Pixels (lower-left origin) a call may touch, a little generous for smoothing.
 RectI CallBounds(const RecordedFrame& frame, const RecordedCall& call, Vec2i screen);
-// Where `next` may look different from `shown`: nothing (width 0) when they
-// are the same, the whole screen when the calls do not pair up one for one.
-RectI ChangedArea(const RecordedFrame& shown, const RecordedFrame& next, Vec2i screen);
+// Where `next` may look different from `shown`, as a few rectangles, so that
+// things moving far apart (squares drifting in the corners of a menu) are
+// drawn again each in its own small part, not in one rectangle spanning the
+// screen. Rectangles whose
+// union costs little more than the two apart are merged, and so are the
+// cheapest pairs until at most `most` remain. Empty when nothing changed; the
+// whole screen when the calls do not pair up one for one.
+std::vector<RectI> ChangedAreas(const RecordedFrame& shown, const RecordedFrame& next, Vec2i screen, size_t most = 16);
+// Pixels the rectangles cover, counting overlaps once per rectangle.
+long AreaOf(const std::vector<RectI>& rects);
 
 }  // namespace engine::sdl

@@ -528,6 +528,8 @@ void SdlPlatform::FreeTexture(Texture& texture) {
         if (turned) SDL_DestroyTexture(turned);
     for (SDL_Texture* turned : texture.angled)
         if (turned) SDL_DestroyTexture(turned);
+    for (SDL_Texture* turned : texture.angledTinted)
+        if (turned) SDL_DestroyTexture(turned);
 }
 
 SDL_Surface* SdlPlatform::LockPixels(Texture& texture) {
@@ -597,16 +599,29 @@ SDL_Texture* SdlPlatform::QuarterTurned(Texture& texture, int quarter) {
     return cached;
 }
 
-SDL_Texture* SdlPlatform::AngledCopy(Texture& texture, int step) {
-    if (texture.angled.empty()) texture.angled.assign(ANGLE_STEPS, nullptr);
-    SDL_Texture*& cached = texture.angled[static_cast<size_t>(step)];
+Vec2i SdlPlatform::AngledSize(int width, int height, int step) {
+    const double radians = step * (360.0 / ANGLE_STEPS) * M_PI / 180.0;
+    const double c = std::abs(std::cos(radians)), sn = std::abs(std::sin(radians));
+    return {static_cast<int>(std::ceil(width * c + height * sn)), static_cast<int>(std::ceil(width * sn + height * c))};
+}
+
+SDL_Texture* SdlPlatform::AngledCopy(Texture& texture, int step, bool tinted) {
+    std::vector<SDL_Texture*>& copies = tinted ? texture.angledTinted : texture.angled;
+    if (tinted && texture.angledTintedWith != texture.tintedWith) {
+        // Made for another tint: gone, made again as they are needed.
+        for (SDL_Texture* old : copies)
+            if (old) SDL_DestroyTexture(old);
+        copies.clear();
+        texture.angledTintedWith = texture.tintedWith;
+    }
+    if (copies.empty()) copies.assign(ANGLE_STEPS, nullptr);
+    SDL_Texture*& cached = copies[static_cast<size_t>(step)];
     if (cached) return cached;
+    const uint32_t tint = tinted ? texture.tintedWith : 0xFFFFFFFFu;
     const double radians = step * (360.0 / ANGLE_STEPS) * M_PI / 180.0;
     const double c = std::cos(radians), sn = std::sin(radians);
-    const int w = texture.width, h = texture.height;
-    const Vec2i size{static_cast<int>(std::ceil(std::abs(w * c) + std::abs(h * sn))),
-                     static_cast<int>(std::ceil(std::abs(w * sn) + std::abs(h * c)))};
-    cached = TurnedCopy(texture, size, [c, sn](const SDL_Surface& src, SDL_Surface& dst) {
+    const Vec2i size = AngledSize(texture.width, texture.height, step);
+    cached = TurnedCopy(texture, size, [c, sn, tint](const SDL_Surface& src, SDL_Surface& dst) {
         const int w = src.w, h = src.h;
         // Counter-clockwise on screen, as the angle turns the sprite (rows run
         // downwards): each output pixel samples the source bilinearly, with the
@@ -637,8 +652,25 @@ SDL_Texture* SdlPlatform::AngledCopy(Texture& texture, int step) {
                 *PixelAt(&dst, x, y) = out;
             }
         }
+        if (tint != 0xFFFFFFFFu) MultiplyTint(dst, tint);
     });
     return cached;
+}
+
+void SdlPlatform::MultiplyTint(SDL_Surface& pixels, uint32_t key) {
+    const Uint32 mul[4] = {key & 0xFF, (key >> 24) & 0xFF, (key >> 16) & 0xFF, (key >> 8) & 0xFF};  // a, r, g, b
+    for (int y = 0; y < pixels.h; ++y) {
+        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(pixels.pixels) + y * pixels.pitch);
+        for (int x = 0; x < pixels.w; ++x) {
+            const Uint32 p = row[x];
+            Uint32 out = 0;
+            for (int c = 0; c < 4; ++c) {
+                const int shift = 24 - 8 * c;
+                out |= (((p >> shift) & 0xFF) * mul[c] + 127) / 255 << shift;
+            }
+            row[x] = out;
+        }
+    }
 }
 
 SDL_Texture* SdlPlatform::SteadyTinted(Texture& texture, Color tint) {
@@ -657,19 +689,7 @@ SDL_Texture* SdlPlatform::SteadyTinted(Texture& texture, Color tint) {
     SDL_Surface* copy = view ? SDL_ConvertSurfaceFormat(view, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
     ReleasePixels(texture, view);
     if (!copy) return nullptr;
-    const Uint32 mul[4] = {key & 0xFF, (key >> 24) & 0xFF, (key >> 16) & 0xFF, (key >> 8) & 0xFF};  // a, r, g, b
-    for (int y = 0; y < copy->h; ++y) {
-        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(copy->pixels) + y * copy->pitch);
-        for (int x = 0; x < copy->w; ++x) {
-            const Uint32 p = row[x];
-            Uint32 out = 0;
-            for (int c = 0; c < 4; ++c) {
-                const int shift = 24 - 8 * c;
-                out |= (((p >> shift) & 0xFF) * mul[c] + 127) / 255 << shift;
-            }
-            row[x] = out;
-        }
-    }
+    MultiplyTint(*copy, key);
     if (texture.tinted) SDL_DestroyTexture(texture.tinted);
     texture.tinted = SDL_CreateTextureFromSurface(renderer, copy);
     SDL_FreeSurface(copy);
@@ -809,13 +829,65 @@ void SdlPlatform::SetClip(bool clip, const RectI& rect) {
 void SdlPlatform::BeginFrame(Color clear) { frame.Begin(clear); }
 
 void SdlPlatform::Draw(const DrawCommand& command) {
-    if (command.tint.a <= 0 || command.size.x <= 0 || command.size.y <= 0 || !textures.count(command.texture)) return;
-    frame.Add(command);
+    if (command.tint.a <= 0 || command.size.x <= 0 || command.size.y <= 0) return;
+    auto it = textures.find(command.texture);
+    if (it == textures.end()) return;
+    frame.Add(Landed(command, it->second));
+}
+
+DrawCommand SdlPlatform::Landed(const DrawCommand& command, const Texture& tex) const {
+    // A slow drifting square lands on the same pixels for several frames
+    // running: recorded where it lands, those frames are alike and nothing is
+    // drawn again. What reaches the screen is exactly what DrawNow makes of
+    // the command either way.
+    DrawCommand landed = command;
+    const bool wholePicture = command.source == Rect{0, 0, 1, 1};
+    const bool pictureSize = std::lround(command.size.x) == tex.width && std::lround(command.size.y) == tex.height;
+    const float height = static_cast<float>(outputSize.y);
+    if (softwareRenderer && wholePicture && pictureSize && command.angle != 0 && tex.readable &&
+        tex.width * tex.height <= ANGLED_MAX_TEXELS && command.angle / 90.0f != std::floor(command.angle / 90.0f)) {
+        // Drawn from the turned copy of the nearest step, at its own size.
+        const float stepAngle = 360.0f / ANGLE_STEPS;
+        const int step = ((static_cast<int>(std::lround(command.angle / stepAngle)) % ANGLE_STEPS) + ANGLE_STEPS) % ANGLE_STEPS;
+        landed.size = {static_cast<float>(tex.width), static_cast<float>(tex.height)};
+        landed.angle = static_cast<float>(step) * stepAngle;
+        if (step != 0) {
+            const Vec2i turned = AngledSize(tex.width, tex.height, step);
+            const float halfW = static_cast<float>(turned.x) * 0.5f, halfH = static_cast<float>(turned.y) * 0.5f;
+            landed.center.x = std::round(command.center.x - halfW) + halfW;
+            landed.center.y = height - (std::round(height - command.center.y - halfH) + halfH);
+            return landed;
+        }
+    }
+    if (landed.angle != 0) return landed;
+    // Upright at the picture's size: copied texel for texel from a whole pixel.
+    const Rect& s = command.source;
+    const int texelsX = std::max(1, static_cast<int>(std::lround(s.width * tex.width)));
+    const int texelsY = std::max(1, static_cast<int>(std::lround(s.height * tex.height)));
+    const PixelSpan across = SnapSpan(command.center.x - command.size.x * 0.5f, command.size.x, texelsX);
+    const PixelSpan down = SnapSpan(height - (command.center.y + command.size.y * 0.5f), command.size.y, texelsY);
+    if (across.length != texelsX || down.length != texelsY) return landed;
+    landed.size = {static_cast<float>(texelsX), static_cast<float>(texelsY)};
+    landed.center.x = static_cast<float>(across.start) + landed.size.x * 0.5f;
+    landed.center.y = height - (static_cast<float>(down.start) + landed.size.y * 0.5f);
+    return landed;
 }
 
 void SdlPlatform::DrawTriangles(const std::vector<Vertex>& vertices) { frame.Add(vertices); }
 
-void SdlPlatform::Replay(bool partial, const RectI& area) {
+void SdlPlatform::Replay(bool partial, const std::vector<RectI>& parts) {
+    if (softwareRenderer) FindCovers();
+    if (!partial) {
+        ReplayPart(false, {});
+        return;
+    }
+    // What each call may touch, once, so a part skips the calls outside it.
+    callBounds.resize(frame.calls.size());
+    for (size_t c = 0; c < frame.calls.size(); ++c) callBounds[c] = CallBounds(frame, frame.calls[c], outputSize);
+    for (const RectI& part : parts) ReplayPart(true, part);
+}
+
+void SdlPlatform::ReplayPart(bool partial, const RectI& area) {
     partialFrame = partial;
     frameArea = area;
     SetClip(partial, area);
@@ -832,9 +904,9 @@ void SdlPlatform::Replay(bool partial, const RectI& area) {
     } else {
         SDL_RenderClear(renderer);
     }
-    if (softwareRenderer) FindCovers();
     std::vector<SDL_Vertex> corners;
     for (size_t c = start; c < frame.calls.size(); ++c) {
+        if (partial && Overlap(callBounds[c], area).width <= 0) continue;
         const RecordedCall& call = frame.calls[c];
         if (call.vertexCount == 0) {
             // Only big pictures are worth looking for what hides them.
@@ -993,11 +1065,20 @@ void SdlPlatform::DrawNow(const DrawCommand& command, const RectI& hidden) {
         tex.width * tex.height <= ANGLED_MAX_TEXELS) {
         const float steps = angle / (360.0f / ANGLE_STEPS);
         const int step = ((static_cast<int>(std::lround(steps)) % ANGLE_STEPS) + ANGLE_STEPS) % ANGLE_STEPS;
-        SDL_Texture* turned = step == 0 ? nullptr : AngledCopy(tex, step);
+        SDL_Texture* turned = step == 0 ? nullptr : AngledCopy(tex, step, false);
         if (step == 0 || turned) {
             if (!turned) {
                 angle = 0;  // close enough to upright: the plain picture
             } else {
+                // A tint held still (a faint drifting square) is baked into
+                // the copy: a tinted copy takes the slow blending path.
+                Color tint = command.tint;
+                if (!(tint == Color::White()) && SteadyTinted(tex, tint)) {
+                    if (SDL_Texture* baked = AngledCopy(tex, step, true)) {
+                        turned = baked;
+                        tint = Color::White();
+                    }
+                }
                 int turnedW = 0, turnedH = 0;
                 SDL_QueryTexture(turned, nullptr, nullptr, &turnedW, &turnedH);
                 const float kx = size.x / static_cast<float>(tex.width), ky = size.y / static_cast<float>(tex.height);
@@ -1005,8 +1086,8 @@ void SdlPlatform::DrawNow(const DrawCommand& command, const RectI& hidden) {
                 const SDL_FRect dst{std::round(command.center.x - drawW * 0.5f),
                                     std::round(static_cast<float>(outputSize.y) - command.center.y - drawH * 0.5f), drawW,
                                     drawH};
-                SDL_SetTextureColorMod(turned, ToByte(command.tint.r), ToByte(command.tint.g), ToByte(command.tint.b));
-                SDL_SetTextureAlphaMod(turned, ToByte(command.tint.a));
+                SDL_SetTextureColorMod(turned, ToByte(tint.r), ToByte(tint.g), ToByte(tint.b));
+                SDL_SetTextureAlphaMod(turned, ToByte(tint.a));
                 SDL_RenderCopyF(renderer, turned, nullptr, &dst);
                 return;
             }
@@ -1103,10 +1184,10 @@ void SdlPlatform::EndFrame() {
     }
     // Only the software renderer keeps the last frame's pixels to draw over;
     // a GPU's back buffer is undefined after a swap.
-    const RectI area = ChangedArea(shown, frame, outputSize);
+    const std::vector<RectI> parts = ChangedAreas(shown, frame, outputSize);
     const bool partial = softwareRenderer && !mustRedraw && !options.keepFrames &&
-                         static_cast<long>(area.width) * area.height * 2 < static_cast<long>(outputSize.x) * outputSize.y;
-    Replay(partial, area);
+                         AreaOf(parts) * 2 < static_cast<long>(outputSize.x) * outputSize.y;
+    Replay(partial, parts);
     partialFrame = false;
     // Read back before presenting: after the swap the buffer's content is gone.
     if (options.keepFrames) {
@@ -1117,8 +1198,9 @@ void SdlPlatform::EndFrame() {
     }
     if (partial) {
         SDL_RenderFlush(renderer);
-        const SDL_Rect part{area.x, outputSize.y - (area.y + area.height), area.width, area.height};
-        SDL_UpdateWindowSurfaceRects(window, &part, 1);
+        std::vector<SDL_Rect> updated;
+        for (const RectI& p : parts) updated.push_back({p.x, outputSize.y - (p.y + p.height), p.width, p.height});
+        SDL_UpdateWindowSurfaceRects(window, updated.data(), static_cast<int>(updated.size()));
         ++framesInPart;
     } else {
         SDL_RenderPresent(renderer);

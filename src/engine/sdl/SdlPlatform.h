@@ -138,6 +138,9 @@ private:
         // balloons): a turned copy per ANGLE_STEP degrees, made on first use and
         // then copied unrotated, instead of a rotation every frame.
         std::vector<SDL_Texture*> angled;
+        // The same with the steady tint of `tinted` multiplied in.
+        std::vector<SDL_Texture*> angledTinted;
+        uint32_t angledTintedWith = 0;
         // Every pixel opaque (backdrops): drawn at full opacity it is copied
         // without blending, several times faster on the software renderer.
         bool opaque = false;
@@ -155,8 +158,10 @@ private:
         int tintRepeats = 0;      // draws in a row with lastTint
     };
 
-    // Draws the recorded frame, all of it or only inside `area`.
-    void Replay(bool partial, const RectI& area);
+    // Draws the recorded frame, all of it or only inside the parts.
+    void Replay(bool partial, const std::vector<RectI>& parts);
+    void ReplayPart(bool partial, const RectI& area);
+    std::vector<RectI> callBounds;  // per call of a frame drawn in parts
     // `hidden` (top-left pixels): where an opaque picture drawn later covers
     // it; an unscaled upright copy leaves that part out.
     void DrawNow(const DrawCommand& command, const RectI& hidden = {});
@@ -197,10 +202,16 @@ private:
     SDL_Texture* QuarterTurned(Texture& texture, int quarter);
     // The copy of a small picture turned by step * ANGLE_STEP degrees; null
     // when the picture cannot be read or the copy cannot be made.
-    SDL_Texture* AngledCopy(Texture& texture, int step);
+    // `tinted`: with the texture's steady tint (that of `tinted`) multiplied in.
+    SDL_Texture* AngledCopy(Texture& texture, int step, bool tinted);
+    static Vec2i AngledSize(int width, int height, int step);  // of that copy
+    // The command as it lands on the pixels (whole-pixel place, the turned
+    // copy's angle), so frames that look alike record alike.
+    DrawCommand Landed(const DrawCommand& command, const Texture& texture) const;
     static constexpr int ANGLE_STEPS = 120;                // 3 degrees apart
     static constexpr int ANGLED_MAX_TEXELS = 160 * 160;    // bigger pictures are turned as they are drawn
     SDL_Texture* SteadyTinted(Texture& texture, Color tint);
+    static void MultiplyTint(SDL_Surface& pixels, uint32_t key);  // key: packed r, g, b, a bytes
     // A view of a readable texture's pixels (ARGB8888) until ReleasePixels.
     static SDL_Surface* LockPixels(Texture& texture);
     static void ReleasePixels(Texture& texture, SDL_Surface* view);
