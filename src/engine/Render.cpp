@@ -121,11 +121,14 @@ struct UiPass {
 
     void DrawText(Text& text, const RectTransform::ScreenQuad& quad, bool clipped, RectI clip) {
         if (text.color.a <= 0 || text.GetText().empty()) return;
-        // Laid out at the canvas's scale; animated scales stretch the drawn quads
-        // instead of rasterising the text again every frame.
-        const Vec2 extra{quad.scale.x / canvasScale, quad.scale.y / canvasScale};
-        const Vec2 rectPixels{quad.size.x * canvasScale, quad.size.y * canvasScale};
-        auto& pieces = text.Layout(canvasScale, text.wrap ? rectPixels.x : 0);
+        // Laid out at the scale it is drawn at once that holds still (a picture
+        // shown smaller keeps crisp, unscaled text); animated scales stretch
+        // the drawn quads instead of rasterising the text again every frame.
+        const float drawn = std::abs(quad.scale.y);
+        const float scale = drawn > 0 ? text.LayoutScaleFor(drawn) : canvasScale;
+        const Vec2 extra{quad.scale.x / scale, quad.scale.y / scale};
+        const Vec2 rectPixels{quad.size.x * scale, quad.size.y * scale};
+        auto& pieces = text.Layout(scale, text.wrap ? rectPixels.x : 0);
         const Vec2 block = text.LayoutSize();
         const int column = static_cast<int>(text.alignment) % 3, row = static_cast<int>(text.alignment) / 3;
         // Upper-left of the block relative to the rect's centre, unscaled pixels.

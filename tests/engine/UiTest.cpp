@@ -152,6 +152,35 @@ TEST_F(Ui, TextIsMeasuredThroughThePlatformWithItsSizeTags) {
     EXPECT_EQ(fake->DrawCallsLastFrame(), 2) << "one texture per line";
 }
 
+TEST_F(Ui, TextShownAtASteadyScaleIsLaidOutAtItAndAnAnimatedScaleIsStretched) {
+    auto* g = GameObject::Create("label", canvas);
+    g->AddComponent<RectTransform>()->sizeDelta = {300, 60};
+    auto* text = g->AddComponent<Text>();
+    text->fontSize = 30;
+    text->SetText("Let's play!");
+    auto drawnAtTextureSize = [&] {
+        const DrawCommand& c = fake->LastFrame().at(0);
+        const Vec2i texels = fake->TextureSize(c.texture);
+        return std::lround(c.size.x) == texels.x && std::lround(c.size.y) == texels.y;
+    };
+    // Shown smaller for good (a face's bubble): crisp from the first frame.
+    g->GetTransform().SetLocalScale({0.7f, 0.7f, 1});
+    eng->RunFrame();
+    EXPECT_TRUE(drawnAtTextureSize());
+    // A bounce: frames of changing scale make no new text, only stretch it...
+    const int made = fake->TexturesMade();
+    for (int i = 1; i <= 6; ++i) {
+        g->GetTransform().SetLocalScale({0.7f + 0.05f * static_cast<float>(i), 0.7f + 0.05f * static_cast<float>(i), 1});
+        eng->RunFrame();
+    }
+    EXPECT_EQ(fake->TexturesMade(), made);
+    EXPECT_FALSE(drawnAtTextureSize());
+    // ...and once the scale rests, the text is made again at it.
+    for (int i = 0; i < 10; ++i) eng->RunFrame();
+    EXPECT_TRUE(drawnAtTextureSize());
+    EXPECT_EQ(fake->TexturesMade(), made + 1);
+}
+
 }  // namespace
 
 namespace {

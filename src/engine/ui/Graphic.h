@@ -69,6 +69,11 @@ public:
     };
     std::vector<Piece>& Layout(float pixelsPerUnit, float maxWidthPixels);
     Vec2 LayoutSize() const;  // pixels, of the last Layout
+    // Engine use: the pixels per unit to lay the text out at when it is drawn
+    // at `drawn`. A scale that holds still for a few frames is taken, so
+    // steady text is copied texel for texel; while it animates the last
+    // layout is kept (and stretched) instead of rasterising every frame.
+    float LayoutScaleFor(float drawn);
 
 private:
     std::string text;
@@ -77,6 +82,8 @@ private:
     float layoutWidth = -1;
     int layoutKey = -1;  // fontSize, bold, alignment and wrap of the last layout
     Vec2 layoutSize;
+    float drawnScale = -1;  // the last scale it was drawn at
+    int drawnSteady = 0;    // frames in a row at that scale
 };
 
 // Clips the drawing and the hit test of its object's children to its rectangle

@@ -122,4 +122,17 @@ std::vector<Text::Piece>& Text::Layout(float pixelsPerUnit, float maxWidthPixels
 
 Vec2 Text::LayoutSize() const { return layoutSize; }
 
+float Text::LayoutScaleFor(float drawn) {
+    constexpr int STEADY_FRAMES = 8;
+    if (std::abs(drawn - drawnScale) > 1e-4f * std::abs(drawn)) {
+        drawnScale = drawn;
+        drawnSteady = 0;
+    } else if (drawnSteady < STEADY_FRAMES) {
+        ++drawnSteady;
+    }
+    // Never laid out (or the text changed): at the drawn scale at once.
+    if (layoutScale <= 0 || drawnSteady >= STEADY_FRAMES) return drawn;
+    return layoutScale;
+}
+
 }  // namespace engine
