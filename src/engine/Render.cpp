@@ -123,9 +123,9 @@ struct UiPass {
         if (text.color.a <= 0 || text.GetText().empty()) return;
         // Laid out at the scale it is drawn at once that holds still (a picture
         // shown smaller keeps crisp, unscaled text); animated scales stretch
-        // the drawn quads instead of rasterising the text again every frame.
+        // the canvas-scale layout instead of rasterising the text every frame.
         const float drawn = std::abs(quad.scale.y);
-        const float scale = drawn > 0 ? text.LayoutScaleFor(drawn) : canvasScale;
+        const float scale = drawn > 0 ? text.LayoutScaleFor(drawn, canvasScale) : canvasScale;
         const Vec2 extra{quad.scale.x / scale, quad.scale.y / scale};
         const Vec2 rectPixels{quad.size.x * scale, quad.size.y * scale};
         auto& pieces = text.Layout(scale, text.wrap ? rectPixels.x : 0);

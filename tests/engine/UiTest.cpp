@@ -158,27 +158,37 @@ TEST_F(Ui, TextShownAtASteadyScaleIsLaidOutAtItAndAnAnimatedScaleIsStretched) {
     auto* text = g->AddComponent<Text>();
     text->fontSize = 30;
     text->SetText("Let's play!");
+    auto texels = [&] { return fake->TextureSize(fake->LastFrame().at(0).texture); };
     auto drawnAtTextureSize = [&] {
         const DrawCommand& c = fake->LastFrame().at(0);
-        const Vec2i texels = fake->TextureSize(c.texture);
-        return std::lround(c.size.x) == texels.x && std::lround(c.size.y) == texels.y;
+        return std::lround(c.size.x) == texels().x && std::lround(c.size.y) == texels().y;
     };
-    // Shown smaller for good (a face's bubble): crisp from the first frame.
-    g->GetTransform().SetLocalScale({0.7f, 0.7f, 1});
-    eng->RunFrame();
-    EXPECT_TRUE(drawnAtTextureSize());
-    // A bounce: frames of changing scale make no new text, only stretch it...
-    const int made = fake->TexturesMade();
-    for (int i = 1; i <= 6; ++i) {
-        g->GetTransform().SetLocalScale({0.7f + 0.05f * static_cast<float>(i), 0.7f + 0.05f * static_cast<float>(i), 1});
-        eng->RunFrame();
-    }
-    EXPECT_EQ(fake->TexturesMade(), made);
-    EXPECT_FALSE(drawnAtTextureSize());
-    // ...and once the scale rests, the text is made again at it.
+    auto scaleTo = [&](float s) { g->GetTransform().SetLocalScale({s, s, 1}); };
+    // Shown smaller for good (a face's bubble): made again at that size.
+    scaleTo(0.7f);
     for (int i = 0; i < 10; ++i) eng->RunFrame();
     EXPECT_TRUE(drawnAtTextureSize());
-    EXPECT_EQ(fake->TexturesMade(), made + 1);
+    // A bounce makes at most one new text (at the usual size), then stretches it...
+    const int made = fake->TexturesMade();
+    for (int i = 1; i <= 6; ++i) {
+        scaleTo(0.7f + 0.04f * static_cast<float>(i));
+        eng->RunFrame();
+    }
+    EXPECT_LE(fake->TexturesMade(), made + 1);
+    EXPECT_FALSE(drawnAtTextureSize());
+    // ...and once the scale rests, the text is made at it.
+    for (int i = 0; i < 10; ++i) eng->RunFrame();
+    EXPECT_TRUE(drawnAtTextureSize());
+    EXPECT_LE(fake->TexturesMade(), made + 2);
+    // A label that never stops pulsing keeps its usual size's text (one unit
+    // is one pixel here): crisp at full size, never remade.
+    const int before = fake->TexturesMade();
+    for (int i = 0; i < 20; ++i) {
+        scaleTo(i % 2 ? 1.1f : 0.9f);
+        eng->RunFrame();
+    }
+    EXPECT_LE(fake->TexturesMade(), before + 1);
+    EXPECT_EQ(texels().y, fake->MeasureText("Let's play!", 30, false).y);
 }
 
 }  // namespace

@@ -175,6 +175,12 @@ SdlPlatform::SdlPlatform(SdlOptions opts) : options(std::move(opts)), clock(opti
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
     SDL_RendererInfo info;
     softwareRenderer = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    if (softwareRenderer) {
+        // Drawn on the window's own pixels: opaque pictures in their format
+        // are copied row by row instead of converted pixel by pixel.
+        SDL_Surface* surface = SDL_GetWindowSurface(window);
+        if (surface && surface->format->format == SDL_PIXELFORMAT_RGB888) opaqueFormat = SDL_PIXELFORMAT_RGB888;
+    }
     IMG_Init(IMG_INIT_PNG);
 
     if (options.dataDir.empty()) options.dataDir = DefaultDataDir();
@@ -485,15 +491,21 @@ void SdlPlatform::ReportOnce(const std::string& what) {
     if (reported.insert(what).second) std::fprintf(stderr, "tessera: %s\n", what.c_str());
 }
 
+uint32_t SdlPlatform::OpaqueFormat() const { return opaqueFormat ? opaqueFormat : Uint32{SDL_PIXELFORMAT_ARGB8888}; }
+
 TextureInfo SdlPlatform::AddTexture(SDL_Surface* surface) {
     if (!surface) return {};
     const int w = surface->w, h = surface->h;
     SDL_Texture* texture = nullptr;
     bool readable = false;
+    const bool opaque = surface->format->BytesPerPixel == 4 && AllOpaque(surface);
     if (softwareRenderer) {
         // Streaming: its pixels can be read back for turned and tinted copies.
+        // An opaque picture's ARGB pixels are also the window's XRGB ones (its
+        // unused byte stays 0xFF, so they still read as opaque ARGB).
         if (SDL_Surface* argb = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0)) {
-            texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, h);
+            texture = SDL_CreateTexture(renderer, opaque ? OpaqueFormat() : Uint32{SDL_PIXELFORMAT_ARGB8888},
+                                        SDL_TEXTUREACCESS_STREAMING, w, h);
             if (texture && SDL_UpdateTexture(texture, nullptr, argb->pixels, argb->pitch) != 0) {
                 SDL_DestroyTexture(texture);
                 texture = nullptr;
@@ -503,7 +515,6 @@ TextureInfo SdlPlatform::AddTexture(SDL_Surface* surface) {
         }
     }
     if (!texture) texture = SDL_CreateTextureFromSurface(renderer, surface);
-    const bool opaque = texture && surface->format->BytesPerPixel == 4 && AllOpaque(surface);
     const RectI solid = !texture ? RectI{} : opaque ? RectI{0, 0, w, h} : SolidInside(surface);
     SDL_FreeSurface(surface);
     if (!texture) return {};
@@ -630,6 +641,10 @@ SDL_Texture* SdlPlatform::AngledCopy(Texture& texture, int step, bool tinted) {
             for (int x = 0; x < dst.w; ++x) {
                 const double dx = x + 0.5 - dst.w * 0.5, dy = y + 0.5 - dst.h * 0.5;
                 const double sx = dx * c - dy * sn + w * 0.5 - 0.5, sy = dx * sn + dy * c + h * 0.5 - 0.5;
+                if (sx <= -1 || sy <= -1 || sx >= w || sy >= h) {
+                    *PixelAt(&dst, x, y) = 0;  // the corners around the turned picture
+                    continue;
+                }
                 const int x0 = static_cast<int>(std::floor(sx)), y0 = static_cast<int>(std::floor(sy));
                 const double fx = sx - x0, fy = sy - y0;
                 double a = 0, r = 0, g = 0, b = 0;
@@ -941,7 +956,7 @@ size_t SdlPlatform::DrawStillBeginning() {
     if (!under || kept < FEW || kept != underCalls.calls.size() || settled) {
         if (still < FEW || still == frame.calls.size()) return 0;
         if (!under) {
-            under = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, outputSize.x,
+            under = SDL_CreateTexture(renderer, OpaqueFormat(), SDL_TEXTUREACCESS_TARGET, outputSize.x,
                                       outputSize.y);
             if (!under) return 0;
         }
@@ -1065,20 +1080,19 @@ void SdlPlatform::DrawNow(const DrawCommand& command, const RectI& hidden) {
         tex.width * tex.height <= ANGLED_MAX_TEXELS) {
         const float steps = angle / (360.0f / ANGLE_STEPS);
         const int step = ((static_cast<int>(std::lround(steps)) % ANGLE_STEPS) + ANGLE_STEPS) % ANGLE_STEPS;
-        SDL_Texture* turned = step == 0 ? nullptr : AngledCopy(tex, step, false);
+        // A tint held still (a faint drifting square) is baked into the copy:
+        // a tinted copy takes the slow blending path.
+        Color tint = command.tint;
+        SDL_Texture* turned = nullptr;
+        if (step != 0 && !(tint == Color::White()) && SteadyTinted(tex, tint)) {
+            turned = AngledCopy(tex, step, true);
+            if (turned) tint = Color::White();
+        }
+        if (step != 0 && !turned) turned = AngledCopy(tex, step, false);
         if (step == 0 || turned) {
             if (!turned) {
                 angle = 0;  // close enough to upright: the plain picture
             } else {
-                // A tint held still (a faint drifting square) is baked into
-                // the copy: a tinted copy takes the slow blending path.
-                Color tint = command.tint;
-                if (!(tint == Color::White()) && SteadyTinted(tex, tint)) {
-                    if (SDL_Texture* baked = AngledCopy(tex, step, true)) {
-                        turned = baked;
-                        tint = Color::White();
-                    }
-                }
                 int turnedW = 0, turnedH = 0;
                 SDL_QueryTexture(turned, nullptr, nullptr, &turnedW, &turnedH);
                 const float kx = size.x / static_cast<float>(tex.width), ky = size.y / static_cast<float>(tex.height);

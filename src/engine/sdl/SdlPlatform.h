@@ -236,6 +236,9 @@ private:
     bool suspended = false;
     bool vsync = false;
     bool softwareRenderer = false;
+    // SDL pixel format of opaque pictures and the kept still beginning (0: ARGB8888).
+    uint32_t opaqueFormat = 0;
+    uint32_t OpaqueFormat() const;
     std::string rendererDescription;
     int refreshRate = 0;  // Hz of the window's display; 0 when unknown
     bool clipOn = false;

@@ -70,10 +70,10 @@ public:
     std::vector<Piece>& Layout(float pixelsPerUnit, float maxWidthPixels);
     Vec2 LayoutSize() const;  // pixels, of the last Layout
     // Engine use: the pixels per unit to lay the text out at when it is drawn
-    // at `drawn`. A scale that holds still for a few frames is taken, so
-    // steady text is copied texel for texel; while it animates the last
-    // layout is kept (and stretched) instead of rasterising every frame.
-    float LayoutScaleFor(float drawn);
+    // at `drawn`. A scale that has held still for a few frames is taken, so
+    // steady text is copied texel for texel; otherwise `usual` (the canvas's),
+    // stretched, instead of rasterising the text every frame it animates.
+    float LayoutScaleFor(float drawn, float usual);
 
 private:
     std::string text;

@@ -122,7 +122,7 @@ std::vector<Text::Piece>& Text::Layout(float pixelsPerUnit, float maxWidthPixels
 
 Vec2 Text::LayoutSize() const { return layoutSize; }
 
-float Text::LayoutScaleFor(float drawn) {
+float Text::LayoutScaleFor(float drawn, float usual) {
     constexpr int STEADY_FRAMES = 8;
     if (std::abs(drawn - drawnScale) > 1e-4f * std::abs(drawn)) {
         drawnScale = drawn;
@@ -130,9 +130,8 @@ float Text::LayoutScaleFor(float drawn) {
     } else if (drawnSteady < STEADY_FRAMES) {
         ++drawnSteady;
     }
-    // Never laid out (or the text changed): at the drawn scale at once.
-    if (layoutScale <= 0 || drawnSteady >= STEADY_FRAMES) return drawn;
-    return layoutScale;
+    // A label that pulses for good stays crisp at its usual size, as before.
+    return drawnSteady >= STEADY_FRAMES ? drawn : usual;
 }
 
 }  // namespace engine
