@@ -190,6 +190,20 @@ TEST_F(SdlPlatformTest, OpaquePicturesStillFade) {
     EXPECT_TRUE(IsBlue(At(f, 150, 50)));
     EXPECT_TRUE(IsRed(At(f, 135, 50)));
     SDL_FreeSurface(f);
+    // Opaque pictures are kept in the window's own format: their turned,
+    // tinted and angled copies must still read them as opaque.
+    auto turned = Quad(blue, {50, 50});
+    turned.angle = 90;
+    auto tilted = Quad(blue, {150, 50});
+    tilted.angle = 30;
+    auto tinted = Quad(red, {250, 50});
+    tinted.tint = {1, 1, 1, 0.99f};
+    for (int i = 0; i < 4; ++i) SDL_FreeSurface(Frame({turned, tilted, tinted}));  // steady tint: its copy
+    f = Frame({turned, tilted, tinted});
+    EXPECT_TRUE(IsBlue(At(f, 50, 50)));
+    EXPECT_TRUE(IsBlue(At(f, 150, 50)));
+    EXPECT_TRUE(IsRed(At(f, 250, 50)));
+    SDL_FreeSurface(f);
 }
 
 TEST_F(SdlPlatformTest, FilesThatAreMissingGiveClearResults) {
