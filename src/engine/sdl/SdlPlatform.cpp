@@ -637,34 +637,38 @@ SDL_Texture* SdlPlatform::AngledCopy(Texture& texture, int step, bool tinted) {
         // Counter-clockwise on screen, as the angle turns the sprite (rows run
         // downwards): each output pixel samples the source bilinearly, with the
         // colours weighted by their alpha so edges do not darken.
+        // Float, stepping along each row: made while a square turns, so it counts.
+        const float cf = static_cast<float>(c), sf = static_cast<float>(sn);
+        auto texel = [&src, w, h](int px, int py) -> Uint32 {
+            if (px < 0 || py < 0 || px >= w || py >= h) return 0;
+            return reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(src.pixels) + py * src.pitch)[px];
+        };
         for (int y = 0; y < dst.h; ++y) {
-            for (int x = 0; x < dst.w; ++x) {
-                const double dx = x + 0.5 - dst.w * 0.5, dy = y + 0.5 - dst.h * 0.5;
-                const double sx = dx * c - dy * sn + w * 0.5 - 0.5, sy = dx * sn + dy * c + h * 0.5 - 0.5;
-                if (sx <= -1 || sy <= -1 || sx >= w || sy >= h) {
-                    *PixelAt(&dst, x, y) = 0;  // the corners around the turned picture
-                    continue;
-                }
+            auto* out = reinterpret_cast<Uint32*>(static_cast<Uint8*>(dst.pixels) + y * dst.pitch);
+            const float dx0 = 0.5f - static_cast<float>(dst.w) * 0.5f;
+            const float dy = static_cast<float>(y) + 0.5f - static_cast<float>(dst.h) * 0.5f;
+            float sx = dx0 * cf - dy * sf + static_cast<float>(w) * 0.5f - 0.5f;
+            float sy = dx0 * sf + dy * cf + static_cast<float>(h) * 0.5f - 0.5f;
+            for (int x = 0; x < dst.w; ++x, sx += cf, sy += sf) {
+                out[x] = 0;
+                if (sx <= -1 || sy <= -1 || sx >= static_cast<float>(w) || sy >= static_cast<float>(h))
+                    continue;  // the corners around the turned picture
                 const int x0 = static_cast<int>(std::floor(sx)), y0 = static_cast<int>(std::floor(sy));
-                const double fx = sx - x0, fy = sy - y0;
-                double a = 0, r = 0, g = 0, b = 0;
+                const float fx = sx - static_cast<float>(x0), fy = sy - static_cast<float>(y0);
+                const Uint32 p[4] = {texel(x0, y0), texel(x0 + 1, y0), texel(x0, y0 + 1), texel(x0 + 1, y0 + 1)};
+                if ((p[0] | p[1] | p[2] | p[3]) >> 24 == 0) continue;  // clear all round
+                const float weight[4] = {(1 - fx) * (1 - fy), fx * (1 - fy), (1 - fx) * fy, fx * fy};
+                float a = 0, r = 0, g = 0, b = 0;
                 for (int k = 0; k < 4; ++k) {
-                    const int px = x0 + (k & 1), py = y0 + (k >> 1);
-                    if (px < 0 || py < 0 || px >= w || py >= h) continue;
-                    const double weight = ((k & 1) ? fx : 1 - fx) * ((k >> 1) ? fy : 1 - fy);
-                    const Uint32 p = *PixelAt(&src, px, py);
-                    const double pa = ((p >> 24) & 0xFF) * weight;
+                    const float pa = static_cast<float>(p[k] >> 24) * weight[k];
                     a += pa;
-                    r += ((p >> 16) & 0xFF) * pa;
-                    g += ((p >> 8) & 0xFF) * pa;
-                    b += (p & 0xFF) * pa;
+                    r += static_cast<float>((p[k] >> 16) & 0xFF) * pa;
+                    g += static_cast<float>((p[k] >> 8) & 0xFF) * pa;
+                    b += static_cast<float>(p[k] & 0xFF) * pa;
                 }
-                Uint32 out = 0;
-                if (a > 0) {
-                    auto byte = [](double v) { return static_cast<Uint32>(std::clamp(std::lround(v), 0L, 255L)); };
-                    out = (byte(a) << 24) | (byte(r / a) << 16) | (byte(g / a) << 8) | byte(b / a);
-                }
-                *PixelAt(&dst, x, y) = out;
+                if (a <= 0) continue;
+                auto byte = [](float v) { return static_cast<Uint32>(std::clamp(std::lround(v), 0L, 255L)); };
+                out[x] = (byte(a) << 24) | (byte(r / a) << 16) | (byte(g / a) << 8) | byte(b / a);
             }
         }
         if (tint != 0xFFFFFFFFu) MultiplyTint(dst, tint);
