@@ -28,6 +28,8 @@
 
 namespace {
 
+constexpr double MEGABYTE = 1024.0 * 1024.0;
+
 // The game's files are found from where the program itself lies, so an
 // installed copy runs from any folder and never reads a source tree: beside it
 // (the build tree links them there), or in the installed share folder.
@@ -189,8 +191,12 @@ int main(int argc, char** argv) {
                 const std::string where = levelStatus ? std::string("at the end")
                                                       : "after lap " + std::to_string(tour->LapsDone()) + " of " +
                                                             std::to_string(options.laps.value_or(1));
-                std::printf("tessera: tour: memory %s: %.1f MB resident (peak %.1f MB)\n", where.c_str(),
-                            app::FrameProfile::ResidentMegabytes(), app::FrameProfile::PeakResidentMegabytes());
+                const engine::sdl::SdlPlatform::PixelBytes held = sdl->HeldPixels();
+                std::printf("tessera: tour: memory %s: %.1f MB resident (peak %.1f MB); pictures %.1f MB, copies "
+                            "%.1f MB\n",
+                            where.c_str(), app::FrameProfile::ResidentMegabytes(),
+                            app::FrameProfile::PeakResidentMegabytes(), static_cast<double>(held.pictures) / MEGABYTE,
+                            static_cast<double>(held.copies) / MEGABYTE);
                 std::fflush(stdout);
             }
             if (levelStatus) break;

@@ -20,6 +20,9 @@ const ImageSource& WhiteImage() {
     return white;
 }
 
+// The side of the white picture that upright plain rectangles are drawn from.
+constexpr int PLAIN_TEXELS = 4;
+
 Vec2i PixelSize(Vec2 size) {
     return {std::max(1, static_cast<int>(std::lround(size.x))), std::max(1, static_cast<int>(std::lround(size.y)))};
 }
@@ -102,8 +105,12 @@ struct UiPass {
                 size.y = size.x / image.spriteAspect;
         }
         if (size.x < 0.5f || size.y < 0.5f) return;
-        const ImageSource& src = image.sprite.path.empty() && image.sprite.svgText.empty() ? WhiteImage() : image.sprite;
-        const TextureInfo tex = s.textures->Image(image.cached, src, PixelSize(size), s.frame);
+        const bool plain = image.sprite.path.empty() && image.sprite.svgText.empty();
+        // An upright plain rectangle looks the same from a few texels drawn
+        // at any size: a full-screen shade or curtain would otherwise hold a
+        // screen's worth of white pixels (and a tinted copy of them).
+        const Vec2i texels = plain && quad.angle == 0 ? Vec2i{PLAIN_TEXELS, PLAIN_TEXELS} : PixelSize(size);
+        const TextureInfo tex = s.textures->Image(image.cached, plain ? WhiteImage() : image.sprite, texels, s.frame);
         if (!tex.Valid()) return;
         DrawCommand cmd;
         cmd.texture = tex.id;

@@ -201,6 +201,7 @@ std::optional<int> MenuTour::Step() {
                 Enter(Stage::Home, "the home screen");
                 break;
             }
+            if (engine::Time::Now() < arrivedAt + HOME_LOOK_TIME) break;
             std::printf("tessera: tour arrived home\n");
             std::fflush(stdout);
             stage = Stage::Done;

@@ -37,6 +37,9 @@ public:
     static constexpr float STEP_TIME = 60;        // seconds of game time for a menu step to arrive
     static constexpr float LEVEL_TIME = 20 * 60;  // for the level to be played and its dialog to come
     static constexpr float SETTLE_TIME = 0.4f;    // a child looks before touching
+    // Home at the end is looked at a while: the tour ends on the home screen
+    // settled, its start-up done and the last scene's pictures let go.
+    static constexpr float HOME_LOOK_TIME = 2;
 
     struct Options {
         core::LevelMode mode = core::LevelMode::Normal;

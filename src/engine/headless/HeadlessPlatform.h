@@ -56,6 +56,11 @@ public:
     void ClearPlayedSounds() { played.clear(); }
     int LiveTextures() const { return static_cast<int>(textures.size()); }
     int TexturesMade() const { return texturesMade; }
+    // The pixel size a live texture was made at; zero when there is none.
+    Vec2i TextureSize(TextureId id) const {
+        auto it = textures.find(id);
+        return it == textures.end() ? Vec2i{} : it->second;
+    }
     int DrawCallsLastFrame() const { return drawCallsLastFrame; }
     const std::vector<DrawCommand>& LastFrame() const { return lastFrame; }
     // The triangles' corners drawn in the last frame, all calls together.
