@@ -20,7 +20,8 @@ const ImageSource& WhiteImage() {
     return white;
 }
 
-// The side of the white picture that upright plain rectangles are drawn from.
+// The side of the picture that upright plain rectangles (and pictures of one
+// colour) are rasterised at: a few texels look the same drawn at any size.
 constexpr int PLAIN_TEXELS = 4;
 
 Vec2i PixelSize(Vec2 size) {
@@ -52,9 +53,10 @@ void DrawSprite(EngineState& s, const Camera& cam, SpriteRenderer& r) {
     const float ppu = cam.PixelsPerUnit();
     const Vec2 pixels{std::abs(r.size.x * scale.x) * ppu, std::abs(r.size.y * scale.y) * ppu};
     if (pixels.x < 0.5f || pixels.y < 0.5f || r.color.a <= 0) return;
-    const TextureInfo tex = s.textures->Image(r.cached, r.image, PixelSize(pixels), s.frame);
-    if (!tex.Valid()) return;
     const float angle = t.Rotation();
+    const Vec2i texels = r.plain && angle == 0 ? Vec2i{PLAIN_TEXELS, PLAIN_TEXELS} : PixelSize(pixels);
+    const TextureInfo tex = s.textures->Image(r.cached, r.image, texels, s.frame);
+    if (!tex.Valid()) return;
     const Vec2 shift{(0.5f - r.pivot.x) * r.size.x * scale.x, (0.5f - r.pivot.y) * r.size.y * scale.y};
     const Vec3 centerWorld{t.Position().xy() + Rotate(shift, angle), 0};
     DrawCommand cmd;
