@@ -3,15 +3,21 @@
 # per phase, mean, p99 and worst frame in milliseconds and peak memory (the
 # game's --profile); then, when Xvfb is installed, the CPU the game takes in a
 # real window while nothing is touched, on the home screen and in a level, and
-# its resident memory.
+# its resident memory; then the memory of a long session: 12 levels in one
+# process through the real menus (--tour --laps 12), in a 1280 x 720 window and
+# full screen at 2600 x 1300.
 #
-#   scripts/perf-report.sh [BUILD_DIR]      (default build/dev; needs the tessera target)
+#   scripts/perf-report.sh [BUILD_DIR [PARTS]]   (default build/dev; needs the tessera target)
+#
+# PARTS picks what runs, any of "offscreen window laps" (default: all three).
 #
 # CPU is the game process's own time (utime + stime from /proc) over a fixed
 # interval, so other work on the machine barely moves it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 BUILD="${1:-build/dev}"
+PARTS=" ${2:-offscreen window laps} "
+wants() { [[ "$PARTS" == *" $1 "* ]]; }
 GAME="$BUILD/src/app/tessera"
 [ -x "$GAME" ] || { echo "no $GAME: build the tessera target first" >&2; exit 1; }
 WORK="$(mktemp -d)"
@@ -35,6 +41,7 @@ grep -m1 "model name" /proc/cpuinfo | sed 's/.*: /cpu: /'
 echo "cores: $(nproc); load average: $(cut -d' ' -f1-3 /proc/loadavg)"
 echo "memory: $(awk '/MemTotal/ {printf "%.1f GB", $2 / 1048576}' /proc/meminfo)"
 
+if wants offscreen; then
 echo
 echo "== offscreen, software renderer, 1280 x 720, 1/60 s a frame"
 # Each run is one line of flags: the menus by themselves, a level, and the
@@ -49,11 +56,11 @@ for run in "${RUNS[@]}"; do
   # shellcheck disable=SC2086
   "$GAME" --offscreen --profile --data-dir "$(fresh_data offscreen-$RANDOM)" $run | sed -n '/^renderer/,$p'
 done
+fi
 
-if ! command -v Xvfb >/dev/null; then
+if ! command -v Xvfb >/dev/null && { wants window || wants laps; }; then
   echo
   echo "== real window: Xvfb is not installed, skipped"
-  exit 0
 fi
 
 # CPU % of one core and resident MB of PID over SECONDS.
@@ -68,30 +75,77 @@ cpu_of() {
   awk '/VmHWM/ {printf " (peak %.1f MB)\n", $2 / 1024}' "/proc/$pid/status"
 }
 
+# xvfb_open WIDTH HEIGHT: a fresh X screen (the display number of -displayfd in DISPLAY_NUMBER).
+xvfb_open() {
+  exec 3< <(Xvfb -displayfd 1 -screen 0 "${1}x${2}x24" -nolisten tcp 2>/dev/null & echo "pid $!"; wait)
+  local line
+  read -r line <&3
+  XVFB_PID="${line#pid }"
+  read -r DISPLAY_NUMBER <&3
+}
+
+xvfb_close() {
+  kill "$XVFB_PID" 2>/dev/null || true
+  XVFB_PID=""
+  exec 3<&-
+}
+
 # window WIDTH HEIGHT WAIT MEASURE LABEL FLAGS...: the game alone on a fresh X screen.
 window() {
   local w="$1" h="$2" wait="$3" measure="$4" label="$5"
   shift 5
-  exec 3< <(Xvfb -displayfd 1 -screen 0 "${w}x${h}x24" -nolisten tcp 2>/dev/null & echo "pid $!"; wait)
-  local line display=""
-  read -r line <&3
-  XVFB_PID="${line#pid }"
-  read -r display <&3
-  DISPLAY=":$display" "$GAME" --data-dir "$(fresh_data window-$RANDOM)" "$@" >/dev/null 2>&1 &
+  xvfb_open "$w" "$h"
+  DISPLAY=":$DISPLAY_NUMBER" "$GAME" --data-dir "$(fresh_data window-$RANDOM)" "$@" >/dev/null 2>&1 &
   local game=$!
   sleep "$wait"
   printf '%-44s ' "$label"
   if kill -0 "$game" 2>/dev/null; then cpu_of "$game" "$measure"; else echo "the game ended early"; fi
   kill "$game" 2>/dev/null || true
   wait "$game" 2>/dev/null || true
-  kill "$XVFB_PID" 2>/dev/null || true
-  XVFB_PID=""
-  exec 3<&-
+  xvfb_close
 }
 
+# laps WIDTH HEIGHT LABEL FLAGS...: 12 levels through the menus on a fresh X
+# screen; the resident memory after level 4 and level 12 (at the completed
+# dialog) and home at the end, and how much it grew from level 4 to 12.
+LAPS=12
+laps() {
+  local w="$1" h="$2" label="$3"
+  shift 3
+  xvfb_open "$w" "$h"
+  local out="$WORK/laps-$RANDOM.txt" status=0
+  DISPLAY=":$DISPLAY_NUMBER" timeout 1800 "$GAME" --data-dir "$(fresh_data laps-$RANDOM)" --tour --laps "$LAPS" "$@" \
+    >"$out" 2>&1 || status=$?
+  xvfb_close
+  if [ "$status" -ne 0 ]; then
+    printf '%-44s the tour ended with %s\n' "$label" "$status"
+    sed 's/^/    /' "$out" | tail -5
+    return
+  fi
+  local mb='s/.*: \([0-9.]*\) MB resident (peak \([0-9.]*\) MB).*/\1 \2/p'
+  local at4 at12 end
+  at4="$(sed -n "/memory after lap 4 of/$mb" "$out")"
+  at12="$(sed -n "/memory after lap $LAPS of/$mb" "$out")"
+  end="$(sed -n "/memory at the end/$mb" "$out")"
+  printf '%-44s ' "$label"
+  awk -v a="$at4" -v b="$at12" -v e="$end" 'BEGIN {
+    split(a, x, " "); split(b, y, " "); split(e, z, " ")
+    printf "level 4 %6.1f MB, level 12 %6.1f MB (%+.1f), home after %6.1f MB, peak %6.1f MB\n", x[1], y[1], y[1] - x[1], z[1], z[2]
+  }'
+}
+
+if wants window && command -v Xvfb >/dev/null; then
 echo
 echo "== real window under Xvfb ($(Xvfb -version 2>&1 | grep -m1 -i 'x.org x server' || echo Xvfb)), nothing touched, CPU over 10 s"
 window 1280 720 5 10 "home screen, 1280 x 720 window"
 window 2600 1300 5 10 "home screen, full screen 2600 x 1300" --fullscreen
 window 1280 720 8 10 "a level in play (board 47), 1280 x 720" --mode Normal --board 47
 window 2600 1300 8 10 "a level in play (board 47), full screen" --mode Normal --board 47 --fullscreen
+fi
+
+if wants laps && command -v Xvfb >/dev/null; then
+echo
+echo "== a long session under Xvfb: tessera --tour --laps $LAPS (boards 0 to 11 in Normal), resident memory"
+laps 1280 720 "12 levels, 1280 x 720 window"
+laps 2600 1300 "12 levels, full screen 2600 x 1300" --fullscreen
+fi

@@ -24,6 +24,9 @@ bool ParseWhole(std::string_view text, T& out) {
     return error == std::errc() && end == text.data() + text.size();
 }
 
+// Enough for a long session in one process; more is a typo.
+constexpr int MAX_LAPS = 1000;
+
 // A flag without a value that turns one option on.
 Apply TurnsOn(bool AppOptions::*option) {
     return [option](AppOptions& o, std::string_view) {
@@ -111,6 +114,17 @@ const std::vector<Flag>& Flags() {
          "board --board (0; it must be unlocked), the level played by itself, its menu button, home; exit 0 home "
          "again, 1 if a step does not arrive in time",
          TurnsOn(&AppOptions::tour)},
+        {"--laps", "N",
+         "with --tour: go round N times (1 to 1000), a level a lap, boards --board, --board+1, ...; after every other "
+         "level the completed dialog's next button leads on, after the rest the way home and back; each lap's end "
+         "prints the resident memory",
+         [](AppOptions& o, std::string_view v) {
+             int n = 0;
+             if (!ParseWhole(v, n) || n < 1 || n > MAX_LAPS)
+                 return "--laps wants a whole number from 1 to " + std::to_string(MAX_LAPS) + ", not '" + std::string(v) + "'";
+             o.laps = n;
+             return std::string();
+         }},
         {"--tour-to-result", nullptr, "with --tour: end at the level's completed dialog, which stays the last frame",
          TurnsOn(&AppOptions::tourToResult)},
         {"--ads-fail", nullptr, "make every advertisement load fail, to see the \"not available\" path and the retries",
@@ -176,6 +190,10 @@ ParseResult ParseCommandLine(const std::vector<std::string_view>& args) {
     }
     if (result.options.tour && result.options.demo) {
         result.error = "--tour plays its level by itself already; leave out --demo";
+        return result;
+    }
+    if (result.options.laps && !result.options.tour) {
+        result.error = "--laps goes with --tour";
         return result;
     }
     if (result.options.tourToResult && !result.options.tour) {

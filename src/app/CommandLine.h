@@ -34,6 +34,7 @@ struct AppOptions {
     // Walk the menus by touches; --mode and --board then choose what the tour plays.
     bool tour = false;
     bool tourToResult = false;  // the tour ends at the completed dialog
+    std::optional<int> laps;    // levels the tour plays in a row, one a lap; unset: one
     std::string picture;   // a saved picture to play (with --mode, --demo) instead of a board
     bool pictures = false;  // open "My pictures" first; with a picture, the painter on it
     bool StartsInLevel() const { return !tour && (mode || board || demo || (!picture.empty() && !pictures)); }

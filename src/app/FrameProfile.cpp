@@ -28,13 +28,22 @@ std::string FrameProfile::CurrentPhase() {
     }
 }
 
-double FrameProfile::ResidentMegabytes() {
+namespace {
+
+// A line of /proc/self/status in kB ("VmRSS:", "VmHWM:"), as MB.
+double StatusMegabytes(const char* field) {
     std::ifstream status("/proc/self/status");
+    const std::string name = field;
     std::string line;
     while (std::getline(status, line))
-        if (line.rfind("VmRSS:", 0) == 0) return std::atof(line.c_str() + 6) / 1024.0;
+        if (line.rfind(name, 0) == 0) return std::atof(line.c_str() + name.size()) / 1024.0;
     return 0;
 }
+
+}  // namespace
+
+double FrameProfile::ResidentMegabytes() { return StatusMegabytes("VmRSS:"); }
+double FrameProfile::PeakResidentMegabytes() { return StatusMegabytes("VmHWM:"); }
 
 void FrameProfile::Record(const std::string& phase, const Sample& sample, uint64_t frame) {
     auto it = std::find_if(phases.begin(), phases.end(), [&](const Phase& p) { return p.name == phase; });

@@ -16,6 +16,8 @@ public:
     static std::string CurrentPhase();
     // Resident memory of this process in MB (0 when it cannot be read).
     static double ResidentMegabytes();
+    // The most it has been resident since it started, in MB (0 when it cannot be read).
+    static double PeakResidentMegabytes();
 
     struct Sample {
         double seconds = 0;

@@ -28,6 +28,8 @@
 
 namespace {
 
+constexpr double MEGABYTE = 1024.0 * 1024.0;
+
 // The game's files are found from where the program itself lies, so an
 // installed copy runs from any folder and never reads a source tree: beside it
 // (the build tree links them there), or in the installed share folder.
@@ -138,7 +140,8 @@ int main(int argc, char** argv) {
     std::optional<menus::MenuTour> tour;
     if (options.tour)
         tour.emplace(menus::MenuTour::Options{static_cast<core::LevelMode>(options.mode.value_or(0)),
-                                              options.board.value_or(0), options.tourToResult});
+                                              options.board.value_or(0), options.tourToResult,
+                                              options.laps.value_or(1)});
     app::RegisterScenes();
     menus::MyPictures::Register(engine.GetPlatform().DataDir());
     if (options.StartsInLevel()) {
@@ -180,7 +183,24 @@ int main(int argc, char** argv) {
         if (!active.empty() && (shown.empty() || shown.back() != active)) shown.push_back(active);
         if (options.frames > 0 && engine.FrameCount() >= static_cast<uint64_t>(options.frames)) break;
         if ((levelStatus = launcher.ExitStatus())) break;
-        if (tour && (levelStatus = tour->Step())) break;
+        if (tour) {
+            const int lapsBefore = tour->LapsDone();
+            levelStatus = tour->Step();
+            // A long tour shows whether memory stays flat: lap by lap, and home after the last.
+            if (tour->LapsDone() != lapsBefore || levelStatus == 0) {
+                const std::string where = levelStatus ? std::string("at the end")
+                                                      : "after lap " + std::to_string(tour->LapsDone()) + " of " +
+                                                            std::to_string(options.laps.value_or(1));
+                const engine::sdl::SdlPlatform::PixelBytes held = sdl->HeldPixels();
+                std::printf("tessera: tour: memory %s: %.1f MB resident (peak %.1f MB); pictures %.1f MB, copies "
+                            "%.1f MB\n",
+                            where.c_str(), app::FrameProfile::ResidentMegabytes(),
+                            app::FrameProfile::PeakResidentMegabytes(), static_cast<double>(held.pictures) / MEGABYTE,
+                            static_cast<double>(held.copies) / MEGABYTE);
+                std::fflush(stdout);
+            }
+            if (levelStatus) break;
+        }
     }
 
     menus::MenuTour::sink = nullptr;  // it points into the platform the engine owned

@@ -20,6 +20,10 @@ const ImageSource& WhiteImage() {
     return white;
 }
 
+// The side of the picture that upright plain rectangles (and pictures of one
+// colour) are rasterised at: a few texels look the same drawn at any size.
+constexpr int PLAIN_TEXELS = 4;
+
 Vec2i PixelSize(Vec2 size) {
     return {std::max(1, static_cast<int>(std::lround(size.x))), std::max(1, static_cast<int>(std::lround(size.y)))};
 }
@@ -49,9 +53,10 @@ void DrawSprite(EngineState& s, const Camera& cam, SpriteRenderer& r) {
     const float ppu = cam.PixelsPerUnit();
     const Vec2 pixels{std::abs(r.size.x * scale.x) * ppu, std::abs(r.size.y * scale.y) * ppu};
     if (pixels.x < 0.5f || pixels.y < 0.5f || r.color.a <= 0) return;
-    const TextureInfo tex = s.textures->Image(r.cached, r.image, PixelSize(pixels), s.frame);
-    if (!tex.Valid()) return;
     const float angle = t.Rotation();
+    const Vec2i texels = r.plain && angle == 0 ? Vec2i{PLAIN_TEXELS, PLAIN_TEXELS} : PixelSize(pixels);
+    const TextureInfo tex = s.textures->Image(r.cached, r.image, texels, s.frame);
+    if (!tex.Valid()) return;
     const Vec2 shift{(0.5f - r.pivot.x) * r.size.x * scale.x, (0.5f - r.pivot.y) * r.size.y * scale.y};
     const Vec3 centerWorld{t.Position().xy() + Rotate(shift, angle), 0};
     DrawCommand cmd;
@@ -102,8 +107,12 @@ struct UiPass {
                 size.y = size.x / image.spriteAspect;
         }
         if (size.x < 0.5f || size.y < 0.5f) return;
-        const ImageSource& src = image.sprite.path.empty() && image.sprite.svgText.empty() ? WhiteImage() : image.sprite;
-        const TextureInfo tex = s.textures->Image(image.cached, src, PixelSize(size), s.frame);
+        const bool plain = image.sprite.path.empty() && image.sprite.svgText.empty();
+        // An upright plain rectangle looks the same from a few texels drawn
+        // at any size: a full-screen shade or curtain would otherwise hold a
+        // screen's worth of white pixels (and a tinted copy of them).
+        const Vec2i texels = plain && quad.angle == 0 ? Vec2i{PLAIN_TEXELS, PLAIN_TEXELS} : PixelSize(size);
+        const TextureInfo tex = s.textures->Image(image.cached, plain ? WhiteImage() : image.sprite, texels, s.frame);
         if (!tex.Valid()) return;
         DrawCommand cmd;
         cmd.texture = tex.id;

@@ -31,6 +31,9 @@ public:
     // each) in world units about the object's position, tinted by `color`.
     // Turning them costs nothing, where a big picture at a free angle is slow.
     std::vector<Vertex> mesh;
+    // The picture is one colour all over (a flat backdrop): upright, it is
+    // drawn from a few texels at any size instead of a screen's worth.
+    bool plain = false;
 
     Color GetColor() const override { return color; }
     void SetColor(Color c) override { color = c; }

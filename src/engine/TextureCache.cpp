@@ -149,6 +149,11 @@ TextureInfo TextureCache::Text(CachedImage& link, const std::string& text, int p
     return Fetch(link, true, text, bold, {pixelSize, 0}, frame, nullptr);
 }
 
+int64_t TextureCache::MaxBytes() const {
+    const Vec2i screen = platform.ScreenSize();
+    return std::max(MIN_BYTES, int64_t{SCREENS_HELD} * 4 * screen.x * screen.y);
+}
+
 void TextureCache::SceneChanged(uint64_t frame) {
     sceneStart = frame;
     sceneSweepAt = frame + SCENE_SETTLE_FRAMES;
@@ -172,7 +177,7 @@ void TextureCache::Sweep(uint64_t frame) {
         for (uint32_t i = 0; i < entries.size(); ++i)
             if (entries[i].generation && entries[i].lastUsed < sceneStart) Release(i);
     }
-    if (bytes > MAX_BYTES) {
+    if (const int64_t bound = MaxBytes(); bytes > bound) {
         // Oldest first, down to three quarters, so that the bound is not hit every frame.
         std::vector<uint32_t> order;
         for (uint32_t i = 0; i < entries.size(); ++i)
@@ -180,7 +185,7 @@ void TextureCache::Sweep(uint64_t frame) {
         std::sort(order.begin(), order.end(),
                   [this](uint32_t a, uint32_t b) { return entries[a].lastUsed < entries[b].lastUsed; });
         for (uint32_t i : order) {
-            if (bytes <= MAX_BYTES / 4 * 3 || entries[i].lastUsed >= frame) break;  // never what this frame drew
+            if (bytes <= bound / 4 * 3 || entries[i].lastUsed >= frame) break;  // never what this frame drew
             Release(i);
         }
     }

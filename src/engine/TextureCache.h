@@ -26,7 +26,15 @@ class TextureCache {
 public:
     static constexpr uint64_t RELEASE_AFTER_FRAMES = 90;
     static constexpr double FRAME_BUDGET_SECONDS = 0.006;
-    static constexpr int64_t MAX_BYTES = int64_t{64} << 20;
+    // The bound on pixels held scales with the screen, since every picture is
+    // rasterised at the size it is drawn: the biggest scene (a finished level
+    // under its dialog) holds about two and a half screens of pixels, and for
+    // the few frames of a scene change the old scene's pictures are held
+    // beside the new one's. So four screens, and never under MIN_BYTES: in a
+    // small window text and small icons make up more of it.
+    static constexpr int SCREENS_HELD = 4;
+    static constexpr int64_t MIN_BYTES = int64_t{32} << 20;
+    int64_t MaxBytes() const;
 
     // Seconds on a monotonic clock; tests give their own.
     using Clock = double (*)();

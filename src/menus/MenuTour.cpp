@@ -15,6 +15,7 @@
 #include "play/BlockGame.h"
 #include "play/GameUI.h"
 #include "ui/Button.h"
+#include "ui/Level.h"
 #include "ui/LevelCompletedDialog.h"
 #include "ui/ScreenTransition.h"
 
@@ -36,15 +37,27 @@ BoardButton* BoardButtonOf(const Pager& pager, int board) {
     return nullptr;
 }
 
-ui::Button* CompletedDialogMenuButton() {
+ui::LevelCompletedDialog* CompletedDialog() {
     const play::BlockGame* game = play::BlockGame::Current();
     const auto* screen = game ? dynamic_cast<const play::GameUI*>(game->gameUI) : nullptr;
     if (!screen || !screen->IsResultDialogOnScreen() || !screen->parentPanel) return nullptr;
     engine::GameObject* panel = screen->parentPanel->GetGameObject();
     for (int i = 0; i < panel->ChildCount(); ++i)
-        if (auto* dialog = panel->Child(i)->GetComponent<ui::LevelCompletedDialog>())
-            return dialog->menuButton.Get();
+        if (auto* dialog = panel->Child(i)->GetComponent<ui::LevelCompletedDialog>()) return dialog;
     return nullptr;
+}
+
+ui::Button* CompletedDialogMenuButton() {
+    ui::LevelCompletedDialog* dialog = CompletedDialog();
+    return dialog ? dialog->menuButton.Get() : nullptr;
+}
+
+// A level of the game scene that is not over yet: the one the next button led to.
+bool LevelUnderWay() {
+    const play::BlockGame* game = play::BlockGame::Current();
+    if (!game) return false;
+    const core::GameState state = game->GetGameState();
+    return state == core::GameState::Preparing || state == core::GameState::Running;
 }
 
 // Ready for a finger: its start-up done, nothing loading, no curtain or dialog in the way.
@@ -56,7 +69,7 @@ bool Ready(const ui::BaseUI* screen) {
 
 }  // namespace
 
-MenuTour::MenuTour(Options o) : options(o) { Enter(Stage::Home, "the home screen"); }
+MenuTour::MenuTour(Options o) : options(o), board(o.board) { Enter(Stage::Home, "the home screen"); }
 
 void MenuTour::Enter(Stage next, const char* what, float limit) {
     stage = next;
@@ -71,6 +84,19 @@ void MenuTour::Tap(engine::GameObject* object) {
     sink(engine::PointerPhase::Down, object->Rect()->ComputeScreenQuad().Center());
     fingerDown = true;
     tapped = true;
+}
+
+void MenuTour::LeaveCompletedDialog() {
+    const bool last = lapsDone >= options.laps;
+    if (!last) board = (board + 1) % ui::Level::LEVEL_COUNT;  // the boards form a ring, as the next button's do
+    ui::LevelCompletedDialog* dialog = CompletedDialog();
+    if (!last && lapsDone % 2 == 1 && dialog->nextButton) {
+        Tap(dialog->nextButton->GetGameObject());
+        Enter(Stage::NextLevel, "the next board's level");
+    } else {
+        Tap(dialog->menuButton->GetGameObject());
+        Enter(Stage::Selection, "the board selection after the level");
+    }
 }
 
 // The screen of this stage was seen ready a moment ago.
@@ -127,7 +153,7 @@ std::optional<int> MenuTour::Step() {
             break;
         case Stage::BoardsPage: {
             if (!arrive(Ready(selection) && !selection->pager->IsPageLoading())) break;
-            const int page = options.board / Pager::ITEMS_PER_PAGE;
+            const int page = board / Pager::ITEMS_PER_PAGE;
             Pager& pager = *selection->pager;
             if (pager.currentPage == page) {
                 Enter(Stage::ChooseBoard, "the board's button");
@@ -141,9 +167,9 @@ std::optional<int> MenuTour::Step() {
         }
         case Stage::ChooseBoard:
             if (!selection || !Ready(selection)) break;
-            if (BoardButton* button = BoardButtonOf(*selection->pager, options.board)) {
+            if (BoardButton* button = BoardButtonOf(*selection->pager, board)) {
                 if (button->IsLocked()) {
-                    std::fprintf(stderr, "tessera: tour: board %d is locked in this mode\n", options.board);
+                    std::fprintf(stderr, "tessera: tour: board %d is locked in this mode\n", board);
                     return 1;
                 }
                 Tap(button->GetGameObject());
@@ -152,14 +178,17 @@ std::optional<int> MenuTour::Step() {
             break;
         case Stage::Level:
             if (!arrive(CompletedDialogMenuButton() != nullptr)) break;
-            if (options.stopAtResult) {
+            ++lapsDone;
+            if (options.stopAtResult && lapsDone >= options.laps) {
                 std::printf("tessera: tour: the completed dialog is up\n");
                 std::fflush(stdout);
                 stage = Stage::Done;
                 return 0;
             }
-            Tap(CompletedDialogMenuButton()->GetGameObject());
-            Enter(Stage::Selection, "the board selection after the level");
+            LeaveCompletedDialog();
+            break;
+        case Stage::NextLevel:
+            if (LevelUnderWay()) Enter(Stage::Level, "the level and its completed dialog", LEVEL_TIME);
             break;
         case Stage::Selection:
             if (!arrive(Ready(selection) && !selection->pager->IsPageLoading())) break;
@@ -167,11 +196,15 @@ std::optional<int> MenuTour::Step() {
             Enter(Stage::HomeAgain, "the home screen again");
             break;
         case Stage::HomeAgain:
-            if (arrive(Ready(home))) {
-                std::printf("tessera: tour arrived home\n");
-                std::fflush(stdout);
-                stage = Stage::Done;
+            if (!arrive(Ready(home))) break;
+            if (lapsDone < options.laps) {
+                Enter(Stage::Home, "the home screen");
+                break;
             }
+            if (engine::Time::Now() < arrivedAt + HOME_LOOK_TIME) break;
+            std::printf("tessera: tour arrived home\n");
+            std::fflush(stdout);
+            stage = Stage::Done;
             break;
         case Stage::Done: break;
     }

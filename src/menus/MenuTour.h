@@ -4,6 +4,12 @@
 // board, the level played by itself, the completed dialog's menu button back
 // to the board selection, and home again.
 //
+// With more than one lap it plays a level a lap, the boards one after another
+// (each finished board unlocks the next): after every other level it goes on
+// by the completed dialog's next button, after the rest the whole way home and
+// back, as a child would do both. A long run in one process is what shows
+// whether memory stays flat.
+//
 // Touches go to `sink` (a platform that adds them to its events, or a real
 // mouse), the same way as the level's self-play sends its own; the level is
 // played by that self-play, so its sink must be set as well.
@@ -31,11 +37,15 @@ public:
     static constexpr float STEP_TIME = 60;        // seconds of game time for a menu step to arrive
     static constexpr float LEVEL_TIME = 20 * 60;  // for the level to be played and its dialog to come
     static constexpr float SETTLE_TIME = 0.4f;    // a child looks before touching
+    // Home at the end is looked at a while: the tour ends on the home screen
+    // settled, its start-up done and the last scene's pictures let go.
+    static constexpr float HOME_LOOK_TIME = 2;
 
     struct Options {
         core::LevelMode mode = core::LevelMode::Normal;
         int board = 0;
-        bool stopAtResult = false;  // end once the completed dialog is up, instead of going home
+        bool stopAtResult = false;  // end once the last completed dialog is up, instead of going home
+        int laps = 1;               // levels played, one a lap
     };
 
     explicit MenuTour(Options options);
@@ -46,6 +56,9 @@ public:
     std::optional<int> Step();
     // What the tour is doing, or what did not arrive.
     const std::string& Doing() const { return doing; }
+    // Laps whose level was completed; the board the current lap plays.
+    int LapsDone() const { return lapsDone; }
+    int Board() const { return board; }
 
 private:
     enum class Stage {
@@ -56,6 +69,7 @@ private:
         BoardsPage,    // back to the page of the board
         ChooseBoard,   // the board is pressed
         Level,         // the level plays itself until its completed dialog is up
+        NextLevel,     // the dialog's next button was pressed: the next board's level comes
         Selection,     // back on the board selection by the dialog's menu button
         HomeAgain,     // the home button leads home
         Done,
@@ -65,6 +79,8 @@ private:
     void Tap(engine::GameObject* object);
     void Enter(Stage next, const char* what, float limit = STEP_TIME);
     bool Settled() const;
+    // The completed dialog of this lap's level is up: on by its next button, or by its menu button.
+    void LeaveCompletedDialog();
 
     Options options;
     Stage stage = Stage::Home;
@@ -73,6 +89,9 @@ private:
     float arrivedAt = -1;  // when the current stage's screen was first seen ready
     bool fingerDown = false;
     bool tapped = false;   // this stage's touch was made
+    int lapsDone = 0;
+    int board = 0;
+    const void* finishedGame = nullptr;  // the level whose dialog the next button left
 };
 
 }  // namespace menus

@@ -74,7 +74,12 @@ engine::GameObject* BuildRaysBackground(engine::GameObject* parent) {
         sprite->sortingOrder = core::Constants::MAX_SORTING_ORDER + order;
         return sprite;
     };
-    rays->backgroundRenderer = addSprite("Backdrop", "sprites/vfx/rays_backdrop.svg", {19.2f, 10.8f}, 1);
+    // The dusk that dims the level behind the rays: one colour all over.
+    engine::SpriteRenderer* backdrop = addSprite("Backdrop", "", {19.2f, 10.8f}, 1);
+    backdrop->image.svgText = R"(<svg xmlns="http://www.w3.org/2000/svg" width="4" height="4">)"
+                              R"(<rect width="4" height="4" fill="#1B2A5A" fill-opacity="0.75"/></svg>)";
+    backdrop->plain = true;
+    rays->backgroundRenderer = backdrop;
     engine::SpriteRenderer* turning = addSprite("Rays", "", {12, 12}, 2);
     turning->mesh = effects::RaysMesh(12);
     rays->raysRenderer = turning;

@@ -1,6 +1,7 @@
 #include "play/LevelLauncher.h"
 
 #include <cstdio>
+#include <string>
 
 #include "engine/GameObject.h"
 #include "engine/Scenes.h"
@@ -25,6 +26,13 @@ const char* ModeName(core::LevelMode mode) {
     return "?";
 }
 
+// "board 3 (Normal)": the level's own board and mode, since a tour plays boards one after another.
+std::string BoardPlayed(const LevelLauncher::Options& options) {
+    const ui::Level* level = ui::Level::Instance();
+    return "board " + std::to_string(level ? level->BoardIndex() : options.board) + " (" +
+           ModeName(level ? level->Mode() : options.mode) + ")";
+}
+
 }  // namespace
 
 LevelLauncher::LevelLauncher(Options o) : options(o) {
@@ -37,8 +45,7 @@ LevelLauncher::LevelLauncher(Options o) : options(o) {
                 std::printf("tessera: picture %s (%s) completed: score %d, %d stars\n", level->Picture()->name.c_str(),
                             ModeName(options.mode), score, stars);
             else
-                std::printf("tessera: board %d (%s) completed: score %d, %d stars\n", options.board,
-                            ModeName(options.mode), score, stars);
+                std::printf("tessera: %s completed: score %d, %d stars\n", BoardPlayed(options).c_str(), score, stars);
             std::fflush(stdout);
         },
         this);
@@ -46,7 +53,7 @@ LevelLauncher::LevelLauncher(Options o) : options(o) {
         [this] {
             failed = true;
             endedAt = engine::Time::Now();
-            std::printf("tessera: board %d (%s) failed: the time ran out\n", options.board, ModeName(options.mode));
+            std::printf("tessera: %s failed: the time ran out\n", BoardPlayed(options).c_str());
             std::fflush(stdout);
         },
         this);

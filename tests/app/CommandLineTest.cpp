@@ -82,6 +82,10 @@ TEST(CommandLine, BadInputIsOneLineNamingTheProblem) {
         {{"--offscreen", "--demo", "--real-mouse"}, "--real-mouse"},
         {{"--tour", "--demo"}, "--demo"},
         {{"--tour-to-result"}, "--tour-to-result"},
+        {{"--laps", "12"}, "--laps goes with --tour"},
+        {{"--tour", "--laps", "0"}, "'0'"},
+        {{"--tour", "--laps", "1001"}, "1001"},
+        {{"--tour", "--laps", "3x"}, "3x"},
         // The next flag is not a value: no folder named "--demo".
         {{"--data-dir", "--demo"}, "--data-dir needs a value"},
         {{"--data-dir=--demo"}, "--data-dir needs a value"},
@@ -108,12 +112,13 @@ TEST(CommandLine, TourKeepsTheMenusWithItsModeAndBoard) {
     EXPECT_EQ(r.options.mode, 3);
     EXPECT_EQ(r.options.board, 7);
     EXPECT_TRUE(Parse({"--mode", "Hard"}).options.StartsInLevel());
+    EXPECT_EQ(Parse({"--tour", "--laps=12"}).options.laps, 12);
 }
 
 TEST(CommandLine, UsageListsEveryFlag) {
     const std::string usage = app::Usage();
     for (const char* flag : {"--offscreen", "--data-dir DIR", "--fixed-step", "--frames N", "--screenshot FILE",
-                             "--seed N", "--fullscreen", "--windowed", "--ads-fail", "--tour", "--help", "--version",
+                             "--seed N", "--fullscreen", "--windowed", "--ads-fail", "--tour", "--laps N", "--help", "--version",
                              "--profile", "--renderer NAME"})
         EXPECT_NE(usage.find(flag), std::string::npos) << flag;
 }

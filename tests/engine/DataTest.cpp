@@ -151,12 +151,17 @@ TEST_F(EngineTest, RandomRangesKeepTheirEnds) {
     EXPECT_EQ(Random::Range(0, 1000000), first);
 }
 
-TEST_F(EngineTest, SpritesAreRasterisedOnceAtTheirDrawnSizeAndReleasedWhenUnused) {
-    GameObject::Create("camera")->AddComponent<Camera>()->orthographicSize = 5.4f;  // 50 px per unit
-    auto* g = GameObject::Create("sprite");
-    auto* s = g->AddComponent<SpriteRenderer>();
+// A sprite of the block picture at `size` world units, under a camera of 50 px per unit.
+SpriteRenderer* BlockSprite(Vec2 size) {
+    GameObject::Create("camera")->AddComponent<Camera>()->orthographicSize = 5.4f;
+    auto* s = GameObject::Create("sprite")->AddComponent<SpriteRenderer>();
     s->image.path = "sprites/block.svg";
-    s->size = {2, 1};
+    s->size = size;
+    return s;
+}
+
+TEST_F(EngineTest, SpritesAreRasterisedOnceAtTheirDrawnSizeAndReleasedWhenUnused) {
+    GameObject* g = BlockSprite({2, 1})->GetGameObject();
     eng->RunFrames(5);
     EXPECT_EQ(fake->TexturesMade(), 1);
     ASSERT_EQ(fake->DrawCallsLastFrame(), 1);
@@ -168,6 +173,31 @@ TEST_F(EngineTest, SpritesAreRasterisedOnceAtTheirDrawnSizeAndReleasedWhenUnused
     g->SetActive(false);
     eng->RunFrames(200);
     EXPECT_EQ(fake->LiveTextures(), 0);
+}
+
+// A picture of one colour all over (a dimming backdrop) is rasterised at a few
+// texels and drawn at its size; it grows without a new picture. Turned, it
+// has one of its own size, since a few texels turned would blur its edges.
+TEST_F(EngineTest, PlainSpritesAreAFewTexelsDrawnAtTheirSize) {
+    SpriteRenderer* s = BlockSprite({19.2f, 10.8f});
+    s->plain = true;
+    GameObject* g = s->GetGameObject();
+    eng->RunFrames(3);
+    auto drawnSize = [this](Vec2 expected) {
+        const Vec2 size = fake->LastFrame().at(0).size;
+        EXPECT_NEAR(size.x, expected.x, 0.01f);
+        EXPECT_NEAR(size.y, expected.y, 0.01f);
+    };
+    ASSERT_EQ(fake->DrawCallsLastFrame(), 1);
+    drawnSize({960, 540});
+    EXPECT_EQ(fake->TextureSize(fake->LastFrame()[0].texture), (engine::Vec2i{4, 4}));
+    g->GetTransform().SetLocalScale({2, 2, 1});
+    eng->RunFrames(3);
+    drawnSize({1920, 1080});
+    EXPECT_EQ(fake->TexturesMade(), 1);
+    g->GetTransform().SetLocalRotation(10);
+    eng->RunFrames(3);
+    EXPECT_EQ(fake->TextureSize(fake->LastFrame()[0].texture), (engine::Vec2i{1920, 1080}));
 }
 
 // Pictures drawn from a board's cells are SVG texts of many kilobytes, cached

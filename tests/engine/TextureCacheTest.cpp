@@ -60,13 +60,48 @@ TEST(TextureCache, HeldPixelsStayUnderTheBoundAndTheFrameKeepsWhatItDraws) {
         cache.BeginFrame();
         ASSERT_TRUE(cache.Image(links[frame - 1], Picture(static_cast<int>(frame)), big, frame).Valid());
         cache.Sweep(frame);
-        EXPECT_LE(cache.Bytes(), TextureCache::MAX_BYTES) << "frame " << frame;
+        EXPECT_LE(cache.Bytes(), cache.MaxBytes()) << "frame " << frame;
         EXPECT_EQ(platform.LiveTextures(), cache.Size()) << "what the cache lets go is released";
     }
     cache.BeginFrame();
     const auto last = cache.Image(links[11], Picture(12), big, 13);
     EXPECT_EQ(platform.TexturesMade(), 12) << "the newest picture was kept";
     EXPECT_TRUE(last.Valid());
+}
+
+// Pictures are rasterised at the screen's size: the bound follows it, so a big
+// screen does not make every scene over the bound and a small one holds less.
+TEST(TextureCache, TheBoundFollowsTheScreen) {
+    struct Case {
+        Vec2i screen;
+        int64_t bound;
+    };
+    const Case cases[] = {
+        {{320, 240}, TextureCache::MIN_BYTES},
+        {{1280, 720}, TextureCache::MIN_BYTES},
+        {{2600, 1300}, int64_t{4} * 4 * 2600 * 1300},
+        {{3840, 2160}, int64_t{4} * 4 * 3840 * 2160},
+    };
+    for (const Case& c : cases) {
+        engine::HeadlessPlatform::Options options;
+        options.screen = c.screen;
+        engine::HeadlessPlatform platform(options);
+        TextureCache cache(platform);
+        EXPECT_EQ(cache.MaxBytes(), c.bound) << c.screen.x << " x " << c.screen.y;
+    }
+    // At 3840 x 2160 eight full-screen pictures (32 MB each) stay under the bound as they come.
+    engine::HeadlessPlatform::Options options;
+    options.screen = {3840, 2160};
+    engine::HeadlessPlatform platform(options);
+    TextureCache cache(platform);
+    std::vector<CachedImage> links(8);
+    for (uint64_t frame = 1; frame <= 8; ++frame) {
+        cache.BeginFrame();
+        ASSERT_TRUE(cache.Image(links[frame - 1], Picture(static_cast<int>(frame)), options.screen, frame).Valid());
+        cache.Sweep(frame);
+        EXPECT_LE(cache.Bytes(), cache.MaxBytes()) << "frame " << frame;
+    }
+    EXPECT_GE(cache.Size(), 3) << "a scene's few screens of pictures are held";
 }
 
 TEST(TextureCache, ASceneChangeLetsGoOfWhatTheNewSceneDoesNotDraw) {

@@ -195,6 +195,25 @@ TEST_F(Ui, TextShownAtASteadyScaleIsLaidOutAtItAndAnAnimatedScaleIsStretched) {
 
 namespace {
 
+// A plain rectangle (an Image with no picture) looks the same from a few
+// texels at any size: a full-screen shade must not hold a screen of white.
+// Turned, it keeps a picture of its own size (a few texels turned would blur).
+TEST_F(Ui, UprightPlainRectanglesShareAFewTexelsAtAnySize) {
+    Panel(canvas, {}, {960, 540})->GetComponent<Image>()->color = {0, 0, 0, 0.5f};
+    Panel(canvas, {100, 50}, {301, 77});
+    GameObject* turned = Panel(canvas, {-200, 0}, {120, 40});
+    turned->GetTransform().SetLocalRotation(30);
+    eng->RunFrame();
+    eng->RunFrame();  // pictures asked for in one frame may come in the next
+    const auto& drawn = fake->LastFrame();
+    ASSERT_EQ(drawn.size(), 3u);
+    EXPECT_EQ(drawn[0].size, (Vec2{960, 540})) << "drawn at its size";
+    EXPECT_EQ(fake->TextureSize(drawn[0].texture), (engine::Vec2i{4, 4}));
+    EXPECT_EQ(drawn[1].texture, drawn[0].texture) << "one few-texel picture for every upright plain rectangle";
+    EXPECT_EQ(drawn[1].size, (Vec2{301, 77}));
+    EXPECT_EQ(fake->TextureSize(drawn[2].texture), (engine::Vec2i{120, 40}));
+}
+
 // Canvases are drawn by sorting order, those of equal order in the order they came.
 TEST_F(Ui, CanvasesDrawBySortingOrderAndTiesInCreationOrder) {
     Panel(canvas, {}, {10, 10})->GetComponent<Image>()->color = {0, 0, 0, 1};  // order 0, first

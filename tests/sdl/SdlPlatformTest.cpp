@@ -6,6 +6,7 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <functional>
@@ -420,6 +421,55 @@ TEST_F(SdlPlatformTest, APictureUnderAnOpaquePanelShowsAllAroundIt) {
     SDL_FreeSurface(f);
 }
 
+// A plain rectangle drawn from a few white texels looks as one drawn from a
+// picture rasterised at its size: opaque, translucent, tinted, clipped, and
+// off whole pixels. Only the few texels are held.
+TEST_F(SdlPlatformTest, APlainRectangleFromAFewTexelsLooksAsOneRasterisedAtItsSize) {
+    constexpr const char* WHITE =
+        R"(<svg xmlns="http://www.w3.org/2000/svg" width="4" height="4"><rect width="4" height="4" fill="#ffffff"/></svg>)";
+    struct Case {
+        const char* what;
+        engine::Vec2 center, size;
+        Color tint;
+        bool clip;
+    };
+    const Case cases[] = {
+        {"the whole screen, opaque", {160, 90}, {320, 180}, {0.2f, 0.6f, 1, 1}, false},
+        {"a shade over the picture", {160, 90}, {320, 180}, {0, 0, 0, 0.45f}, false},
+        {"off whole pixels", {100.3f, 60.6f}, {62.7f, 22.7f}, {1, 0.5f, 0, 0.8f}, false},
+        {"clipped", {150, 80}, {200, 100}, {0.3f, 1, 0.3f, 0.9f}, true},
+    };
+    const auto halves = platform->LoadImage({"", HALVES_SVG}, 200, 100);
+    const auto few = platform->LoadImage({"", WHITE}, 4, 4);
+    const int64_t heldBefore = platform->HeldPixels().pictures;
+    for (const Case& c : cases) {
+        const auto sized = platform->LoadImage({"", WHITE}, static_cast<int>(std::lround(c.size.x)),
+                                               static_cast<int>(std::lround(c.size.y)));
+        auto plain = [&](engine::TextureInfo t) {
+            engine::DrawCommand d = Quad(t, c.center);
+            d.size = c.size;
+            d.tint = c.tint;
+            d.clip = c.clip;
+            d.clipRect = {100, 40, 90, 50};
+            return d;
+        };
+        SDL_Surface* expected = Frame({Quad(halves, {160, 90}), plain(sized)});
+        SDL_Surface* seen = Frame({Quad(halves, {160, 90}), plain(few)});
+        int worst = 0;
+        for (int y = 0; y < H; ++y)
+            for (int x = 0; x < W; ++x) {
+                const Rgb a = At(expected, x, y), b = At(seen, x, y);
+                worst = std::max({worst, std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+            }
+        EXPECT_LE(worst, 1) << c.what;  // blending rounds its own way by a step at most
+        SDL_FreeSurface(expected);
+        SDL_FreeSurface(seen);
+        platform->ReleaseTexture(sized.id);
+    }
+    EXPECT_EQ(platform->HeldPixels().pictures, heldBefore) << "the sized pictures are gone, the few texels stay";
+    EXPECT_EQ(platform->ScaledCopies(), 0u) << "a plain rectangle is filled, not scaled";
+}
+
 // Two platforms draw the same last frame: one over the frames before it
 // (drawn again only in part, or from its kept still beginning), the other
 // from nothing. Every pixel must agree.
@@ -459,6 +509,17 @@ protected:
         c.angle = angle;
         c.tint = tint;
         return c;
+    }
+    // Six shaded blades turned by `a` radians, reaching past the 200 x 120 screen.
+    static std::vector<engine::Vertex> Fan(float a) {
+        std::vector<engine::Vertex> fan;
+        for (int k = 0; k < 6; ++k) {
+            const float b = a + static_cast<float>(k) * 1.047f;
+            fan.push_back({{100, 60}, {1, 1, 0.5f, 0.8f}});
+            fan.push_back({{100 + 150 * std::cos(b), 60 + 150 * std::sin(b)}, {1, 0.8f, 0.2f, 0}});
+            fan.push_back({{100 + 150 * std::cos(b + 0.3f), 60 + 150 * std::sin(b + 0.3f)}, {1, 0.8f, 0.2f, 0}});
+        }
+        return fan;
     }
     // Draws frames 0..last of `scene` on one platform, only the last on another.
     // `tolerance`: how far a channel may be off (a tint baked into a copy
@@ -551,13 +612,7 @@ TEST_F(SdlPlatformRedraw, AFrameOverItsKeptStillBeginningLooksAsOneDrawnWhole) {
     ExpectSameLastFrame(
         [](SdlPlatform& p, engine::TextureInfo t, int i) {
             const float a = 0.3f * static_cast<float>(i);
-            std::vector<engine::Vertex> fan;
-            for (int k = 0; k < 6; ++k) {
-                const float b = a + static_cast<float>(k) * 1.047f;
-                fan.push_back({{100, 60}, {1, 1, 0.5f, 0.8f}});
-                fan.push_back({{100 + 150 * std::cos(b), 60 + 150 * std::sin(b)}, {1, 0.8f, 0.2f, 0}});
-                fan.push_back({{100 + 150 * std::cos(b + 0.3f), 60 + 150 * std::sin(b + 0.3f)}, {1, 0.8f, 0.2f, 0}});
-            }
+            const std::vector<engine::Vertex> fan = Fan(a);
             p.BeginFrame({0.1f, 0.2f, 0.3f, 1});
             for (int k = 0; k < 5; ++k)
                 p.Draw(Quad(t, {30.0f + 30.0f * static_cast<float>(k), 30}, 0, {1, 1, 1, 0.5f + 0.1f * static_cast<float>(k)}));
@@ -566,6 +621,30 @@ TEST_F(SdlPlatformRedraw, AFrameOverItsKeptStillBeginningLooksAsOneDrawnWhole) {
             p.EndFrame();
         },
         3, [](const SdlPlatform& p) { EXPECT_GE(p.FramesOverKept(), 2u); });
+}
+
+TEST_F(SdlPlatformRedraw, AKeptStillBeginningLetGoWhenIdleIsMadeAgainAndLooksTheSame) {
+    // Whole frames over a still beginning (a turning fan over everything),
+    // then a long still screen, then whole frames again.
+    const int turning = 4, still = SdlPlatform::UNDER_IDLE_FRAMES + 10;
+    std::vector<int64_t> copies;
+    auto scene = [&](SdlPlatform& p, engine::TextureInfo t, int i) {
+        const float a = 0.3f * static_cast<float>(i < turning ? i : i < turning + still ? turning : i - still);
+        const std::vector<engine::Vertex> fan = Fan(a);
+        p.BeginFrame({0.1f, 0.2f, 0.3f, 1});
+        for (int k = 0; k < 5; ++k) p.Draw(Quad(t, {30.0f + 30.0f * static_cast<float>(k), 30}, 0, Color::White()));
+        p.DrawTriangles(fan);
+        p.EndFrame();
+        if (i == turning - 1 || i == turning + still - 1) copies.push_back(p.HeldPixels().copies);
+    };
+    const int last = turning + still + 3;
+    ExpectSameLastFrame(scene, last, [&](const SdlPlatform& p) {
+        ASSERT_EQ(copies.size(), 2u);
+        EXPECT_GE(copies[0], int64_t{4} * 200 * 120) << "kept while whole frames start from it";
+        EXPECT_EQ(copies[1], 0) << "let go on the still screen";
+        EXPECT_GE(p.HeldPixels().copies, int64_t{4} * 200 * 120) << "made again";
+        EXPECT_GE(p.FramesOverKept(), 4u);
+    });
 }
 
 }  // namespace

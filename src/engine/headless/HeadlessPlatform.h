@@ -56,7 +56,7 @@ public:
     void ClearPlayedSounds() { played.clear(); }
     int LiveTextures() const { return static_cast<int>(textures.size()); }
     int TexturesMade() const { return texturesMade; }
-    // The pixel size a texture was made at ({0, 0} when there is none).
+    // The pixel size a live texture was made at; zero when there is none.
     Vec2i TextureSize(TextureId id) const {
         auto it = textures.find(id);
         return it == textures.end() ? Vec2i{} : it->second;

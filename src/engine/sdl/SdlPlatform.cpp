@@ -2,6 +2,9 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include <algorithm>
 #include <chrono>
@@ -11,6 +14,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <optional>
 #include <stdexcept>
 #include <thread>
 
@@ -91,6 +95,39 @@ RectI SolidInside(SDL_Surface* surface) {
     return solid;
 }
 
+// The one colour of a tiny picture whose texels are all alike (a plain
+// rectangle's), straight alpha; none for anything else.
+std::optional<Color> UniformColor(SDL_Surface* surface) {
+    constexpr int TINY = 8 * 8;  // bigger pictures are drawn at their size anyway
+    if (surface->w * surface->h > TINY || surface->w <= 0 || surface->h <= 0 || surface->format->BytesPerPixel != 4 ||
+        SDL_LockSurface(surface) != 0)
+        return std::nullopt;
+    const Uint32 first = *static_cast<const Uint32*>(surface->pixels);
+    bool alike = true;
+    for (int y = 0; y < surface->h && alike; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) + y * surface->pitch);
+        for (int x = 0; x < surface->w && alike; ++x) alike = row[x] == first;
+    }
+    SDL_UnlockSurface(surface);
+    if (!alike) return std::nullopt;
+    Uint8 r = 0, g = 0, b = 0, a = 0;
+    SDL_GetRGBA(first, surface->format, &r, &g, &b, &a);
+    return Color{r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f};
+}
+
+// Pictures' pixels are big blocks that come and go with every scene. glibc
+// hands out blocks from 128 kB up as their own mappings, returned to the
+// system when freed, but after the first such block is freed it raises that
+// bound to the freed size (up to 32 MB): from then on full-screen pictures
+// are carved from the heap, whose freed holes stay resident. A fixed bound
+// keeps every picture's pixels their own mapping, given back as it goes.
+void KeepPixelsMapped() {
+#ifdef __GLIBC__
+    constexpr int OWN_MAPPING_FROM = 128 * 1024;
+    mallopt(M_MMAP_THRESHOLD, OWN_MAPPING_FROM);
+#endif
+}
+
 // Scales a bitmap once, at load, so frames copy it 1:1.
 SDL_Surface* ScaledCopy(SDL_Surface* source, int width, int height) {
     SDL_Surface* argb = SDL_ConvertSurfaceFormat(source, SDL_PIXELFORMAT_ARGB8888, 0);
@@ -117,6 +154,7 @@ SDL_Surface* RasteriseSvg(const std::string& svgText, int width, int height) {
 }  // namespace
 
 SdlPlatform::SdlPlatform(SdlOptions opts) : options(std::move(opts)), clock(options.fixedStep || options.offscreen) {
+    KeepPixelsMapped();
     if (options.offscreen) {
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
         SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
@@ -516,6 +554,7 @@ TextureInfo SdlPlatform::AddTexture(SDL_Surface* surface) {
     }
     if (!texture) texture = SDL_CreateTextureFromSurface(renderer, surface);
     const RectI solid = !texture ? RectI{} : opaque ? RectI{0, 0, w, h} : SolidInside(surface);
+    const std::optional<Color> uniform = texture ? UniformColor(surface) : std::nullopt;
     SDL_FreeSurface(surface);
     if (!texture) return {};
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
@@ -528,6 +567,8 @@ TextureInfo SdlPlatform::AddTexture(SDL_Surface* surface) {
     entry.readable = readable;
     entry.solid = solid;
     entry.opaque = opaque;
+    entry.uniform = uniform.has_value();
+    entry.color = uniform.value_or(Color::White());
     textures[id] = entry;
     return {id, w, h};
 }
@@ -541,6 +582,28 @@ void SdlPlatform::FreeTexture(Texture& texture) {
         if (turned) SDL_DestroyTexture(turned);
     for (SDL_Texture* turned : texture.angledTinted)
         if (turned) SDL_DestroyTexture(turned);
+}
+
+namespace {
+
+int64_t BytesOf(SDL_Texture* texture) {
+    int w = 0, h = 0;
+    if (!texture || SDL_QueryTexture(texture, nullptr, nullptr, &w, &h) != 0) return 0;
+    return int64_t{4} * w * h;
+}
+
+}  // namespace
+
+SdlPlatform::PixelBytes SdlPlatform::HeldPixels() const {
+    PixelBytes held;
+    for (const auto& [id, texture] : textures) {
+        held.pictures += int64_t{4} * texture.width * texture.height;
+        held.copies += BytesOf(texture.tinted);
+        for (SDL_Texture* turned : texture.turned) held.copies += BytesOf(turned);
+        for (SDL_Texture* turned : texture.angled) held.copies += BytesOf(turned);
+    }
+    held.copies += BytesOf(under);
+    return held;
 }
 
 SDL_Surface* SdlPlatform::LockPixels(Texture& texture) {
@@ -845,7 +908,16 @@ void SdlPlatform::SetClip(bool clip, const RectI& rect) {
     SDL_RenderSetClipRect(renderer, &sdlRect);
 }
 
-void SdlPlatform::BeginFrame(Color clear) { frame.Begin(clear); }
+void SdlPlatform::BeginFrame(Color clear) {
+    frame.Begin(clear);
+    if (under && ++underIdle > UNDER_IDLE_FRAMES) DropUnder();
+}
+
+void SdlPlatform::DropUnder() {
+    SDL_DestroyTexture(under);
+    under = nullptr;
+    underCalls.Begin({});  // made again, from the frame then, when whole frames need it
+}
 
 void SdlPlatform::Draw(const DrawCommand& command) {
     if (command.tint.a <= 0 || command.size.x <= 0 || command.size.y <= 0) return;
@@ -979,6 +1051,7 @@ size_t SdlPlatform::DrawStillBeginning() {
     SetClip(false, {});
     SDL_SetTextureBlendMode(under, SDL_BLENDMODE_NONE);
     SDL_RenderCopy(renderer, under, nullptr, nullptr);
+    underIdle = 0;
     ++framesOverKept;
     return underCalls.calls.size();
 }
@@ -992,10 +1065,17 @@ void SdlPlatform::FindCovers() {
         auto it = textures.find(c.texture);
         if (it == textures.end() || it->second.solid.width <= 0) continue;
         const Texture& tex = it->second;
-        const PixelSpan across = SnapSpan(c.center.x - c.size.x * 0.5f, c.size.x, tex.width);
-        const PixelSpan down = SnapSpan(static_cast<float>(outputSize.y) - (c.center.y + c.size.y * 0.5f), c.size.y, tex.height);
-        if (across.length != tex.width || down.length != tex.height) continue;  // scaled: not worth the care
-        RectI covered{across.start + tex.solid.x, down.start + tex.solid.y, tex.solid.width, tex.solid.height};
+        RectI covered;
+        if (tex.uniform) {
+            // A plain opaque rectangle hides all that lies under it, at any size.
+            covered = PlainRect(c);
+        } else {
+            const PixelSpan across = SnapSpan(c.center.x - c.size.x * 0.5f, c.size.x, tex.width);
+            const PixelSpan down =
+                SnapSpan(static_cast<float>(outputSize.y) - (c.center.y + c.size.y * 0.5f), c.size.y, tex.height);
+            if (across.length != tex.width || down.length != tex.height) continue;  // scaled: not worth the care
+            covered = {across.start + tex.solid.x, down.start + tex.solid.y, tex.solid.width, tex.solid.height};
+        }
         if (c.clip) {
             // The clip stands on the lower-left corner; ours hang from the top.
             const RectI& k = c.clipRect;
@@ -1051,6 +1131,26 @@ bool SdlPlatform::FillInSurface(const Vertex* corners, size_t count, bool clip, 
     return true;
 }
 
+RectI SdlPlatform::PlainRect(const DrawCommand& command) const {
+    // Placed as a picture rasterised at the drawn size would be copied.
+    const float left = command.center.x - command.size.x * 0.5f;
+    const float top = static_cast<float>(outputSize.y) - (command.center.y + command.size.y * 0.5f);
+    const PixelSpan across = SnapSpan(left, command.size.x, std::max(1, static_cast<int>(std::lround(command.size.x))));
+    const PixelSpan down = SnapSpan(top, command.size.y, std::max(1, static_cast<int>(std::lround(command.size.y))));
+    return {across.start, down.start, across.length, down.length};
+}
+
+void SdlPlatform::FillPlain(const Texture& texture, const DrawCommand& command) {
+    const Color c = texture.color, t = command.tint;
+    const Uint8 alpha = ToByte(c.a * t.a);
+    const RectI r = PlainRect(command);
+    const SDL_Rect rect{r.x, r.y, r.width, r.height};
+    SDL_SetRenderDrawColor(renderer, ToByte(c.r * t.r), ToByte(c.g * t.g), ToByte(c.b * t.b), alpha);
+    SDL_SetRenderDrawBlendMode(renderer, alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_RenderFillRect(renderer, &rect);
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+}
+
 void SdlPlatform::DrawNow(const DrawCommand& command, const RectI& hidden) {
     auto it = textures.find(command.texture);
     if (it == textures.end()) return;
@@ -1061,6 +1161,11 @@ void SdlPlatform::DrawNow(const DrawCommand& command, const RectI& hidden) {
         SetClip(true, inside);
     } else {
         SetClip(command.clip, command.clipRect);
+    }
+
+    if (tex.uniform && command.angle == 0) {
+        FillPlain(tex, command);
+        return;
     }
 
     // Whole quarter turns of a whole picture: a turned copy, drawn unrotated.

@@ -111,6 +111,17 @@ public:
     uint64_t ScaledCopies() const { return scaledCopies; }
     uint64_t TurnedCopies() const { return turnedCopies; }
     bool SaveScreenshot(const std::string& path) override;
+    // Bytes of pixels held now: the pictures themselves, and what is made
+    // from them (turned and tinted copies, the kept still beginning).
+    struct PixelBytes {
+        int64_t pictures = 0;
+        int64_t copies = 0;
+    };
+    PixelBytes HeldPixels() const;
+    // The kept still beginning is a screen's worth of pixels: it is let go
+    // once this many frames have not started from it (a home screen whose
+    // drifting squares are drawn only in part), and made again when needed.
+    static constexpr int UNDER_IDLE_FRAMES = 120;
 
     int LoadSound(const std::string& path) override;
     void PlaySound(int soundId, float volume) override;
@@ -144,6 +155,11 @@ private:
         // Every pixel opaque (backdrops): drawn at full opacity it is copied
         // without blending, several times faster on the software renderer.
         bool opaque = false;
+        // A few texels of one colour (a plain rectangle's picture): drawn
+        // upright at any size as a filled rectangle of that colour, which
+        // looks the same as the scaled copy and costs no scaling.
+        bool uniform = false;
+        Color color;  // of a uniform texture
         // Big pictures: a rectangle (texels from the top-left) where every
         // pixel is opaque, such as a panel inside its rounded corners. Whatever
         // lies under it when it is drawn need not be drawn. Empty when none.
@@ -165,6 +181,9 @@ private:
     // `hidden` (top-left pixels): where an opaque picture drawn later covers
     // it; an unscaled upright copy leaves that part out.
     void DrawNow(const DrawCommand& command, const RectI& hidden = {});
+    // A uniform texture's draw (top-left pixels), and drawing it as a filled rectangle.
+    RectI PlainRect(const DrawCommand& command) const;
+    void FillPlain(const Texture& texture, const DrawCommand& command);
     // Software renderer: shaded triangles written straight into the pixels it
     // draws on, far cheaper than its own triangle path; false when not possible.
     bool FillInSurface(const Vertex* corners, size_t count, bool clip, const RectI& area, const RectI& hidden);
@@ -254,6 +273,8 @@ private:
     // changes (the turning rays) start from one opaque copy of it.
     SDL_Texture* under = nullptr;
     RecordedFrame underCalls;
+    int underIdle = 0;  // frames begun since `under` was last drawn from
+    void DropUnder();
     size_t lastStill = 0;  // the last frame's still beginning, in calls
     size_t DrawStillBeginning();
     bool partialFrame = false;  // this frame is drawn again only inside frameArea
