@@ -819,6 +819,7 @@ void SdlPlatform::Replay(bool partial, const RectI& area) {
     partialFrame = partial;
     frameArea = area;
     SetClip(partial, area);
+    if (softwareRenderer) FindCovers();
     const size_t start = partial || !softwareRenderer ? 0 : DrawStillBeginning();
     SDL_SetRenderDrawColor(renderer, ToByte(frame.clear.r), ToByte(frame.clear.g), ToByte(frame.clear.b), 255);
     if (start > 0) {
@@ -832,11 +833,11 @@ void SdlPlatform::Replay(bool partial, const RectI& area) {
     } else {
         SDL_RenderClear(renderer);
     }
-    if (softwareRenderer) FindCovers();
     std::vector<SDL_Vertex> corners;
     for (size_t c = start; c < frame.calls.size(); ++c) {
         const RecordedCall& call = frame.calls[c];
         if (call.vertexCount == 0) {
+            if (HiddenAfter(c)) continue;
             // Only big pictures are worth looking for what hides them.
             const bool big = call.command.size.x * call.command.size.y >= 40000;
             DrawNow(call.command, big && !covers.empty() ? CoveredAfter(c) : RectI{});
@@ -869,7 +870,10 @@ size_t SdlPlatform::DrawStillBeginning() {
     if (!under || kept < FEW || kept != underCalls.calls.size() || settled) {
         if (still < FEW || still == frame.calls.size()) return 0;
         if (!under) {
-            under = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, outputSize.x,
+            // In the window's own pixel layout, so that copying it is a plain copy, not a conversion.
+            const SDL_Surface* surface = SDL_GetWindowSurface(window);
+            const Uint32 layout = surface ? surface->format->format : Uint32{SDL_PIXELFORMAT_ARGB8888};
+            under = SDL_CreateTexture(renderer, layout, SDL_TEXTUREACCESS_TARGET, outputSize.x,
                                       outputSize.y);
             if (!under) return 0;
         }
@@ -887,7 +891,13 @@ size_t SdlPlatform::DrawStillBeginning() {
     }
     SetClip(false, {});
     SDL_SetTextureBlendMode(under, SDL_BLENDMODE_NONE);
-    SDL_RenderCopy(renderer, under, nullptr, nullptr);
+    // What an opaque picture drawn later hides (the dialog's face) is not copied.
+    const RectI whole{0, 0, outputSize.x, outputSize.y};
+    const RectI cut = Overlap(CoveredAfter(underCalls.calls.size() - 1), whole);
+    if (cut.width > 0 && cut.height > 0)
+        CopyAround(under, whole, whole, cut);
+    else
+        SDL_RenderCopy(renderer, under, nullptr, nullptr);
     ++framesOverKept;
     return underCalls.calls.size();
 }
@@ -920,6 +930,37 @@ RectI SdlPlatform::CoveredAfter(size_t index) const {
         if (call > index && static_cast<long>(covered.width) * covered.height > static_cast<long>(best.width) * best.height)
             best = covered;
     return best;
+}
+
+bool SdlPlatform::HiddenAfter(size_t index) const {
+    if (covers.empty()) return false;
+    const DrawCommand& c = frame.calls[index].command;
+    // A tinted picture's draws are counted to earn its tinted copy: skipping
+    // some would make what it looks like depend on how long a cover stayed.
+    if (ToByte(c.tint.r) != 255 || ToByte(c.tint.g) != 255 || ToByte(c.tint.b) != 255 || ToByte(c.tint.a) != 255) return false;
+    // Turned pictures are drawn from a copy turned to the nearest step: any
+    // angle stays inside the circle through the corners.
+    const float reach = c.angle == 0 ? 0 : std::hypot(c.size.x, c.size.y) * 0.5f;
+    const Vec2 half = c.angle == 0 ? c.size * 0.5f : Vec2{reach, reach};
+    constexpr float MARGIN = 2;  // smoothing reaches a pixel past the edge
+    const float top = static_cast<float>(outputSize.y) - c.center.y;
+    const RectI box{static_cast<int>(std::floor(c.center.x - half.x - MARGIN)), static_cast<int>(std::floor(top - half.y - MARGIN)),
+                    static_cast<int>(std::ceil(2 * (half.x + MARGIN))) + 1, static_cast<int>(std::ceil(2 * (half.y + MARGIN))) + 1};
+    for (const auto& [call, covered] : covers)
+        if (call > index && Overlap(covered, box) == box) return true;
+    return false;
+}
+
+void SdlPlatform::CopyAround(SDL_Texture* source, const RectI& texels, const RectI& dst, const RectI& cut) {
+    const SDL_Rect strips[4] = {{dst.x, dst.y, dst.width, cut.y - dst.y},
+                                {dst.x, cut.y + cut.height, dst.width, dst.y + dst.height - (cut.y + cut.height)},
+                                {dst.x, cut.y, cut.x - dst.x, cut.height},
+                                {cut.x + cut.width, cut.y, dst.x + dst.width - (cut.x + cut.width), cut.height}};
+    for (const SDL_Rect& strip : strips) {
+        if (strip.w <= 0 || strip.h <= 0) continue;
+        const SDL_Rect part{texels.x + strip.x - dst.x, texels.y + strip.y - dst.y, strip.w, strip.h};
+        SDL_RenderCopy(renderer, source, &part, &strip);
+    }
 }
 
 bool SdlPlatform::FillInSurface(const Vertex* corners, size_t count, bool clip, const RectI& area, const RectI& hidden) {
@@ -1050,20 +1091,26 @@ void SdlPlatform::DrawNow(const DrawCommand& command, const RectI& hidden) {
         const SDL_Rect dst{across.start, down.start, across.length, down.length};
         if (dst.w != texels.x || dst.h != texels.y) ++scaledCopies;
         const SDL_Rect texelRect = !turnedCopy ? src : SDL_Rect{0, 0, texels.x, texels.y};
-        const RectI cut = Overlap(hidden, {dst.x, dst.y, dst.w, dst.h});
-        if (cut.width <= 0 || dst.w != texels.x || dst.h != texels.y) {
-            SDL_RenderCopy(renderer, source, &texelRect, &dst);
+        const bool unscaled = dst.w == texels.x && dst.h == texels.y;
+        const RectI cut = unscaled ? Overlap(hidden, {dst.x, dst.y, dst.w, dst.h}) : RectI{};
+        // A panel drawn whole, untinted: inside its rounded corners every
+        // pixel is opaque, so that part is copied, not blended (a third of the
+        // dialog's frame was its face blended pixel by pixel).
+        const bool plain = ToByte(tint.r) == 255 && ToByte(tint.g) == 255 && ToByte(tint.b) == 255 && ToByte(tint.a) == 255;
+        const bool solidInside = unscaled && cut.width <= 0 && source == tex.texture && wholePicture && tex.blending &&
+                                 plain && tex.solid.width > 0 && tex.solid.height > 0;
+        const RectI texelsI{texelRect.x, texelRect.y, texelRect.w, texelRect.h}, dstI{dst.x, dst.y, dst.w, dst.h};
+        if (cut.width > 0 && cut.height > 0) {
+            CopyAround(source, texelsI, dstI, cut);
+        } else if (solidInside) {
+            const SDL_Rect inside{dst.x + tex.solid.x, dst.y + tex.solid.y, tex.solid.width, tex.solid.height};
+            const SDL_Rect insideTexels{tex.solid.x, tex.solid.y, tex.solid.width, tex.solid.height};
+            SDL_SetTextureBlendMode(source, SDL_BLENDMODE_NONE);
+            SDL_RenderCopy(renderer, source, &insideTexels, &inside);
+            SDL_SetTextureBlendMode(source, SDL_BLENDMODE_BLEND);
+            CopyAround(source, texelsI, dstI, {inside.x, inside.y, inside.w, inside.h});
         } else {
-            // Texel for texel: the strips around the hidden part, above, below, left and right.
-            const SDL_Rect strips[4] = {{dst.x, dst.y, dst.w, cut.y - dst.y},
-                                        {dst.x, cut.y + cut.height, dst.w, dst.y + dst.h - (cut.y + cut.height)},
-                                        {dst.x, cut.y, cut.x - dst.x, cut.height},
-                                        {cut.x + cut.width, cut.y, dst.x + dst.w - (cut.x + cut.width), cut.height}};
-            for (const SDL_Rect& strip : strips) {
-                if (strip.w <= 0 || strip.h <= 0) continue;
-                const SDL_Rect part{texelRect.x + strip.x - dst.x, texelRect.y + strip.y - dst.y, strip.w, strip.h};
-                SDL_RenderCopy(renderer, source, &part, &strip);
-            }
+            SDL_RenderCopy(renderer, source, &texelRect, &dst);
         }
     } else {
         const SDL_FRect dst{left, top, size.x, size.y};

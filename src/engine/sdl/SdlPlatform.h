@@ -168,6 +168,12 @@ private:
     // FindCovers lists this frame's such pictures first.
     void FindCovers();
     RectI CoveredAfter(size_t index) const;
+    // Whether picture call `index` lies wholly under the opaque part of one drawn after it.
+    bool HiddenAfter(size_t index) const;
+    // Texel for texel, the strips of `dst` around `cut` (inside it): above,
+    // below, left and right; `texels` is the part of `source` that fills `dst`.
+    // All in top-left pixels.
+    void CopyAround(SDL_Texture* source, const RectI& texels, const RectI& dst, const RectI& cut);
     std::vector<std::pair<size_t, RectI>> covers;  // call, its opaque part
     struct ImageJob {
         uint64_t id = 0;
