@@ -838,9 +838,10 @@ void SdlPlatform::Replay(bool partial, const RectI& area) {
         const RecordedCall& call = frame.calls[c];
         if (call.vertexCount == 0) {
             if (HiddenAfter(c)) continue;
-            // Only big pictures are worth looking for what hides them.
+            // Only big pictures are worth looking for what hides them, and
+            // turned ones (balloons behind the dialog), drawn from a turned copy.
             const bool big = call.command.size.x * call.command.size.y >= 40000;
-            DrawNow(call.command, big && !covers.empty() ? CoveredAfter(c) : RectI{});
+            DrawNow(call.command, (big || call.command.angle != 0) && !covers.empty() ? CoveredAfter(c) : RectI{});
             continue;
         }
         SetClip(partial, area);
@@ -1048,7 +1049,15 @@ void SdlPlatform::DrawNow(const DrawCommand& command, const RectI& hidden) {
                                     drawH};
                 SDL_SetTextureColorMod(turned, ToByte(command.tint.r), ToByte(command.tint.g), ToByte(command.tint.b));
                 SDL_SetTextureAlphaMod(turned, ToByte(command.tint.a));
-                SDL_RenderCopyF(renderer, turned, nullptr, &dst);
+                // Drawn at its own size, the part an opaque picture drawn later hides is left out.
+                const RectI whole{static_cast<int>(dst.x), static_cast<int>(dst.y), turnedW, turnedH};
+                const RectI cut = drawW == static_cast<float>(turnedW) && drawH == static_cast<float>(turnedH)
+                                      ? Overlap(hidden, whole)
+                                      : RectI{};
+                if (cut.width > 0 && cut.height > 0)
+                    CopyAround(turned, {0, 0, turnedW, turnedH}, whole, cut);
+                else
+                    SDL_RenderCopyF(renderer, turned, nullptr, &dst);
                 return;
             }
         }
