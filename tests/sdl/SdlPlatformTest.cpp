@@ -360,10 +360,12 @@ TEST_F(SdlPlatformTest, APictureDrawnAtItsRoundedSizeIsCopiedUnscaled) {
 
 TEST_F(SdlPlatformTest, TrianglesShowAroundAnOpaquePanelDrawnOverThem) {
     // A big panel with rounded corners hides most of a green triangle; the
-    // green must still show in its corners and beside it.
+    // green must still show in its corners and beside it. A small red mark
+    // on the panel shows that its opaque middle, copied by itself, lands in place.
     const auto panel = platform->LoadImage(
         {"", R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 240 240">)"
-             R"(<rect width="240" height="240" rx="60" fill="#0000ff"/></svg>)"},
+             R"(<rect width="240" height="240" rx="60" fill="#0000ff"/>)"
+             R"(<rect x="150" y="150" width="6" height="6" fill="#ff0000"/></svg>)"},
         240, 240);
     ASSERT_TRUE(panel.Valid());
     const engine::Color green{0, 1, 0, 1};
@@ -380,6 +382,10 @@ TEST_F(SdlPlatformTest, TrianglesShowAroundAnOpaquePanelDrawnOverThem) {
     SDL_Surface* f = Shown();
     EXPECT_TRUE(IsBlue(At(f, 161, 90)));
     EXPECT_TRUE(IsBlue(At(f, 46, 90))) << "the panel's edge, outside its wholly opaque middle";
+    // The mark: panel texels 150..155 across and down, the panel at x 41.., from y 209 down.
+    EXPECT_TRUE(IsRed(At(f, 193, 56))) << "the mark";
+    EXPECT_TRUE(IsBlue(At(f, 186, 56)) && IsBlue(At(f, 200, 56)) && IsBlue(At(f, 193, 49)) && IsBlue(At(f, 193, 63)))
+        << "around the mark";
     EXPECT_GT(At(f, 41, 178).g, 200) << "in the panel's rounded corner";
     EXPECT_GT(At(f, 20, 90).g, 200) << "beside the panel";
     SDL_FreeSurface(f);

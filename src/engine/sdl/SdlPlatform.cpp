@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -964,6 +965,33 @@ void SdlPlatform::CopyAround(SDL_Texture* source, const RectI& texels, const Rec
     }
 }
 
+bool SdlPlatform::CopyIntoSurface(Texture& texture, const RectI& at) {
+    // Only when drawing on the window, and its pixels are laid out as the picture's.
+    SDL_Surface* surface = SDL_GetWindowSurface(window);
+    if (SDL_GetRenderTarget(renderer) || !surface || surface->format->BytesPerPixel != 4 ||
+        surface->format->Rmask != 0x00FF0000u || surface->format->Gmask != 0x0000FF00u ||
+        surface->format->Bmask != 0x000000FFu)
+        return false;
+    RectI part = Overlap(at, {0, 0, surface->w, surface->h});
+    // The clip stands on the lower-left corner; ours hang from the top.
+    if (clipOn) part = Overlap(part, {clipRect.x, outputSize.y - (clipRect.y + clipRect.height), clipRect.width, clipRect.height});
+    if (part.width <= 0 || part.height <= 0) return true;
+    SDL_Surface* view = LockPixels(texture);
+    if (!view) return false;
+    // What the renderer has queued lands first.
+    SDL_RenderFlush(renderer);
+    if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) {
+        ReleasePixels(texture, view);
+        return false;
+    }
+    for (int y = part.y; y < part.y + part.height; ++y)
+        std::memcpy(PixelAt(surface, part.x, y), PixelAt(view, part.x - at.x + texture.solid.x, y - at.y + texture.solid.y),
+                    static_cast<size_t>(part.width) * 4);
+    if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+    ReleasePixels(texture, view);
+    return true;
+}
+
 bool SdlPlatform::FillInSurface(const Vertex* corners, size_t count, bool clip, const RectI& area, const RectI& hidden) {
     SDL_Surface* surface = SDL_GetWindowSurface(window);
     if (!surface || surface->format->BytesPerPixel != 4) return false;
@@ -1114,9 +1142,11 @@ void SdlPlatform::DrawNow(const DrawCommand& command, const RectI& hidden) {
         } else if (solidInside) {
             const SDL_Rect inside{dst.x + tex.solid.x, dst.y + tex.solid.y, tex.solid.width, tex.solid.height};
             const SDL_Rect insideTexels{tex.solid.x, tex.solid.y, tex.solid.width, tex.solid.height};
-            SDL_SetTextureBlendMode(source, SDL_BLENDMODE_NONE);
-            SDL_RenderCopy(renderer, source, &insideTexels, &inside);
-            SDL_SetTextureBlendMode(source, SDL_BLENDMODE_BLEND);
+            if (!CopyIntoSurface(tex, {inside.x, inside.y, inside.w, inside.h})) {
+                SDL_SetTextureBlendMode(source, SDL_BLENDMODE_NONE);
+                SDL_RenderCopy(renderer, source, &insideTexels, &inside);
+                SDL_SetTextureBlendMode(source, SDL_BLENDMODE_BLEND);
+            }
             CopyAround(source, texelsI, dstI, {inside.x, inside.y, inside.w, inside.h});
         } else {
             SDL_RenderCopy(renderer, source, &texelRect, &dst);

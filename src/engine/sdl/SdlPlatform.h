@@ -163,6 +163,10 @@ private:
     // Software renderer: shaded triangles written straight into the pixels it
     // draws on, far cheaper than its own triangle path; false when not possible.
     bool FillInSurface(const Vertex* corners, size_t count, bool clip, const RectI& area, const RectI& hidden);
+    // Software renderer: a picture's wholly opaque middle copied row by row
+    // straight into the window's pixels at `at` (top-left pixels), inside the
+    // clip; false when not possible (drawing into a texture, another layout).
+    bool CopyIntoSurface(Texture& texture, const RectI& at);
     // The biggest opaque part (top-left pixels) of the upright, unfaded,
     // unscaled pictures drawn after call `index`; empty when there is none.
     // FindCovers lists this frame's such pictures first.
