@@ -262,7 +262,6 @@ SdlPlatform::~SdlPlatform() {
     sound.reset();
     text.reset();
     for (auto& [id, texture] : textures) FreeTexture(texture);
-    if (under) SDL_DestroyTexture(under);
     if (lastFrame) SDL_FreeSurface(lastFrame);
     IMG_Quit();
     SDL_DestroyRenderer(renderer);
@@ -386,8 +385,7 @@ void SdlPlatform::PollEvents(std::vector<PlatformEvent>& out) {
                         break;
                     case SDL_WINDOWEVENT_SIZE_CHANGED: {
                         mustRedraw = true;
-                        if (under) SDL_DestroyTexture(under);
-                        under = nullptr;
+                        under = std::vector<uint32_t>();  // its memory too
                         underCalls.Begin({});
                         const Vec2i before = outputSize;
                         UpdateOutputSize();
@@ -861,7 +859,7 @@ void SdlPlatform::Replay(bool partial, const RectI& area) {
 }
 
 size_t SdlPlatform::DrawStillBeginning() {
-    // Worth a texture only when a good part of the frame lies still beneath.
+    // Worth a copy only when a good part of the frame lies still beneath.
     constexpr size_t FEW = 4;
     const size_t kept = CommonLead(frame, underCalls);
     const size_t still = CommonLead(frame, shown);
@@ -869,37 +867,46 @@ size_t SdlPlatform::DrawStillBeginning() {
     // frames running (a dialog's arrival settles its pictures one by one).
     const bool settled = still > kept && lastStill >= still;
     lastStill = still;
-    if (!under || kept < FEW || kept != underCalls.calls.size() || settled) {
+    SDL_Surface* surface = SDL_GetWindowSurface(window);
+    if (!surface || surface->format->BytesPerPixel != 4) return 0;
+    const size_t rowPixels = static_cast<size_t>(surface->w);
+    const bool fits = under.size() == rowPixels * static_cast<size_t>(surface->h);
+    const bool again = !fits || kept < FEW || kept != underCalls.calls.size() || settled;
+    if (again) {
         if (still < FEW || still == frame.calls.size()) return 0;
-        if (!under) {
-            // In the window's own pixel layout, so that copying it is a plain copy, not a conversion.
-            const SDL_Surface* surface = SDL_GetWindowSurface(window);
-            const Uint32 layout = surface ? surface->format->format : Uint32{SDL_PIXELFORMAT_ARGB8888};
-            under = SDL_CreateTexture(renderer, layout, SDL_TEXTUREACCESS_TARGET, outputSize.x,
-                                      outputSize.y);
-            if (!under) return 0;
-        }
-        if (SDL_SetRenderTarget(renderer, under) != 0) return 0;
+        // Drawn on the window as usual, then its pixels are kept.
         SetClip(false, {});
         SDL_SetRenderDrawColor(renderer, ToByte(frame.clear.r), ToByte(frame.clear.g), ToByte(frame.clear.b), 255);
         SDL_RenderClear(renderer);
         for (size_t i = 0; i < still; ++i) DrawNow(frame.calls[i].command);
-        SDL_SetRenderTarget(renderer, nullptr);
-        // A new target has its own clip: start from none again.
-        SDL_RenderSetClipRect(renderer, nullptr);
-        clipOn = false;
         underCalls.Begin(frame.clear);
         underCalls.calls.assign(frame.calls.begin(), frame.calls.begin() + static_cast<std::ptrdiff_t>(still));
     }
-    SetClip(false, {});
-    SDL_SetTextureBlendMode(under, SDL_BLENDMODE_NONE);
-    // What an opaque picture drawn later hides (the dialog's face) is not copied.
-    const RectI whole{0, 0, outputSize.x, outputSize.y};
-    const RectI cut = Overlap(CoveredAfter(underCalls.calls.size() - 1), whole);
-    if (cut.width > 0 && cut.height > 0)
-        CopyAround(under, whole, whole, cut);
-    else
-        SDL_RenderCopy(renderer, under, nullptr, nullptr);
+    SDL_RenderFlush(renderer);
+    if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) {
+        underCalls.Begin({});
+        return again ? still : 0;
+    }
+    if (again) {
+        under.resize(rowPixels * static_cast<size_t>(surface->h));
+        for (int y = 0; y < surface->h; ++y)
+            std::memcpy(&under[rowPixels * static_cast<size_t>(y)], PixelAt(surface, 0, y), rowPixels * 4);
+    } else {
+        // What an opaque picture drawn later hides (the dialog's face) is not
+        // copied back; a row at a time, through the cache, for what is drawn next.
+        const RectI cut = Overlap(CoveredAfter(underCalls.calls.size() - 1), {0, 0, surface->w, surface->h});
+        for (int y = 0; y < surface->h; ++y) {
+            const uint32_t* from = &under[rowPixels * static_cast<size_t>(y)];
+            if (cut.width > 0 && y >= cut.y && y < cut.y + cut.height) {
+                std::memcpy(PixelAt(surface, 0, y), from, static_cast<size_t>(cut.x) * 4);
+                const int right = cut.x + cut.width;
+                std::memcpy(PixelAt(surface, right, y), from + right, static_cast<size_t>(surface->w - right) * 4);
+            } else {
+                std::memcpy(PixelAt(surface, 0, y), from, rowPixels * 4);
+            }
+        }
+    }
+    if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
     ++framesOverKept;
     return underCalls.calls.size();
 }

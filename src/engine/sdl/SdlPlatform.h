@@ -245,10 +245,10 @@ private:
     SDL_Surface* lastFrame = nullptr;
     // This frame's calls and the last presented frame's, to tell a still screen.
     RecordedFrame frame, shown;
-    // Software renderer: the frame's still beginning (sky, board, backdrop...)
-    // drawn once into a texture, so that frames where only what lies on top
-    // changes (the turning rays) start from one opaque copy of it.
-    SDL_Texture* under = nullptr;
+    // Software renderer: the window's pixels once the frame's still beginning
+    // (sky, board, backdrop...) is drawn, kept so that frames where only what
+    // lies on top changes (the turning rays) start from a plain copy of them.
+    std::vector<uint32_t> under;
     RecordedFrame underCalls;
     size_t lastStill = 0;  // the last frame's still beginning, in calls
     size_t DrawStillBeginning();
