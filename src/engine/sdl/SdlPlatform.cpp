@@ -973,9 +973,11 @@ void SdlPlatform::CopyAround(SDL_Texture* source, const RectI& texels, const Rec
 }
 
 bool SdlPlatform::CopyIntoSurface(Texture& texture, const RectI& at) {
-    // Only when drawing on the window, and its pixels are laid out as the picture's.
+    // Only when the software renderer draws on the window (a GPU's window has
+    // no surface to ask for), and its pixels are laid out as the picture's.
+    if (!softwareRenderer || !texture.readable || SDL_GetRenderTarget(renderer)) return false;
     SDL_Surface* surface = SDL_GetWindowSurface(window);
-    if (SDL_GetRenderTarget(renderer) || !surface || surface->format->BytesPerPixel != 4 ||
+    if (!surface || surface->format->BytesPerPixel != 4 ||
         surface->format->Rmask != 0x00FF0000u || surface->format->Gmask != 0x0000FF00u ||
         surface->format->Bmask != 0x000000FFu)
         return false;
