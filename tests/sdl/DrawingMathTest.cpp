@@ -170,6 +170,58 @@ TEST_F(TriangleFillTest, PixelsHiddenByWhatComesLaterAreLeftAlone) {
     EXPECT_EQ(Red(At(20, 8)), 255) << "right of it";
     EXPECT_EQ(Red(At(12, 15)), 255) << "below it";
     EXPECT_EQ(Red(At(12, 4)), 255) << "above it";
+    // A narrow triangle through it, all of its width hidden on the rows in between.
+    const engine::Color blue{0, 0, 1, 1};
+    const std::vector<engine::Vertex> narrow = {{{12, 0}, blue}, {{18, 0}, blue}, {{15, 29}, blue}};
+    engine::sdl::FillTriangles(target, narrow.data(), narrow.size());
+    EXPECT_EQ(Blue(At(15, 2)), 255) << "above it";
+    EXPECT_EQ(At(15, 10), 0xFF000000u) << "inside the hidden part";
+    EXPECT_EQ(Blue(At(15, 20)), 255) << "below it";
+}
+
+TEST_F(TriangleFillTest, SeveralPixelsAStepGiveTheSameBytesAsOneAtATime) {
+    // Odd widths, a clip, a hidden part and colours past 0..1 (the clamps):
+    // every span has a remainder after the wide steps, and both ends move.
+    struct Case {
+        const char* what;
+        int redShift, blueShift;
+    };
+    const Case cases[] = {{"red high", 16, 0}, {"blue high", 0, 16}};
+    const std::vector<engine::Vertex> mesh = {
+        {{-3.2f, 1.7f}, {1.3f, 0.2f, -0.4f, 1.2f}},  {{37.9f, 4.1f}, {0.1f, 0.9f, 0.5f, 0.3f}},
+        {{11.4f, 28.6f}, {0.6f, -0.2f, 1.0f, -0.1f}}, {{2.5f, 27.5f}, {1, 1, 0.3f, 0.7f}},
+        {{39.5f, 15.2f}, {0, 0.4f, 1, 0.9f}},        {{30.1f, 29.9f}, {0.8f, 0.5f, 0.2f, 0.05f}},
+    };
+    for (const Case& c : cases) {
+        std::vector<uint32_t> plain(W * H), wide(W * H);
+        for (size_t i = 0; i < plain.size(); ++i) plain[i] = wide[i] = static_cast<uint32_t>(i * 2654435761u);
+        auto target = [&](std::vector<uint32_t>& into) {
+            engine::sdl::PixelTarget t;
+            t.pixels = into.data();
+            t.pitch = W;
+            t.width = W - 1;  // odd, and narrower than the pitch
+            t.height = H;
+            t.redShift = c.redShift;
+            t.blueShift = c.blueShift;
+            t.clipLeft = 1;
+            t.clipTop = 2;
+            t.clipRight = 36;
+            t.clipBottom = 27;
+            t.hiddenLeft = 13;
+            t.hiddenRight = 22;
+            t.hiddenTop = 9;
+            t.hiddenBottom = 17;
+            return t;
+        };
+        engine::sdl::FillTriangles(target(plain), mesh.data(), mesh.size(), engine::sdl::FillPath::Plain);
+        engine::sdl::FillTriangles(target(wide), mesh.data(), mesh.size(), engine::sdl::FillPath::Fastest);
+        int changed = 0;
+        for (size_t i = 0; i < plain.size(); ++i) {
+            ASSERT_EQ(wide[i], plain[i]) << c.what << ": pixel " << i % W << "," << i / W;
+            changed += plain[i] != static_cast<uint32_t>(i * 2654435761u);
+        }
+        EXPECT_GT(changed, 300) << c.what << ": the triangles were drawn at all";
+    }
 }
 
 }  // namespace

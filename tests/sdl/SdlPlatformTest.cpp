@@ -375,10 +375,12 @@ TEST_F(SdlPlatformTest, APictureDrawnAtItsRoundedSizeIsCopiedUnscaled) {
 
 TEST_F(SdlPlatformTest, TrianglesShowAroundAnOpaquePanelDrawnOverThem) {
     // A big panel with rounded corners hides most of a green triangle; the
-    // green must still show in its corners and beside it.
+    // green must still show in its corners and beside it. A small red mark
+    // on the panel shows that its opaque middle, copied by itself, lands in place.
     const auto panel = platform->LoadImage(
         {"", R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 240 240">)"
-             R"(<rect width="240" height="240" rx="60" fill="#0000ff"/></svg>)"},
+             R"(<rect width="240" height="240" rx="60" fill="#0000ff"/>)"
+             R"(<rect x="150" y="150" width="6" height="6" fill="#ff0000"/></svg>)"},
         240, 240);
     ASSERT_TRUE(panel.Valid());
     const engine::Color green{0, 1, 0, 1};
@@ -394,6 +396,11 @@ TEST_F(SdlPlatformTest, TrianglesShowAroundAnOpaquePanelDrawnOverThem) {
     }
     SDL_Surface* f = Shown();
     EXPECT_TRUE(IsBlue(At(f, 161, 90)));
+    EXPECT_TRUE(IsBlue(At(f, 46, 90))) << "the panel's edge, outside its wholly opaque middle";
+    // The mark: panel texels 150..155 across and down, the panel at x 41.., from y 209 down.
+    EXPECT_TRUE(IsRed(At(f, 193, 56))) << "the mark";
+    EXPECT_TRUE(IsBlue(At(f, 186, 56)) && IsBlue(At(f, 200, 56)) && IsBlue(At(f, 193, 49)) && IsBlue(At(f, 193, 63)))
+        << "around the mark";
     EXPECT_GT(At(f, 41, 178).g, 200) << "in the panel's rounded corner";
     EXPECT_GT(At(f, 20, 90).g, 200) << "beside the panel";
     SDL_FreeSurface(f);
@@ -470,6 +477,27 @@ TEST_F(SdlPlatformTest, APlainRectangleFromAFewTexelsLooksAsOneRasterisedAtItsSi
     EXPECT_EQ(platform->ScaledCopies(), 0u) << "a plain rectangle is filled, not scaled";
 }
 
+TEST_F(SdlPlatformTest, ATurnedPictureUnderAnOpaquePanelShowsEitherSideOfIt) {
+    // A small picture at a free angle is drawn from a turned copy; where a
+    // panel drawn later hides its middle, the copy is drawn in strips around
+    // it, and each strip must show its own part (red left half, blue right).
+    const auto halves = platform->LoadImage({"", HALVES_SVG}, 150, 60);
+    const auto panel = platform->LoadImage(
+        {"", R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 1 1"><rect width="1" height="1" fill="#00ff00"/></svg>)"},
+        60, 120);
+    auto under = Quad(halves, {160, 90});  // about x 85..234
+    under.angle = 3;
+    const auto over = Quad(panel, {160, 90});  // x 130..189, y 30..149
+    for (int round = 0; round < 2; ++round) {  // the second frame is drawn over the first
+        under.angle += static_cast<float>(round) * 3;
+        SDL_Surface* f = Frame({under, over});
+        EXPECT_TRUE(IsRed(At(f, 100, 90))) << "left of the panel, round " << round;
+        EXPECT_TRUE(IsBlue(At(f, 220, 90))) << "right of the panel, round " << round;
+        EXPECT_GT(At(f, 160, 90).g, 200) << "the panel on top, round " << round;
+        SDL_FreeSurface(f);
+    }
+}
+
 // Two platforms draw the same last frame: one over the frames before it
 // (drawn again only in part, or from its kept still beginning), the other
 // from nothing. Every pixel must agree.
@@ -482,11 +510,12 @@ protected:
     void SetUp() override { std::filesystem::remove_all(dir); }
     void TearDown() override { std::filesystem::remove_all(dir); }
 
+    engine::Vec2i screen{200, 120};
     std::unique_ptr<SdlPlatform> Make(const char* name) {
         SdlOptions options;
         options.offscreen = true;
-        options.width = 200;
-        options.height = 120;
+        options.width = screen.x;
+        options.height = screen.y;
         options.dataDir = (dir / name).string();
         return std::make_unique<SdlPlatform>(options);
     }
@@ -510,14 +539,14 @@ protected:
         c.tint = tint;
         return c;
     }
-    // Six shaded blades turned by `a` radians, reaching past the 200 x 120 screen.
-    static std::vector<engine::Vertex> Fan(float a) {
+    // Six beams from `centre` turned by `angle` (radians), fading to nothing at `reach`: the rays.
+    static std::vector<engine::Vertex> Fan(engine::Vec2 centre, float reach, float angle) {
         std::vector<engine::Vertex> fan;
         for (int k = 0; k < 6; ++k) {
-            const float b = a + static_cast<float>(k) * 1.047f;
-            fan.push_back({{100, 60}, {1, 1, 0.5f, 0.8f}});
-            fan.push_back({{100 + 150 * std::cos(b), 60 + 150 * std::sin(b)}, {1, 0.8f, 0.2f, 0}});
-            fan.push_back({{100 + 150 * std::cos(b + 0.3f), 60 + 150 * std::sin(b + 0.3f)}, {1, 0.8f, 0.2f, 0}});
+            const float b = angle + static_cast<float>(k) * 1.047f;
+            fan.push_back({centre, {1, 1, 0.5f, 0.8f}});
+            fan.push_back({{centre.x + reach * std::cos(b), centre.y + reach * std::sin(b)}, {1, 0.8f, 0.2f, 0}});
+            fan.push_back({{centre.x + reach * std::cos(b + 0.3f), centre.y + reach * std::sin(b + 0.3f)}, {1, 0.8f, 0.2f, 0}});
         }
         return fan;
     }
@@ -611,8 +640,7 @@ TEST_F(SdlPlatformRedraw, AFrameOverItsKeptStillBeginningLooksAsOneDrawnWhole) {
     // every frame is drawn whole), and a picture over it all.
     ExpectSameLastFrame(
         [](SdlPlatform& p, engine::TextureInfo t, int i) {
-            const float a = 0.3f * static_cast<float>(i);
-            const std::vector<engine::Vertex> fan = Fan(a);
+            const std::vector<engine::Vertex> fan = Fan({100, 60}, 150, 0.3f * static_cast<float>(i));
             p.BeginFrame({0.1f, 0.2f, 0.3f, 1});
             for (int k = 0; k < 5; ++k)
                 p.Draw(Quad(t, {30.0f + 30.0f * static_cast<float>(k), 30}, 0, {1, 1, 1, 0.5f + 0.1f * static_cast<float>(k)}));
@@ -630,7 +658,7 @@ TEST_F(SdlPlatformRedraw, AKeptStillBeginningLetGoWhenIdleIsMadeAgainAndLooksThe
     std::vector<int64_t> copies;
     auto scene = [&](SdlPlatform& p, engine::TextureInfo t, int i) {
         const float a = 0.3f * static_cast<float>(i < turning ? i : i < turning + still ? turning : i - still);
-        const std::vector<engine::Vertex> fan = Fan(a);
+        const std::vector<engine::Vertex> fan = Fan({100, 60}, 150, a);
         p.BeginFrame({0.1f, 0.2f, 0.3f, 1});
         for (int k = 0; k < 5; ++k) p.Draw(Quad(t, {30.0f + 30.0f * static_cast<float>(k), 30}, 0, Color::White()));
         p.DrawTriangles(fan);
@@ -645,6 +673,37 @@ TEST_F(SdlPlatformRedraw, AKeptStillBeginningLetGoWhenIdleIsMadeAgainAndLooksThe
         EXPECT_GE(p.HeldPixels().copies, int64_t{4} * 200 * 120) << "made again";
         EXPECT_GE(p.FramesOverKept(), 4u);
     });
+}
+
+TEST_F(SdlPlatformRedraw, APanelOverTurningRaysAndPicturesLooksAsOneDrawnWhole) {
+    // The result dialog's case: still pictures beneath, a turning fan, turned
+    // pictures wholly, partly and not behind a panel with rounded corners, and
+    // a picture on the panel. What the panel hides is neither copied from the
+    // kept beginning nor drawn, so it holds the frame before until the panel
+    // covers it; the panel's corners must still show what lies beneath.
+    screen = {400, 240};
+    engine::TextureInfo panel;
+    ExpectSameLastFrame(
+        [&](SdlPlatform& p, engine::TextureInfo t, int i) {
+            if (p.FramesPresented() == 0)
+                panel = p.LoadImage({"", R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 240 200">)"
+                                         R"(<rect width="240" height="200" rx="40" fill="#f0e0c0"/></svg>)"},
+                                    240, 200);
+            const std::vector<engine::Vertex> fan = Fan({200, 120}, 300, 0.3f * static_cast<float>(i));
+            p.BeginFrame({0.1f, 0.2f, 0.3f, 1});
+            for (int k = 0; k < 5; ++k) p.Draw(Quad(t, {30.0f + 80.0f * static_cast<float>(k), 200}, 0, Color::White()));
+            p.DrawTriangles(fan);
+            const float turn = 10 + 7 * static_cast<float>(i), slide = 15 * static_cast<float>(i);
+            p.Draw(Quad(t, {200, 120}, turn, Color::White()));                // wholly behind the panel
+            p.Draw(Quad(t, {85 + slide, 60}, -turn, Color::White()));         // sliding out from its left edge
+            p.Draw(Quad(t, {92, 32}, turn, Color::White()));                  // in its rounded corner
+            p.Draw(Quad(t, {330, 200 - slide}, turn, {1, 1, 1, 0.6f}));       // beside it, faded
+            p.Draw(Quad(panel, {200, 120}, 0, Color::White()));               // x 80..319, y 20..219
+            p.Draw(Quad(t, {200, 150 + slide}, 0, Color::White()));           // on the panel
+            p.EndFrame();
+        },
+        3, [](const SdlPlatform& p) { EXPECT_GE(p.FramesOverKept(), 2u); },
+        2);  // the faded one earns a copy with its tint baked in, which rounds once
 }
 
 }  // namespace

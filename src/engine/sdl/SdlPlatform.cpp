@@ -10,6 +10,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -305,7 +306,6 @@ SdlPlatform::~SdlPlatform() {
     sound.reset();
     text.reset();
     for (auto& [id, texture] : textures) FreeTexture(texture);
-    if (under) SDL_DestroyTexture(under);
     if (lastFrame) SDL_FreeSurface(lastFrame);
     IMG_Quit();
     SDL_DestroyRenderer(renderer);
@@ -429,9 +429,7 @@ void SdlPlatform::PollEvents(std::vector<PlatformEvent>& out) {
                         break;
                     case SDL_WINDOWEVENT_SIZE_CHANGED: {
                         mustRedraw = true;
-                        if (under) SDL_DestroyTexture(under);
-                        under = nullptr;
-                        underCalls.Begin({});
+                        DropUnder();
                         const Vec2i before = outputSize;
                         UpdateOutputSize();
                         if (!(before == outputSize)) simple(PlatformEvent::Kind::Resize);
@@ -601,8 +599,9 @@ SdlPlatform::PixelBytes SdlPlatform::HeldPixels() const {
         held.copies += BytesOf(texture.tinted);
         for (SDL_Texture* turned : texture.turned) held.copies += BytesOf(turned);
         for (SDL_Texture* turned : texture.angled) held.copies += BytesOf(turned);
+        for (SDL_Texture* turned : texture.angledTinted) held.copies += BytesOf(turned);
     }
-    held.copies += BytesOf(under);
+    held.copies += static_cast<int64_t>(under.size() * sizeof(uint32_t));
     return held;
 }
 
@@ -910,12 +909,11 @@ void SdlPlatform::SetClip(bool clip, const RectI& rect) {
 
 void SdlPlatform::BeginFrame(Color clear) {
     frame.Begin(clear);
-    if (under && ++underIdle > UNDER_IDLE_FRAMES) DropUnder();
+    if (!under.empty() && ++underIdle > UNDER_IDLE_FRAMES) DropUnder();
 }
 
 void SdlPlatform::DropUnder() {
-    SDL_DestroyTexture(under);
-    under = nullptr;
+    under = std::vector<uint32_t>();  // its memory too
     underCalls.Begin({});  // made again, from the frame then, when whole frames need it
 }
 
@@ -982,6 +980,7 @@ void SdlPlatform::ReplayPart(bool partial, const RectI& area) {
     partialFrame = partial;
     frameArea = area;
     SetClip(partial, area);
+    if (softwareRenderer) FindCovers();
     const size_t start = partial || !softwareRenderer ? 0 : DrawStillBeginning();
     SDL_SetRenderDrawColor(renderer, ToByte(frame.clear.r), ToByte(frame.clear.g), ToByte(frame.clear.b), 255);
     if (start > 0) {
@@ -1000,9 +999,11 @@ void SdlPlatform::ReplayPart(bool partial, const RectI& area) {
         if (partial && Overlap(callBounds[c], area).width <= 0) continue;
         const RecordedCall& call = frame.calls[c];
         if (call.vertexCount == 0) {
-            // Only big pictures are worth looking for what hides them.
+            if (HiddenAfter(c)) continue;
+            // Only big pictures are worth looking for what hides them, and
+            // turned ones (balloons behind the dialog), drawn from a turned copy.
             const bool big = call.command.size.x * call.command.size.y >= 40000;
-            DrawNow(call.command, big && !covers.empty() ? CoveredAfter(c) : RectI{});
+            DrawNow(call.command, (big || call.command.angle != 0) && !covers.empty() ? CoveredAfter(c) : RectI{});
             continue;
         }
         SetClip(partial, area);
@@ -1021,7 +1022,7 @@ void SdlPlatform::ReplayPart(bool partial, const RectI& area) {
 }
 
 size_t SdlPlatform::DrawStillBeginning() {
-    // Worth a texture only when a good part of the frame lies still beneath.
+    // Worth a copy only when a good part of the frame lies still beneath.
     constexpr size_t FEW = 4;
     const size_t kept = CommonLead(frame, underCalls);
     const size_t still = CommonLead(frame, shown);
@@ -1029,28 +1030,46 @@ size_t SdlPlatform::DrawStillBeginning() {
     // frames running (a dialog's arrival settles its pictures one by one).
     const bool settled = still > kept && lastStill >= still;
     lastStill = still;
-    if (!under || kept < FEW || kept != underCalls.calls.size() || settled) {
+    SDL_Surface* surface = SDL_GetWindowSurface(window);
+    if (!surface || surface->format->BytesPerPixel != 4) return 0;
+    const size_t rowPixels = static_cast<size_t>(surface->w);
+    const bool fits = under.size() == rowPixels * static_cast<size_t>(surface->h);
+    const bool again = !fits || kept < FEW || kept != underCalls.calls.size() || settled;
+    if (again) {
         if (still < FEW || still == frame.calls.size()) return 0;
-        if (!under) {
-            under = SDL_CreateTexture(renderer, OpaqueFormat(), SDL_TEXTUREACCESS_TARGET, outputSize.x,
-                                      outputSize.y);
-            if (!under) return 0;
-        }
-        if (SDL_SetRenderTarget(renderer, under) != 0) return 0;
+        // Drawn on the window as usual, then its pixels are kept.
         SetClip(false, {});
         SDL_SetRenderDrawColor(renderer, ToByte(frame.clear.r), ToByte(frame.clear.g), ToByte(frame.clear.b), 255);
         SDL_RenderClear(renderer);
         for (size_t i = 0; i < still; ++i) DrawNow(frame.calls[i].command);
-        SDL_SetRenderTarget(renderer, nullptr);
-        // A new target has its own clip: start from none again.
-        SDL_RenderSetClipRect(renderer, nullptr);
-        clipOn = false;
         underCalls.Begin(frame.clear);
         underCalls.calls.assign(frame.calls.begin(), frame.calls.begin() + static_cast<std::ptrdiff_t>(still));
     }
-    SetClip(false, {});
-    SDL_SetTextureBlendMode(under, SDL_BLENDMODE_NONE);
-    SDL_RenderCopy(renderer, under, nullptr, nullptr);
+    SDL_RenderFlush(renderer);
+    if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) {
+        underCalls.Begin({});
+        return again ? still : 0;
+    }
+    if (again) {
+        under.resize(rowPixels * static_cast<size_t>(surface->h));
+        for (int y = 0; y < surface->h; ++y)
+            std::memcpy(&under[rowPixels * static_cast<size_t>(y)], PixelAt(surface, 0, y), rowPixels * 4);
+    } else {
+        // What an opaque picture drawn later hides (the dialog's face) is not
+        // copied back; a row at a time, through the cache, for what is drawn next.
+        const RectI cut = Overlap(CoveredAfter(underCalls.calls.size() - 1), {0, 0, surface->w, surface->h});
+        for (int y = 0; y < surface->h; ++y) {
+            const uint32_t* from = &under[rowPixels * static_cast<size_t>(y)];
+            if (cut.width > 0 && y >= cut.y && y < cut.y + cut.height) {
+                std::memcpy(PixelAt(surface, 0, y), from, static_cast<size_t>(cut.x) * 4);
+                const int right = cut.x + cut.width;
+                std::memcpy(PixelAt(surface, right, y), from + right, static_cast<size_t>(surface->w - right) * 4);
+            } else {
+                std::memcpy(PixelAt(surface, 0, y), from, rowPixels * 4);
+            }
+        }
+    }
+    if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
     underIdle = 0;
     ++framesOverKept;
     return underCalls.calls.size();
@@ -1091,6 +1110,66 @@ RectI SdlPlatform::CoveredAfter(size_t index) const {
         if (call > index && static_cast<long>(covered.width) * covered.height > static_cast<long>(best.width) * best.height)
             best = covered;
     return best;
+}
+
+bool SdlPlatform::HiddenAfter(size_t index) const {
+    if (covers.empty()) return false;
+    const DrawCommand& c = frame.calls[index].command;
+    // A tinted picture's draws are counted to earn its tinted copy: skipping
+    // some would make what it looks like depend on how long a cover stayed.
+    if (ToByte(c.tint.r) != 255 || ToByte(c.tint.g) != 255 || ToByte(c.tint.b) != 255 || ToByte(c.tint.a) != 255) return false;
+    // Turned pictures are drawn from a copy turned to the nearest step: any
+    // angle stays inside the circle through the corners.
+    const float reach = c.angle == 0 ? 0 : std::hypot(c.size.x, c.size.y) * 0.5f;
+    const Vec2 half = c.angle == 0 ? c.size * 0.5f : Vec2{reach, reach};
+    constexpr float MARGIN = 2;  // smoothing reaches a pixel past the edge
+    const float top = static_cast<float>(outputSize.y) - c.center.y;
+    const RectI box{static_cast<int>(std::floor(c.center.x - half.x - MARGIN)), static_cast<int>(std::floor(top - half.y - MARGIN)),
+                    static_cast<int>(std::ceil(2 * (half.x + MARGIN))) + 1, static_cast<int>(std::ceil(2 * (half.y + MARGIN))) + 1};
+    for (const auto& [call, covered] : covers)
+        if (call > index && Overlap(covered, box) == box) return true;
+    return false;
+}
+
+void SdlPlatform::CopyAround(SDL_Texture* source, const RectI& texels, const RectI& dst, const RectI& cut) {
+    const SDL_Rect strips[4] = {{dst.x, dst.y, dst.width, cut.y - dst.y},
+                                {dst.x, cut.y + cut.height, dst.width, dst.y + dst.height - (cut.y + cut.height)},
+                                {dst.x, cut.y, cut.x - dst.x, cut.height},
+                                {cut.x + cut.width, cut.y, dst.x + dst.width - (cut.x + cut.width), cut.height}};
+    for (const SDL_Rect& strip : strips) {
+        if (strip.w <= 0 || strip.h <= 0) continue;
+        const SDL_Rect part{texels.x + strip.x - dst.x, texels.y + strip.y - dst.y, strip.w, strip.h};
+        SDL_RenderCopy(renderer, source, &part, &strip);
+    }
+}
+
+bool SdlPlatform::CopyIntoSurface(Texture& texture, const RectI& at) {
+    // Only when the software renderer draws on the window (a GPU's window has
+    // no surface to ask for), and its pixels are laid out as the picture's.
+    if (!softwareRenderer || !texture.readable || SDL_GetRenderTarget(renderer)) return false;
+    SDL_Surface* surface = SDL_GetWindowSurface(window);
+    if (!surface || surface->format->BytesPerPixel != 4 ||
+        surface->format->Rmask != 0x00FF0000u || surface->format->Gmask != 0x0000FF00u ||
+        surface->format->Bmask != 0x000000FFu)
+        return false;
+    RectI part = Overlap(at, {0, 0, surface->w, surface->h});
+    // The clip stands on the lower-left corner; ours hang from the top.
+    if (clipOn) part = Overlap(part, {clipRect.x, outputSize.y - (clipRect.y + clipRect.height), clipRect.width, clipRect.height});
+    if (part.width <= 0 || part.height <= 0) return true;
+    SDL_Surface* view = LockPixels(texture);
+    if (!view) return false;
+    // What the renderer has queued lands first.
+    SDL_RenderFlush(renderer);
+    if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) {
+        ReleasePixels(texture, view);
+        return false;
+    }
+    for (int y = part.y; y < part.y + part.height; ++y)
+        std::memcpy(PixelAt(surface, part.x, y), PixelAt(view, part.x - at.x + texture.solid.x, y - at.y + texture.solid.y),
+                    static_cast<size_t>(part.width) * 4);
+    if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+    ReleasePixels(texture, view);
+    return true;
 }
 
 bool SdlPlatform::FillInSurface(const Vertex* corners, size_t count, bool clip, const RectI& area, const RectI& hidden) {
@@ -1211,7 +1290,15 @@ void SdlPlatform::DrawNow(const DrawCommand& command, const RectI& hidden) {
                                     drawH};
                 SDL_SetTextureColorMod(turned, ToByte(tint.r), ToByte(tint.g), ToByte(tint.b));
                 SDL_SetTextureAlphaMod(turned, ToByte(tint.a));
-                SDL_RenderCopyF(renderer, turned, nullptr, &dst);
+                // Drawn at its own size, the part an opaque picture drawn later hides is left out.
+                const RectI whole{static_cast<int>(dst.x), static_cast<int>(dst.y), turnedW, turnedH};
+                const RectI cut = drawW == static_cast<float>(turnedW) && drawH == static_cast<float>(turnedH)
+                                      ? Overlap(hidden, whole)
+                                      : RectI{};
+                if (cut.width > 0 && cut.height > 0)
+                    CopyAround(turned, {0, 0, turnedW, turnedH}, whole, cut);
+                else
+                    SDL_RenderCopyF(renderer, turned, nullptr, &dst);
                 return;
             }
         }
@@ -1254,20 +1341,28 @@ void SdlPlatform::DrawNow(const DrawCommand& command, const RectI& hidden) {
         const SDL_Rect dst{across.start, down.start, across.length, down.length};
         if (dst.w != texels.x || dst.h != texels.y) ++scaledCopies;
         const SDL_Rect texelRect = !turnedCopy ? src : SDL_Rect{0, 0, texels.x, texels.y};
-        const RectI cut = Overlap(hidden, {dst.x, dst.y, dst.w, dst.h});
-        if (cut.width <= 0 || dst.w != texels.x || dst.h != texels.y) {
-            SDL_RenderCopy(renderer, source, &texelRect, &dst);
-        } else {
-            // Texel for texel: the strips around the hidden part, above, below, left and right.
-            const SDL_Rect strips[4] = {{dst.x, dst.y, dst.w, cut.y - dst.y},
-                                        {dst.x, cut.y + cut.height, dst.w, dst.y + dst.h - (cut.y + cut.height)},
-                                        {dst.x, cut.y, cut.x - dst.x, cut.height},
-                                        {cut.x + cut.width, cut.y, dst.x + dst.w - (cut.x + cut.width), cut.height}};
-            for (const SDL_Rect& strip : strips) {
-                if (strip.w <= 0 || strip.h <= 0) continue;
-                const SDL_Rect part{texelRect.x + strip.x - dst.x, texelRect.y + strip.y - dst.y, strip.w, strip.h};
-                SDL_RenderCopy(renderer, source, &part, &strip);
+        const bool unscaled = dst.w == texels.x && dst.h == texels.y;
+        const RectI cut = unscaled ? Overlap(hidden, {dst.x, dst.y, dst.w, dst.h}) : RectI{};
+        // A panel drawn whole, untinted: inside its rounded corners every
+        // pixel is opaque, so that part is copied, not blended (a third of the
+        // dialog's frame was its face blended pixel by pixel).
+        const bool plain = ToByte(tint.r) == 255 && ToByte(tint.g) == 255 && ToByte(tint.b) == 255 && ToByte(tint.a) == 255;
+        const bool solidInside = unscaled && cut.width <= 0 && source == tex.texture && wholePicture && tex.blending &&
+                                 plain && tex.solid.width > 0 && tex.solid.height > 0;
+        const RectI texelsI{texelRect.x, texelRect.y, texelRect.w, texelRect.h}, dstI{dst.x, dst.y, dst.w, dst.h};
+        if (cut.width > 0 && cut.height > 0) {
+            CopyAround(source, texelsI, dstI, cut);
+        } else if (solidInside) {
+            const SDL_Rect inside{dst.x + tex.solid.x, dst.y + tex.solid.y, tex.solid.width, tex.solid.height};
+            const SDL_Rect insideTexels{tex.solid.x, tex.solid.y, tex.solid.width, tex.solid.height};
+            if (!CopyIntoSurface(tex, {inside.x, inside.y, inside.w, inside.h})) {
+                SDL_SetTextureBlendMode(source, SDL_BLENDMODE_NONE);
+                SDL_RenderCopy(renderer, source, &insideTexels, &inside);
+                SDL_SetTextureBlendMode(source, SDL_BLENDMODE_BLEND);
             }
+            CopyAround(source, texelsI, dstI, {inside.x, inside.y, inside.w, inside.h});
+        } else {
+            SDL_RenderCopy(renderer, source, &texelRect, &dst);
         }
     } else {
         const SDL_FRect dst{left, top, size.x, size.y};

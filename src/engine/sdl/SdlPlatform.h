@@ -187,11 +187,21 @@ private:
     // Software renderer: shaded triangles written straight into the pixels it
     // draws on, far cheaper than its own triangle path; false when not possible.
     bool FillInSurface(const Vertex* corners, size_t count, bool clip, const RectI& area, const RectI& hidden);
+    // Software renderer: a picture's wholly opaque middle copied row by row
+    // straight into the window's pixels at `at` (top-left pixels), inside the
+    // clip; false when not possible (drawing into a texture, another layout).
+    bool CopyIntoSurface(Texture& texture, const RectI& at);
     // The biggest opaque part (top-left pixels) of the upright, unfaded,
     // unscaled pictures drawn after call `index`; empty when there is none.
     // FindCovers lists this frame's such pictures first.
     void FindCovers();
     RectI CoveredAfter(size_t index) const;
+    // Whether picture call `index` lies wholly under the opaque part of one drawn after it.
+    bool HiddenAfter(size_t index) const;
+    // Texel for texel, the strips of `dst` around `cut` (inside it): above,
+    // below, left and right; `texels` is the part of `source` that fills `dst`.
+    // All in top-left pixels.
+    void CopyAround(SDL_Texture* source, const RectI& texels, const RectI& dst, const RectI& cut);
     std::vector<std::pair<size_t, RectI>> covers;  // call, its opaque part
     struct ImageJob {
         uint64_t id = 0;
@@ -268,10 +278,10 @@ private:
     SDL_Surface* lastFrame = nullptr;
     // This frame's calls and the last presented frame's, to tell a still screen.
     RecordedFrame frame, shown;
-    // Software renderer: the frame's still beginning (sky, board, backdrop...)
-    // drawn once into a texture, so that frames where only what lies on top
-    // changes (the turning rays) start from one opaque copy of it.
-    SDL_Texture* under = nullptr;
+    // Software renderer: the window's pixels once the frame's still beginning
+    // (sky, board, backdrop...) is drawn, kept so that frames where only what
+    // lies on top changes (the turning rays) start from a plain copy of them.
+    std::vector<uint32_t> under;
     RecordedFrame underCalls;
     int underIdle = 0;  // frames begun since `under` was last drawn from
     void DropUnder();

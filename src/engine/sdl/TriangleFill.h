@@ -29,9 +29,13 @@ struct PixelTarget {
 // Whether FillTriangles can draw into this target.
 bool CanFill(const PixelTarget& target);
 
+// Fastest: several pixels a step where the processor allows (the same bytes
+// as Plain, which blends one pixel at a time and is kept to check it against).
+enum class FillPath { Fastest, Plain };
+
 // Three corners per triangle, positions in pixels from the TOP-left corner.
 // A pixel is covered when its centre lies inside; centres on an edge shared by
 // two triangles belong to one of them only, so a mesh blends every pixel once.
-void FillTriangles(const PixelTarget& target, const Vertex* corners, size_t count);
+void FillTriangles(const PixelTarget& target, const Vertex* corners, size_t count, FillPath path = FillPath::Fastest);
 
 }  // namespace engine::sdl
