@@ -531,13 +531,16 @@ TextureInfo SdlPlatform::AddTexture(SDL_Surface* surface) {
     if (softwareRenderer) {
         // Streaming: its pixels can be read back for turned and tinted copies.
         if (SDL_Surface* argb = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0)) {
+            // The converted pixels stand for the picture from here on: holding
+            // the first ones too would keep a full-screen picture three times over.
+            SDL_FreeSurface(surface);
+            surface = argb;
             texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, h);
             if (texture && SDL_UpdateTexture(texture, nullptr, argb->pixels, argb->pitch) != 0) {
                 SDL_DestroyTexture(texture);
                 texture = nullptr;
             }
             readable = texture != nullptr;
-            SDL_FreeSurface(argb);
         }
     }
     if (!texture) texture = SDL_CreateTextureFromSurface(renderer, surface);
