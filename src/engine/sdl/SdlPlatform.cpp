@@ -540,6 +540,10 @@ TextureInfo SdlPlatform::AddTexture(SDL_Surface* surface) {
         // An opaque picture's ARGB pixels are also the window's XRGB ones (its
         // unused byte stays 0xFF, so they still read as opaque ARGB).
         if (SDL_Surface* argb = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0)) {
+            // The converted pixels stand for the picture from here on: holding
+            // the first ones too would keep a full-screen picture three times over.
+            SDL_FreeSurface(surface);
+            surface = argb;
             texture = SDL_CreateTexture(renderer, opaque ? OpaqueFormat() : Uint32{SDL_PIXELFORMAT_ARGB8888},
                                         SDL_TEXTUREACCESS_STREAMING, w, h);
             if (texture && SDL_UpdateTexture(texture, nullptr, argb->pixels, argb->pitch) != 0) {
@@ -547,7 +551,6 @@ TextureInfo SdlPlatform::AddTexture(SDL_Surface* surface) {
                 texture = nullptr;
             }
             readable = texture != nullptr;
-            SDL_FreeSurface(argb);
         }
     }
     if (!texture) texture = SDL_CreateTextureFromSurface(renderer, surface);
