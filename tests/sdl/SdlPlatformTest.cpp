@@ -327,6 +327,40 @@ TEST_F(SdlPlatformTest, ASteadyTintLooksAsTheFirstTintedFrame) {
     EXPECT_LT(seen[0].b, 3);
 }
 
+TEST_F(SdlPlatformTest, APictureOfOneColourLooksAsATintedCopyOfIt) {
+    // A one-colour picture (a curtain, a shade) is drawn as a filled
+    // rectangle; one with a single other pixel is copied as pictures are.
+    // Tinted, faded, clipped and cut by its source they must look the same.
+    const char* plain = R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 40 40"><rect width="40" height="40" fill="#ffeecc"/></svg>)";
+    const char* marked = R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 40 40"><rect width="40" height="40" fill="#ffeecc"/>)"
+                         R"(<rect width="1" height="1" fill="#000000"/></svg>)";
+    const auto halves = platform->LoadImage({"", HALVES_SVG}, 80, 40);
+    for (int kind = 0; kind < 2; ++kind) {
+        SCOPED_TRACE(kind == 0 ? "one colour" : "a copy");
+        const auto picture = platform->LoadImage({"", kind == 0 ? plain : marked}, 40, 40);
+        auto faded = Quad(picture, {100, 60});  // x 80..119, y 40..79
+        faded.tint = {0.2f, 0.6f, 1.0f, 0.5f};
+        faded.clip = true;
+        faded.clipRect = {0, 0, 110, H};  // cuts off x 110..119
+        auto cut = Quad(picture, {240, 60});
+        cut.source = {0, 0, 0.5f, 1};  // the left half, drawn 20 wide: x 230..249
+        cut.size = {20, 40};
+        cut.tint = {0, 0, 0, 0.75f};
+        SDL_Surface* f = Frame({Quad(halves, {100, 60}), Quad(halves, {240, 60}), faded, cut});
+        const Rgb overRed = At(f, 85, 60), overBlue = At(f, 105, 60);
+        EXPECT_NEAR(overRed.r, (255 + 51) / 2, 2);
+        EXPECT_NEAR(overRed.g, (0 + 143) / 2, 2);
+        EXPECT_NEAR(overBlue.b, (255 + 204) / 2, 2);
+        EXPECT_TRUE(IsBlue(At(f, 112, 60))) << "clipped off";
+        EXPECT_NEAR(At(f, 232, 60).r, 64, 2) << "red, darkened to a quarter";
+        EXPECT_NEAR(At(f, 245, 60).b, 64, 2);
+        EXPECT_TRUE(IsBlue(At(f, 252, 60))) << "past the source's half";
+        EXPECT_NEAR(At(f, 85, 40).r, overRed.r, 2) << "its bottom row";
+        EXPECT_TRUE(IsBlack(At(f, 85, 39))) << "below it";
+        SDL_FreeSurface(f);
+    }
+}
+
 TEST_F(SdlPlatformTest, TrianglesAreShadedAndBlendedInOrder) {
     const auto t = platform->LoadImage({"", HALVES_SVG}, 40, 20);
     const std::vector<engine::Vertex> green = {
@@ -403,6 +437,22 @@ TEST_F(SdlPlatformTest, APictureUnderAnOpaquePanelShowsAllAroundIt) {
     EXPECT_TRUE(IsRed(At(f, 100, 12))) << "below the panel, left half";
     EXPECT_TRUE(IsBlue(At(f, 220, 12))) << "below the panel, right half";
     EXPECT_TRUE(IsBlue(At(f, 270, 60)));
+    SDL_FreeSurface(f);
+}
+
+TEST_F(SdlPlatformTest, AShadeUnderAnOpaquePanelDarkensAllAroundIt) {
+    // A one-colour shade over the whole screen, a panel over its middle: the
+    // shade is filled around the panel only, and must show on every side.
+    const char* black = R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 1 1"><rect width="1" height="1" fill="#000000"/></svg>)";
+    const char* green = R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 1 1"><rect width="1" height="1" fill="#00ff00"/></svg>)";
+    const auto halves = platform->LoadImage({"", HALVES_SVG}, W, H);
+    auto shade = Quad(platform->LoadImage({"", black}, W, H), {W / 2.0f, H / 2.0f});
+    shade.tint.a = 0.5f;
+    const auto panel = Quad(platform->LoadImage({"", green}, 200, 100), {170, 100});  // x 70..269, y 50..149
+    SDL_Surface* f = Frame({Quad(halves, {W / 2.0f, H / 2.0f}), shade, panel});
+    for (auto [x, y] : {std::pair{40, 100}, std::pair{120, 30}, std::pair{120, 165}}) EXPECT_NEAR(At(f, x, y).r, 127, 2) << x << ", " << y;
+    EXPECT_NEAR(At(f, 300, 100).b, 127, 2) << "right of the panel";
+    EXPECT_EQ(At(f, 170, 100).g, 255) << "the panel, unshaded";
     SDL_FreeSurface(f);
 }
 

@@ -20,6 +20,7 @@
 #include "engine/sdl/SdlText.h"
 #include "engine/sdl/SvgSizing.h"
 #include "engine/sdl/PixelSnap.h"
+#include "engine/sdl/RectFill.h"
 #include "engine/sdl/TriangleFill.h"
 
 namespace engine::sdl {
@@ -113,6 +114,21 @@ SDL_Surface* RasteriseSvg(const std::string& svgText, int width, int height) {
     SDL_RWclose(rw);
     return surface;
 }
+
+// Adds the seconds of its own life to a sum of SdlPlatform::Work.
+class Stopwatch {
+public:
+    explicit Stopwatch(double& sum_) : sum(sum_), start(SDL_GetPerformanceCounter()) {}
+    ~Stopwatch() {
+        sum += static_cast<double>(SDL_GetPerformanceCounter() - start) / static_cast<double>(SDL_GetPerformanceFrequency());
+    }
+    Stopwatch(const Stopwatch&) = delete;
+    Stopwatch& operator=(const Stopwatch&) = delete;
+
+private:
+    double& sum;
+    Uint64 start;
+};
 
 }  // namespace
 
@@ -409,6 +425,10 @@ void SdlPlatform::PollEvents(std::vector<PlatformEvent>& out) {
     }
 }
 
+double SdlPlatform::RealSeconds() const {
+    return static_cast<double>(SDL_GetPerformanceCounter() - counterStart) / static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
 double SdlPlatform::Now() {
     const double real =
         static_cast<double>(SDL_GetPerformanceCounter() - counterStart) / static_cast<double>(SDL_GetPerformanceFrequency());
@@ -485,26 +505,47 @@ void SdlPlatform::ReportOnce(const std::string& what) {
     if (reported.insert(what).second) std::fprintf(stderr, "tessera: %s\n", what.c_str());
 }
 
-TextureInfo SdlPlatform::AddTexture(SDL_Surface* surface) {
+SDL_Surface* SdlPlatform::Prepared(SDL_Surface* surface, PixelFacts& facts) {
+    if (!surface) return nullptr;
+    if (surface->format->format != SDL_PIXELFORMAT_ARGB8888) {
+        SDL_Surface* argb = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+        SDL_FreeSurface(surface);
+        if (!argb) return nullptr;
+        surface = argb;
+    }
+    facts.known = true;
+    facts.opaque = AllOpaque(surface);
+    facts.solid = facts.opaque ? RectI{0, 0, surface->w, surface->h} : SolidInside(surface);
+    facts.uniform = surface->w > 0 && surface->h > 0 && SDL_LockSurface(surface) == 0;
+    if (facts.uniform) {
+        const Uint32 first = *static_cast<const Uint32*>(surface->pixels);
+        for (int y = 0; y < surface->h && facts.uniform; ++y) {
+            const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) + y * surface->pitch);
+            facts.uniform = std::all_of(row, row + surface->w, [first](Uint32 p) { return p == first; });
+        }
+        facts.colour = first;
+        SDL_UnlockSurface(surface);
+    }
+    return surface;
+}
+
+TextureInfo SdlPlatform::AddTexture(SDL_Surface* surface, PixelFacts facts) {
+    const Stopwatch watch(work.uploads);
+    if (!facts.known) surface = Prepared(surface, facts);
     if (!surface) return {};
     const int w = surface->w, h = surface->h;
     SDL_Texture* texture = nullptr;
     bool readable = false;
     if (softwareRenderer) {
         // Streaming: its pixels can be read back for turned and tinted copies.
-        if (SDL_Surface* argb = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0)) {
-            texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, h);
-            if (texture && SDL_UpdateTexture(texture, nullptr, argb->pixels, argb->pitch) != 0) {
-                SDL_DestroyTexture(texture);
-                texture = nullptr;
-            }
-            readable = texture != nullptr;
-            SDL_FreeSurface(argb);
+        texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, h);
+        if (texture && SDL_UpdateTexture(texture, nullptr, surface->pixels, surface->pitch) != 0) {
+            SDL_DestroyTexture(texture);
+            texture = nullptr;
         }
+        readable = texture != nullptr;
     }
     if (!texture) texture = SDL_CreateTextureFromSurface(renderer, surface);
-    const bool opaque = texture && surface->format->BytesPerPixel == 4 && AllOpaque(surface);
-    const RectI solid = !texture ? RectI{} : opaque ? RectI{0, 0, w, h} : SolidInside(surface);
     SDL_FreeSurface(surface);
     if (!texture) return {};
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
@@ -515,8 +556,10 @@ TextureInfo SdlPlatform::AddTexture(SDL_Surface* surface) {
     entry.width = w;
     entry.height = h;
     entry.readable = readable;
-    entry.solid = solid;
-    entry.opaque = opaque;
+    entry.solid = facts.solid;
+    entry.opaque = facts.opaque;
+    entry.uniform = facts.uniform;
+    entry.colour = facts.colour;
     textures[id] = entry;
     return {id, w, h};
 }
@@ -557,6 +600,7 @@ Uint32* PixelAt(const SDL_Surface* surface, int x, int y) {
 
 SDL_Texture* SdlPlatform::TurnedCopy(Texture& texture, Vec2i size,
                                      const std::function<void(const SDL_Surface& from, SDL_Surface& to)>& fill) {
+    const Stopwatch watch(work.copies);
     SDL_Surface* src = LockPixels(texture);
     if (!src) return nullptr;
     SDL_Surface* dst = SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 32, SDL_PIXELFORMAT_ARGB8888);
@@ -653,6 +697,7 @@ SDL_Texture* SdlPlatform::SteadyTinted(Texture& texture, Color tint) {
     // A fade changes its tint every frame: only a tint held for a few draws is worth a copy.
     constexpr int STEADY_DRAWS = 3;
     if (++texture.tintRepeats < STEADY_DRAWS || !texture.readable) return nullptr;
+    const Stopwatch watch(work.copies);
     SDL_Surface* view = LockPixels(texture);
     SDL_Surface* copy = view ? SDL_ConvertSurfaceFormat(view, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
     ReleasePixels(texture, view);
@@ -698,7 +743,12 @@ SdlPlatform::ImageDone SdlPlatform::Rasterise(const ImageJob& job) {
             }
         }
     }
-    if (!done.surface) done.error = "cannot read image " + job.name + ": " + IMG_GetError();
+    if (!done.surface) {
+        done.error = "cannot read image " + job.name + ": " + IMG_GetError();
+        return done;
+    }
+    done.surface = Prepared(done.surface, done.facts);
+    if (!done.surface) done.error = "cannot convert image " + job.name + ": " + SDL_GetError();
     return done;
 }
 
@@ -726,7 +776,9 @@ uint64_t SdlPlatform::RequestImage(const ImageSource& source, int width, int hei
         if (!ReadFile(fullPath, job.bytes)) {
             ReportOnce("missing image " + fullPath);
             std::lock_guard lock(imageMutex);
-            imagesDone.push_back({job.id, nullptr, ""});
+            ImageDone missing;
+            missing.id = job.id;
+            imagesDone.push_back(std::move(missing));
             return job.id;
         }
     }
@@ -775,14 +827,20 @@ std::optional<TextureInfo> SdlPlatform::TakeImage(uint64_t request) {
         if (!done.error.empty()) ReportOnce(done.error);
         return TextureInfo{};
     }
-    return AddTexture(done.surface);
+    return AddTexture(done.surface, done.facts);
 }
 
 TextureInfo SdlPlatform::RenderText(const std::string& utf8, int pixelSize, bool bold) {
-    return AddTexture(text->Render(utf8, pixelSize, bold));
+    SDL_Surface* surface = nullptr;
+    {
+        const Stopwatch watch(work.text);
+        surface = text->Render(utf8, pixelSize, bold);
+    }
+    return AddTexture(surface);
 }
 
 Vec2i SdlPlatform::MeasureText(const std::string& utf8, int pixelSize, bool bold) {
+    const Stopwatch watch(work.text);
     return text->Measure(utf8, pixelSize, bold);
 }
 
@@ -806,7 +864,10 @@ void SdlPlatform::SetClip(bool clip, const RectI& rect) {
     SDL_RenderSetClipRect(renderer, &sdlRect);
 }
 
-void SdlPlatform::BeginFrame(Color clear) { frame.Begin(clear); }
+void SdlPlatform::BeginFrame(Color clear) {
+    work.updating += RealSeconds() - frameStartReal;
+    frame.Begin(clear);
+}
 
 void SdlPlatform::Draw(const DrawCommand& command) {
     if (command.tint.a <= 0 || command.size.x <= 0 || command.size.y <= 0 || !textures.count(command.texture)) return;
@@ -922,13 +983,12 @@ RectI SdlPlatform::CoveredAfter(size_t index) const {
     return best;
 }
 
-bool SdlPlatform::FillInSurface(const Vertex* corners, size_t count, bool clip, const RectI& area, const RectI& hidden) {
+SDL_Surface* SdlPlatform::LockWindowPixels(PixelTarget& target, bool clip, const RectI& area, const RectI& hidden) {
     SDL_Surface* surface = SDL_GetWindowSurface(window);
-    if (!surface || surface->format->BytesPerPixel != 4) return false;
+    if (!surface || surface->format->BytesPerPixel != 4) return nullptr;
     // What the renderer has queued lands first.
     SDL_RenderFlush(renderer);
-    if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return false;
-    PixelTarget target;
+    if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return nullptr;
     target.pixels = static_cast<uint32_t*>(surface->pixels);
     target.pitch = surface->pitch / 4;
     target.width = surface->w;
@@ -948,15 +1008,26 @@ bool SdlPlatform::FillInSurface(const Vertex* corners, size_t count, bool clip, 
         target.clipTop = outputSize.y - (area.y + area.height);
         target.clipBottom = outputSize.y - area.y;
     }
+    return surface;
+}
+
+void SdlPlatform::UnlockWindowPixels(SDL_Surface* surface) {
+    if (surface && SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+}
+
+bool SdlPlatform::FillInSurface(const Vertex* corners, size_t count, bool clip, const RectI& area, const RectI& hidden) {
+    PixelTarget target;
+    SDL_Surface* surface = LockWindowPixels(target, clip, area, hidden);
+    if (!surface) return false;
     if (!CanFill(target)) {
-        if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+        UnlockWindowPixels(surface);
         return false;
     }
     flipped.resize(count);
     for (size_t i = 0; i < count; ++i)
         flipped[i] = {{corners[i].position.x, static_cast<float>(outputSize.y) - corners[i].position.y}, corners[i].color};
     FillTriangles(target, flipped.data(), count);
-    if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+    UnlockWindowPixels(surface);
     return true;
 }
 
@@ -972,6 +1043,10 @@ void SdlPlatform::DrawNow(const DrawCommand& command, const RectI& hidden) {
         SetClip(command.clip, command.clipRect);
     }
 
+    if (softwareRenderer && tex.uniform && command.angle == 0) {
+        FillUniform(tex, command, hidden);
+        return;
+    }
     // Whole quarter turns of a whole picture: a turned copy, drawn unrotated.
     const float turns = command.angle / 90.0f;
     const bool wholePicture = command.source == Rect{0, 0, 1, 1};
@@ -1074,6 +1149,53 @@ void SdlPlatform::DrawNow(const DrawCommand& command, const RectI& hidden) {
     }
 }
 
+void SdlPlatform::FillUniform(const Texture& texture, const DrawCommand& command, const RectI& hidden) {
+    // The rectangle an upright copy would cover, to the pixel.
+    const Rect& s = command.source;
+    const int texelsX = std::max(1, static_cast<int>(std::lround(std::abs(s.width) * texture.width)));
+    const int texelsY = std::max(1, static_cast<int>(std::lround(std::abs(s.height) * texture.height)));
+    const float left = command.center.x - command.size.x * 0.5f;
+    const float top = static_cast<float>(outputSize.y) - (command.center.y + command.size.y * 0.5f);
+    const PixelSpan across = SnapSpan(left, command.size.x, texelsX), down = SnapSpan(top, command.size.y, texelsY);
+    const SDL_Rect dst{across.start, down.start, across.length, down.length};
+    if (dst.w <= 0 || dst.h <= 0) return;
+    // The picture's colour with the draw's tint multiplied in, as a tinted copy blends it.
+    const auto channel = [](uint32_t argb, int shift, float tint) {
+        return ToByte(static_cast<float>((argb >> shift) & 0xFF) / 255.0f * tint);
+    };
+    const Uint8 a = channel(texture.colour, 24, command.tint.a);
+    if (a == 0) return;
+    const Uint8 r = channel(texture.colour, 16, command.tint.r), g = channel(texture.colour, 8, command.tint.g),
+                b = channel(texture.colour, 0, command.tint.b);
+    const RectI whole{dst.x, dst.y, dst.w, dst.h};
+    // On the window's own pixels we blend it ourselves; into a texture (the
+    // kept still beginning) the renderer does. What an opaque picture drawn
+    // later hides is left out either way, as for copies.
+    PixelTarget target;
+    if (SDL_Surface* surface = SDL_GetRenderTarget(renderer) ? nullptr : LockWindowPixels(target, clipOn, clipRect, hidden)) {
+        BlendRect(target, whole, r, g, b, a);
+        UnlockWindowPixels(surface);
+        return;
+    }
+    const RectI cut = Overlap(hidden, whole);
+    std::vector<RectI> parts;
+    if (cut.width <= 0) {
+        parts.push_back(whole);
+    } else {
+        parts = {{dst.x, dst.y, dst.w, cut.y - dst.y},
+                 {dst.x, cut.y + cut.height, dst.w, dst.y + dst.h - (cut.y + cut.height)},
+                 {dst.x, cut.y, cut.x - dst.x, cut.height},
+                 {cut.x + cut.width, cut.y, dst.x + dst.w - (cut.x + cut.width), cut.height}};
+    }
+    SDL_SetRenderDrawColor(renderer, r, g, b, a);
+    SDL_SetRenderDrawBlendMode(renderer, a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    for (const RectI& part : parts) {
+        const SDL_Rect rect{part.x, part.y, part.width, part.height};
+        if (rect.w > 0 && rect.h > 0) SDL_RenderFillRect(renderer, &rect);
+    }
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+}
+
 SDL_Surface* SdlPlatform::ReadFrame() const {
     // The renderer's size now, not the last one we heard of: between F11 and
     // its resize event the output is already bigger, and reading it all into a
@@ -1096,6 +1218,7 @@ SDL_Surface* SdlPlatform::ReadFrame() const {
 }
 
 void SdlPlatform::EndFrame() {
+    const Stopwatch watch(work.drawing);
     presented = mustRedraw || !(frame == shown);
     if (!presented) {
         ++framesUnchanged;

@@ -26,6 +26,7 @@ namespace engine::sdl {
 
 class SdlText;
 class SdlSound;
+struct PixelTarget;
 
 struct SdlOptions {
     // SDL's offscreen video driver, a software renderer and the dummy audio
@@ -49,6 +50,16 @@ struct SdlOptions {
     // own pixels costs a fraction of it.
     enum class Renderer { Auto, Software, Gpu };
     Renderer renderer = Renderer::Auto;
+};
+
+// What a picture's pixels are like; found where they are made, so that the
+// picture worker, not the frame, pays for converting and scanning them.
+struct PixelFacts {
+    bool known = false;
+    bool opaque = false;  // every pixel
+    RectI solid;          // an opaque rectangle inside (texels from the top-left); empty when none
+    bool uniform = false; // every pixel the same colour
+    uint32_t colour = 0;  // ARGB of every pixel, when uniform
 };
 
 class SdlPlatform final : public Platform {
@@ -110,6 +121,16 @@ public:
     // at a free angle. A steady frame should have none of either.
     uint64_t ScaledCopies() const { return scaledCopies; }
     uint64_t TurnedCopies() const { return turnedCopies; }
+    // Where the main thread's time went since start, summed (seconds): what a
+    // slow frame spent its time on, for --profile.
+    struct Work {
+        double updating = 0;  // events, components, routines: frame start to BeginFrame
+        double text = 0;      // text made and measured with SDL_ttf
+        double uploads = 0;   // finished pixels turned into textures
+        double copies = 0;    // turned and tinted copies made (within drawing)
+        double drawing = 0;   // EndFrame: the recorded frame drawn and presented
+    };
+    const Work& WorkSoFar() const { return work; }
     bool SaveScreenshot(const std::string& path) override;
 
     int LoadSound(const std::string& path) override;
@@ -145,6 +166,10 @@ private:
         // pixel is opaque, such as a panel inside its rounded corners. Whatever
         // lies under it when it is drawn need not be drawn. Empty when none.
         RectI solid;
+        // Every pixel the same colour (a curtain, a shade): drawn as a filled
+        // rectangle, which blends several times faster than a tinted copy.
+        bool uniform = false;
+        uint32_t colour = 0;  // ARGB of every pixel, when uniform
         bool blending = true;  // the blend mode currently set on `texture`
         // Software renderer only: a copy with a steady tint multiplied in. A
         // tinted or translucent copy takes the renderer's slow blending path,
@@ -163,6 +188,11 @@ private:
     // Software renderer: shaded triangles written straight into the pixels it
     // draws on, far cheaper than its own triangle path; false when not possible.
     bool FillInSurface(const Vertex* corners, size_t count, bool clip, const RectI& area, const RectI& hidden);
+    // The window's own pixels, locked, after what the renderer has queued:
+    // `target` with the clip (`area`, lower-left) and the hidden part (top-left
+    // pixels) filled in; null when they cannot be written.
+    SDL_Surface* LockWindowPixels(PixelTarget& target, bool clip, const RectI& area, const RectI& hidden);
+    static void UnlockWindowPixels(SDL_Surface* surface);
     // The biggest opaque part (top-left pixels) of the upright, unfaded,
     // unscaled pictures drawn after call `index`; empty when there is none.
     // FindCovers lists this frame's such pictures first.
@@ -177,9 +207,12 @@ private:
         bool svg = true;
         int width = 0, height = 0;
     };
+    // Any thread: the surface in the textures' pixel format (taking it) and its facts.
+    static SDL_Surface* Prepared(SDL_Surface* surface, PixelFacts& facts);
     struct ImageDone {
         uint64_t id = 0;
-        SDL_Surface* surface = nullptr;
+        SDL_Surface* surface = nullptr;  // prepared
+        PixelFacts facts;
         std::string error;  // when surface is null
     };
     // Any thread: the pixels of a job (a new surface, or null with a reason).
@@ -189,7 +222,9 @@ private:
     void UpdateOutputSize();
     void UpdateRefreshRate();
     void SetClip(bool clip, const RectI& rect);
-    TextureInfo AddTexture(SDL_Surface* surface);  // takes the surface
+    TextureInfo AddTexture(SDL_Surface* surface, PixelFacts facts = {});  // takes the surface
+    // Software renderer: a picture of one colour drawn as a filled rectangle.
+    void FillUniform(const Texture& texture, const DrawCommand& command, const RectI& hidden);
     // A copy of `size` filled from the picture's pixels, blended when drawn;
     // null when the pixels cannot be read or the copy cannot be made.
     SDL_Texture* TurnedCopy(Texture& texture, Vec2i size,
@@ -267,6 +302,8 @@ private:
     uint64_t lastImageJob = 0;
     double frameStartReal = 0;
     double imageWaitSeconds = 0;
+    Work work;
+    double RealSeconds() const;
 };
 
 }  // namespace engine::sdl
