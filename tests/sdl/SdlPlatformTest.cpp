@@ -9,6 +9,7 @@
 #include <cmath>
 #include <filesystem>
 #include <functional>
+#include <thread>
 
 namespace {
 
@@ -454,6 +455,36 @@ TEST_F(SdlPlatformTest, AShadeUnderAnOpaquePanelDarkensAllAroundIt) {
     EXPECT_NEAR(At(f, 300, 100).b, 127, 2) << "right of the panel";
     EXPECT_EQ(At(f, 170, 100).g, 255) << "the panel, unshaded";
     SDL_FreeSurface(f);
+}
+
+TEST(SdlPictureWorker, PicturesNoLongerWantedNeverArriveAndTheRestDo) {
+    // No kept frames: pictures are made on the worker thread.
+    const auto dir = std::filesystem::temp_directory_path() / "tessera_sdl_picture_worker";
+    SdlOptions options;
+    options.offscreen = true;
+    options.width = 64;
+    options.height = 36;
+    options.dataDir = (dir / "data").string();
+    {
+        SdlPlatform platform(options);
+        std::vector<uint64_t> asked;
+        for (int i = 0; i < 6; ++i) asked.push_back(platform.RequestImage({"", HALVES_SVG}, 400 + i, 200));
+        platform.DropImage(asked[0]);  // most likely in the worker's hands by now
+        platform.DropImage(asked[4]);  // most likely still waiting its turn
+        for (size_t i : {1u, 2u, 3u, 5u}) {
+            std::optional<engine::TextureInfo> made;
+            for (int tries = 0; tries < 5000 && !made; ++tries) {
+                made = platform.TakeImage(asked[i]);
+                if (!made) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            }
+            ASSERT_TRUE(made && made->Valid()) << "picture " << i;
+            EXPECT_EQ(made->width, 400 + static_cast<int>(i));
+        }
+        // The worker goes in order: the dropped ones were done before the last.
+        EXPECT_FALSE(platform.TakeImage(asked[0]));
+        EXPECT_FALSE(platform.TakeImage(asked[4]));
+    }
+    std::filesystem::remove_all(dir);
 }
 
 // Two platforms draw the same last frame: one over the frames before it

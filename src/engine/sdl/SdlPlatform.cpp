@@ -805,10 +805,17 @@ void SdlPlatform::WorkOnImages() {
         if (stopImages) return;
         ImageJob job = std::move(imageJobs.front());
         imageJobs.pop_front();
+        imageInHand = job.id;
+        imageInHandDropped = false;
         lock.unlock();
         ImageDone done = Rasterise(job);
         lock.lock();
-        imagesDone.push_back(std::move(done));
+        if (imageInHandDropped) {
+            if (done.surface) SDL_FreeSurface(done.surface);
+        } else {
+            imagesDone.push_back(std::move(done));
+        }
+        imageInHand = 0;
         --imagesInFlight;
         imageFinished.notify_all();
     }
@@ -828,6 +835,24 @@ std::optional<TextureInfo> SdlPlatform::TakeImage(uint64_t request) {
         return TextureInfo{};
     }
     return AddTexture(done.surface, done.facts);
+}
+
+void SdlPlatform::DropImage(uint64_t request) {
+    std::lock_guard lock(imageMutex);
+    auto done = std::find_if(imagesDone.begin(), imagesDone.end(), [request](const ImageDone& d) { return d.id == request; });
+    if (done != imagesDone.end()) {
+        if (done->surface) SDL_FreeSurface(done->surface);
+        imagesDone.erase(done);
+        return;
+    }
+    auto job = std::find_if(imageJobs.begin(), imageJobs.end(), [request](const ImageJob& j) { return j.id == request; });
+    if (job != imageJobs.end()) {
+        imageJobs.erase(job);
+        --imagesInFlight;
+        imageFinished.notify_all();
+        return;
+    }
+    if (request != 0 && request == imageInHand) imageInHandDropped = true;
 }
 
 TextureInfo SdlPlatform::RenderText(const std::string& utf8, int pixelSize, bool bold) {

@@ -96,6 +96,8 @@ public:
     // them at once instead, so that a screenshot never misses one.
     uint64_t RequestImage(const ImageSource& source, int width, int height) override;
     std::optional<TextureInfo> TakeImage(uint64_t request) override;
+    // Waiting or done, the pixels are freed; being rasterised, when they are done.
+    void DropImage(uint64_t request) override;
     TextureInfo RenderText(const std::string& utf8, int pixelSize, bool bold) override;
     Vec2i MeasureText(const std::string& utf8, int pixelSize, bool bold) override;
     void ReleaseTexture(TextureId id) override;
@@ -298,6 +300,8 @@ private:
     std::vector<ImageDone> imagesDone;
     std::condition_variable imageFinished;
     int imagesInFlight = 0;  // queued or being rasterised
+    uint64_t imageInHand = 0;          // the job being rasterised; 0: none
+    bool imageInHandDropped = false;   // no longer wanted: freed when done
     bool stopImages = false;
     uint64_t lastImageJob = 0;
     double frameStartReal = 0;
