@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/sdl/RectFill.h"
+#include "PixelTargets.h"
 
 namespace {
 
@@ -30,9 +31,7 @@ TEST(RectFill, EachChannelBlendsWithTheRenderersRounding) {
     };
     for (const Case& c : cases) {
         std::vector<uint32_t> pixels(4, c.old);
-        PixelTarget target;
-        target.pixels = pixels.data();
-        target.pitch = target.width = target.height = 2;
+        PixelTarget target = tests::TargetOver(pixels, 2, 2, 2);
         BlendRect(target, {0, 0, 2, 2}, c.r, c.g, c.b, c.a);
         for (uint32_t p : pixels) EXPECT_EQ(p, c.expected) << c.what;
         // The same with the channels a byte higher and the spare byte at the bottom.
@@ -51,37 +50,23 @@ TEST(RectFill, OnlyWhatLiesInsideTheTargetAndItsClipAndOutsideItsHiddenPartIsWri
     struct Case {
         const char* what;
         engine::RectI rect;
-        int clipLeft, clipTop, clipRight, clipBottom;
-        int hiddenLeft, hiddenTop, hiddenRight, hiddenBottom;
+        tests::Cut cut;
         bool (*inside)(int x, int y);
     };
     const Case cases[] = {
-        {"past the right and above the top", {6, -2, 10, 6}, 0, 0, -1, -1, 0, 0, 0, 0,
-         [](int x, int y) { return x >= 6 && y < 4; }},
-        {"clipped", {0, 0, W, H}, 2, 3, 5, 6, 0, 0, 0, 0, [](int x, int y) { return x >= 2 && x < 5 && y >= 3 && y < 6; }},
-        {"a hole where something opaque comes later", {1, 1, 8, 6}, 0, 0, -1, -1, 3, 2, 6, 5,
+        {"past the right and above the top", {6, -2, 10, 6}, {}, [](int x, int y) { return x >= 6 && y < 4; }},
+        {"clipped", {0, 0, W, H}, {2, 3, 5, 6}, [](int x, int y) { return x >= 2 && x < 5 && y >= 3 && y < 6; }},
+        {"a hole where something opaque comes later", {1, 1, 8, 6}, {0, 0, -1, -1, 3, 2, 6, 5},
          [](int x, int y) { return x >= 1 && x < 9 && y >= 1 && y < 7 && !(x >= 3 && x < 6 && y >= 2 && y < 5); }},
-        {"hidden beyond the clip", {0, 0, W, H}, 0, 0, 4, 4, 2, 2, 20, 20,
+        {"hidden beyond the clip", {0, 0, W, H}, {0, 0, 4, 4, 2, 2, 20, 20},
          [](int x, int y) { return x < 4 && y < 4 && !(x >= 2 && y >= 2); }},
-        {"empty", {3, 3, 0, 4}, 0, 0, -1, -1, 0, 0, 0, 0, [](int, int) { return false; }},
+        {"empty", {3, 3, 0, 4}, {}, [](int, int) { return false; }},
     };
     for (const Case& c : cases) {
         std::vector<uint32_t> pixels(PITCH * H, 0);
-        PixelTarget target;
-        target.pixels = pixels.data();
-        target.pitch = PITCH;
-        target.width = W;
-        target.height = H;
+        PixelTarget target = tests::TargetOver(pixels, PITCH, W, H, c.cut);
         target.redShift = 0;  // red and blue the other way round
         target.blueShift = 16;
-        target.clipLeft = c.clipLeft;
-        target.clipTop = c.clipTop;
-        target.clipRight = c.clipRight;
-        target.clipBottom = c.clipBottom;
-        target.hiddenLeft = c.hiddenLeft;
-        target.hiddenTop = c.hiddenTop;
-        target.hiddenRight = c.hiddenRight;
-        target.hiddenBottom = c.hiddenBottom;
         BlendRect(target, c.rect, 255, 0, 1, 255);
         for (int y = 0; y < H; ++y)
             for (int x = 0; x < PITCH; ++x)

@@ -362,6 +362,31 @@ TEST_F(SdlPlatformTest, APictureOfOneColourLooksAsATintedCopyOfIt) {
     }
 }
 
+TEST_F(SdlPlatformTest, ABigPictureFadingLooksAsASmallOneFadingDoes) {
+    // Big faded copies are blended by our own code, small ones by the
+    // renderer: the same picture faded the same must look the same.
+    const char* shade = R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 4 1">)"
+                        R"(<rect width="1" height="1" fill="#ff8000"/><rect x="1" width="1" height="1" fill="#2060c0" opacity="0.6"/>)"
+                        R"(<rect x="2" width="2" height="1" fill="#ffffff" opacity="0.3"/></svg>)";
+    const auto big = platform->LoadImage({"", shade}, 320, 130);   // 41 600 texels
+    const auto small = platform->LoadImage({"", shade}, 160, 40);  // 6 400
+    const auto halves = platform->LoadImage({"", HALVES_SVG}, W, H);
+    auto fadedBig = Quad(big, {160, 110});  // y 45..174
+    fadedBig.tint.a = 0.45f;
+    auto fadedSmall = Quad(small, {80, 20});  // y 0..39
+    fadedSmall.tint.a = 0.45f;
+    SDL_Surface* f = Frame({Quad(halves, {W / 2.0f, H / 2.0f}), fadedBig, fadedSmall});
+    // The same quarters of the picture over the same (red) half of the screen.
+    for (auto [bigX, smallX] : {std::pair{20, 10}, std::pair{100, 50}, std::pair{140, 70}}) {
+        const Rgb a = At(f, bigX, 110), b = At(f, smallX, 20);
+        EXPECT_NEAR(a.r, b.r, 2) << bigX;
+        EXPECT_NEAR(a.g, b.g, 2) << bigX;
+        EXPECT_NEAR(a.b, b.b, 2) << bigX;
+    }
+    EXPECT_NEAR(At(f, 20, 110).g, 0.45 * 128, 3) << "orange at 45 %: green comes from the picture alone";
+    SDL_FreeSurface(f);
+}
+
 TEST_F(SdlPlatformTest, TrianglesAreShadedAndBlendedInOrder) {
     const auto t = platform->LoadImage({"", HALVES_SVG}, 40, 20);
     const std::vector<engine::Vertex> green = {

@@ -19,6 +19,7 @@
 #include "engine/sdl/SdlSound.h"
 #include "engine/sdl/SdlText.h"
 #include "engine/sdl/SvgSizing.h"
+#include "engine/sdl/FadedCopy.h"
 #include "engine/sdl/PixelSnap.h"
 #include "engine/sdl/RectFill.h"
 #include "engine/sdl/TriangleFill.h"
@@ -1151,6 +1152,11 @@ void SdlPlatform::DrawNow(const DrawCommand& command, const RectI& hidden) {
         if (dst.w != texels.x || dst.h != texels.y) ++scaledCopies;
         const SDL_Rect texelRect = !turnedCopy ? src : SDL_Rect{0, 0, texels.x, texels.y};
         const RectI cut = Overlap(hidden, {dst.x, dst.y, dst.w, dst.h});
+        // A big picture fading in or out: the renderer's slow path; ours blends on the window's pixels.
+        if (softwareRenderer && source == tex.texture && dst.w == texels.x && dst.h == texels.y && tint.a < 1 &&
+            tint.r == 1 && tint.g == 1 && tint.b == 1 && dst.w * dst.h >= 40000 &&
+            FadeOnWindow(tex, {texelRect.x, texelRect.y}, {dst.x, dst.y, dst.w, dst.h}, hidden, ToByte(tint.a)))
+            return;
         if (cut.width <= 0 || dst.w != texels.x || dst.h != texels.y) {
             SDL_RenderCopy(renderer, source, &texelRect, &dst);
         } else {
@@ -1172,6 +1178,20 @@ void SdlPlatform::DrawNow(const DrawCommand& command, const RectI& hidden) {
         SDL_RenderCopyExF(renderer, source, source == tex.texture || source == tex.tinted ? &src : nullptr, &dst, -angle,
                           nullptr, SDL_FLIP_NONE);
     }
+}
+
+bool SdlPlatform::FadeOnWindow(Texture& texture, Vec2i from, const RectI& to, const RectI& hidden, uint8_t opacity) {
+    if (!texture.readable || SDL_GetRenderTarget(renderer)) return false;
+    SDL_Surface* view = LockPixels(texture);
+    if (!view) return false;
+    PixelTarget target;
+    SDL_Surface* surface = LockWindowPixels(target, clipOn, clipRect, hidden);
+    if (surface) {
+        FadedCopy(target, {static_cast<const uint32_t*>(view->pixels), view->pitch / 4, view->w, view->h}, from, to, opacity);
+        UnlockWindowPixels(surface);
+    }
+    ReleasePixels(texture, view);
+    return surface != nullptr;
 }
 
 void SdlPlatform::FillUniform(const Texture& texture, const DrawCommand& command, const RectI& hidden) {
