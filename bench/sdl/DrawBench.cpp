@@ -91,7 +91,7 @@ BENCHMARK(DrawRays)->ArgName("way")->DenseRange(0, 3)->Unit(benchmark::kMillisec
 // full size) grows, drawn scaled from the picture made at its first size,
 // while a full-screen shade fades in behind it. 0: the face at its own size
 // (a plain copy); 1: the face scaled; 2: the shade alone, faded; 3: a
-// curtain of one colour, faded.
+// curtain of one colour, faded; 4: the face scaled and faded.
 void DrawDialogArriving(benchmark::State& state) {
     engine::sdl::SdlOptions options;
     options.offscreen = true;
@@ -105,6 +105,7 @@ void DrawDialogArriving(benchmark::State& state) {
         R"svg(<rect width="16" height="9" fill="url(#g)"/></svg>)svg";
     const int64_t way = state.range(0);
     const engine::TextureInfo face = platform.LoadImage({"", PANEL_SVG}, way == 0 ? 1000 : 600, way == 0 ? 700 : 420);
+    const float faceOpacity = way == 4 ? 0.5f : 1.0f;
     const engine::TextureInfo shade = platform.LoadImage({"", SHADE_SVG}, 1280, 720);
     const engine::TextureInfo curtain = platform.LoadImage(
         {"", R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 1 1"><rect width="1" height="1" fill="#ffffff"/></svg>)"},
@@ -113,7 +114,7 @@ void DrawDialogArriving(benchmark::State& state) {
     for (auto _ : state) {
         platform.BeginFrame({0.55f, 0.8f, 0.95f, 1});
         engine::DrawCommand c;
-        if (way >= 2) {
+        if (way == 2 || way == 3) {
             c.texture = way == 2 ? shade.id : curtain.id;
             c.center = {640, 360};
             c.size = {1280, 720};
@@ -123,12 +124,13 @@ void DrawDialogArriving(benchmark::State& state) {
             c.texture = face.id;
             c.center = {640, 360 + static_cast<float>(frame % 2)};  // moved, so every frame is drawn
             c.size = {1000, 700};
+            c.tint.a = faceOpacity + 0.01f * static_cast<float>(frame % 2);  // no steady tint to copy
         }
         platform.Draw(c);
         platform.EndFrame();
         ++frame;
     }
 }
-BENCHMARK(DrawDialogArriving)->ArgName("way")->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
+BENCHMARK(DrawDialogArriving)->ArgName("way")->DenseRange(0, 4)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

@@ -371,20 +371,32 @@ TEST_F(SdlPlatformTest, ABigPictureFadingLooksAsASmallOneFadingDoes) {
     const auto big = platform->LoadImage({"", shade}, 320, 130);   // 41 600 texels
     const auto small = platform->LoadImage({"", shade}, 160, 40);  // 6 400
     const auto halves = platform->LoadImage({"", HALVES_SVG}, W, H);
-    auto fadedBig = Quad(big, {160, 110});  // y 45..174
-    fadedBig.tint.a = 0.45f;
-    auto fadedSmall = Quad(small, {80, 20});  // y 0..39
-    fadedSmall.tint.a = 0.45f;
-    SDL_Surface* f = Frame({Quad(halves, {W / 2.0f, H / 2.0f}), fadedBig, fadedSmall});
-    // The same quarters of the picture over the same (red) half of the screen.
-    for (auto [bigX, smallX] : {std::pair{20, 10}, std::pair{100, 50}, std::pair{140, 70}}) {
-        const Rgb a = At(f, bigX, 110), b = At(f, smallX, 20);
-        EXPECT_NEAR(a.r, b.r, 2) << bigX;
-        EXPECT_NEAR(a.g, b.g, 2) << bigX;
-        EXPECT_NEAR(a.b, b.b, 2) << bigX;
+    struct Case {
+        float scale;
+        std::vector<std::pair<int, int>> probes;  // x in the big one, x in the small one: the same part, over red
+    };
+    const Case cases[] = {
+        {1.0f, {{20, 10}, {100, 50}, {140, 70}}},
+        // Scaled by a quarter, the big one past both sides of the screen.
+        {1.25f, {{10, 5}, {110, 55}}},
+    };
+    for (const Case& c : cases) {
+        auto fadedBig = Quad(big, {160, 110});  // y 45..174 unscaled
+        fadedBig.size = {320 * c.scale, 130 * c.scale};
+        fadedBig.tint.a = 0.45f;
+        auto fadedSmall = Quad(small, {80, 20});  // y 0..39 unscaled
+        fadedSmall.size = {160 * c.scale, 40 * c.scale};
+        fadedSmall.tint.a = 0.45f;
+        SDL_Surface* f = Frame({Quad(halves, {W / 2.0f, H / 2.0f}), fadedBig, fadedSmall});
+        for (auto [bigX, smallX] : c.probes) {
+            const Rgb a = At(f, bigX, 110), b = At(f, smallX, 20);
+            EXPECT_NEAR(a.r, b.r, 2) << c.scale << ", " << bigX;
+            EXPECT_NEAR(a.g, b.g, 2) << c.scale << ", " << bigX;
+            EXPECT_NEAR(a.b, b.b, 2) << c.scale << ", " << bigX;
+        }
+        EXPECT_NEAR(At(f, c.probes[0].first, 110).g, 0.45 * 128, 3) << "orange at 45 %: green comes from the picture alone";
+        SDL_FreeSurface(f);
     }
-    EXPECT_NEAR(At(f, 20, 110).g, 0.45 * 128, 3) << "orange at 45 %: green comes from the picture alone";
-    SDL_FreeSurface(f);
 }
 
 TEST_F(SdlPlatformTest, TrianglesAreShadedAndBlendedInOrder) {

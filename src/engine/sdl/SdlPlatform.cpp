@@ -892,6 +892,9 @@ void SdlPlatform::SetClip(bool clip, const RectI& rect) {
 
 void SdlPlatform::BeginFrame(Color clear) {
     work.updating += RealSeconds() - frameStartReal;
+    // The stretch buffer goes as soon as a frame scaled nothing big.
+    if (!stretchUsed) std::vector<uint32_t>().swap(stretchBuffer);
+    stretchUsed = false;
     frame.Begin(clear);
 }
 
@@ -1152,10 +1155,10 @@ void SdlPlatform::DrawNow(const DrawCommand& command, const RectI& hidden) {
         if (dst.w != texels.x || dst.h != texels.y) ++scaledCopies;
         const SDL_Rect texelRect = !turnedCopy ? src : SDL_Rect{0, 0, texels.x, texels.y};
         const RectI cut = Overlap(hidden, {dst.x, dst.y, dst.w, dst.h});
-        // A big picture fading in or out: the renderer's slow path; ours blends on the window's pixels.
-        if (softwareRenderer && source == tex.texture && dst.w == texels.x && dst.h == texels.y && tint.a < 1 &&
-            tint.r == 1 && tint.g == 1 && tint.b == 1 && dst.w * dst.h >= 40000 &&
-            FadeOnWindow(tex, {texelRect.x, texelRect.y}, {dst.x, dst.y, dst.w, dst.h}, hidden, ToByte(tint.a)))
+        // A big picture fading in or out (scaled or not): the renderer's slow
+        // paths; ours blends on the window's pixels.
+        if (softwareRenderer && source == tex.texture && tint.a < 1 && tint.r == 1 && tint.g == 1 && tint.b == 1 &&
+            dst.w * dst.h >= 40000 && FadeOnWindow(tex, texelRect, dst, hidden, ToByte(tint.a)))
             return;
         if (cut.width <= 0 || dst.w != texels.x || dst.h != texels.y) {
             SDL_RenderCopy(renderer, source, &texelRect, &dst);
@@ -1180,16 +1183,37 @@ void SdlPlatform::DrawNow(const DrawCommand& command, const RectI& hidden) {
     }
 }
 
-bool SdlPlatform::FadeOnWindow(Texture& texture, Vec2i from, const RectI& to, const RectI& hidden, uint8_t opacity) {
-    if (!texture.readable || SDL_GetRenderTarget(renderer)) return false;
+bool SdlPlatform::FadeOnWindow(Texture& texture, const SDL_Rect& from, const SDL_Rect& to, const RectI& hidden,
+                               uint8_t opacity) {
+    if (!texture.readable || SDL_GetRenderTarget(renderer) || from.w <= 0 || from.h <= 0) return false;
     SDL_Surface* view = LockPixels(texture);
     if (!view) return false;
+    Texels texels{static_cast<const uint32_t*>(view->pixels), view->pitch / 4, view->w, view->h};
+    Vec2i start{from.x, from.y};
+    SDL_Surface* stretched = nullptr;
+    if (from.w != to.w || from.h != to.h) {
+        // Stretched first with the renderer's own linear filter, as it does
+        // itself before it blends, into a buffer kept while frames scale.
+        stretchBuffer.resize(static_cast<size_t>(to.w) * static_cast<size_t>(to.h));
+        stretchUsed = true;
+        stretched =
+            SDL_CreateRGBSurfaceWithFormatFrom(stretchBuffer.data(), to.w, to.h, 32, to.w * 4, SDL_PIXELFORMAT_ARGB8888);
+        SDL_Rect whole{0, 0, to.w, to.h};
+        if (!stretched || SDL_SoftStretchLinear(view, &from, stretched, &whole) != 0) {
+            if (stretched) SDL_FreeSurface(stretched);
+            ReleasePixels(texture, view);
+            return false;
+        }
+        texels = {stretchBuffer.data(), to.w, to.w, to.h};
+        start = {0, 0};
+    }
     PixelTarget target;
     SDL_Surface* surface = LockWindowPixels(target, clipOn, clipRect, hidden);
     if (surface) {
-        FadedCopy(target, {static_cast<const uint32_t*>(view->pixels), view->pitch / 4, view->w, view->h}, from, to, opacity);
+        FadedCopy(target, texels, start, {to.x, to.y, to.w, to.h}, opacity);
         UnlockWindowPixels(surface);
     }
+    if (stretched) SDL_FreeSurface(stretched);
     ReleasePixels(texture, view);
     return surface != nullptr;
 }

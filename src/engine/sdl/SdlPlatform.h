@@ -21,6 +21,7 @@ struct SDL_Window;
 struct SDL_Renderer;
 struct SDL_Texture;
 struct SDL_Surface;
+struct SDL_Rect;
 
 namespace engine::sdl {
 
@@ -227,10 +228,12 @@ private:
     TextureInfo AddTexture(SDL_Surface* surface, PixelFacts facts = {});  // takes the surface
     // Software renderer: a picture of one colour drawn as a filled rectangle.
     void FillUniform(const Texture& texture, const DrawCommand& command, const RectI& hidden);
-    // Software renderer, drawing on the window: a readable picture copied
-    // texel for texel and faded (`to` and `hidden` in top-left pixels); false
-    // when not possible.
-    bool FadeOnWindow(Texture& texture, Vec2i from, const RectI& to, const RectI& hidden, uint8_t opacity);
+    // Software renderer, drawing on the window: a readable picture's texels
+    // `from` drawn over `to` (scaled when the sizes differ) and faded
+    // (`hidden` in top-left pixels); false when not possible.
+    bool FadeOnWindow(Texture& texture, const SDL_Rect& from, const SDL_Rect& to, const RectI& hidden, uint8_t opacity);
+    std::vector<uint32_t> stretchBuffer;  // a faded picture stretched to its drawn size
+    bool stretchUsed = false;             // this frame
     // A copy of `size` filled from the picture's pixels, blended when drawn;
     // null when the pixels cannot be read or the copy cannot be made.
     SDL_Texture* TurnedCopy(Texture& texture, Vec2i size,
