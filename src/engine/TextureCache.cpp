@@ -10,6 +10,11 @@ double SteadySeconds() {
     return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 int64_t BytesOf(const TextureInfo& t) { return t.Valid() ? int64_t{4} * t.width * t.height : 0; }
+// Each side within half again of the other's.
+bool CloseInSize(Vec2i a, Vec2i b) {
+    const auto close = [](int p, int q) { return 2 * p <= 3 * q && 2 * q <= 3 * p; };
+    return close(a.x, b.x) && close(a.y, b.y);
+}
 // Frames after a scene change in which the new scene shows what it draws.
 constexpr uint64_t SCENE_SETTLE_FRAMES = 10;
 }  // namespace
@@ -104,6 +109,7 @@ TextureInfo TextureCache::Fetch(CachedImage& link, bool isText, const std::strin
                                 uint64_t frame, const ImageSource* image) {
     const Vec2i previous = link.lastSize;
     link.lastSize = size;
+    link.changing = previous == size ? 0 : static_cast<uint8_t>(std::min(link.changing + 1, 2));
     Entry* linked = Linked(link, isText, source, bold);
     if (linked && linked->size == size) {
         linked->lastUsed = frame;
@@ -125,10 +131,14 @@ TextureInfo TextureCache::Fetch(CachedImage& link, bool isText, const std::strin
     std::string key = KeyOf(isText, bold, size, source);
     auto it = lookup.find(key);
     if (it != lookup.end()) return use(it->second);
-    if (!linked && link.awaited.x > 0 && !(link.awaited == size)) {
+    if (!linked && link.awaited.x > 0 && !(link.awaited == size) && link.changing >= 2 &&
+        CloseInSize(link.awaited, size)) {
         // Growing before anything of it was drawn: the picture already being
         // made, drawn scaled once it comes; asking again at every new size
-        // would show nothing until the growth ends.
+        // would show nothing until the growth ends. A size changed once (a
+        // layout settling: the sky as the camera fits) or by a jump asks
+        // anew: a stand-in that big or that far off costs memory and a
+        // scaled copy for nothing.
         std::string earlier = KeyOf(isText, bold, link.awaited, source);
         if (auto found = lookup.find(earlier); found != lookup.end()) return use(found->second);
         if (pending.count(earlier)) {
@@ -137,7 +147,9 @@ TextureInfo TextureCache::Fetch(CachedImage& link, bool isText, const std::strin
                 ++deferred;
                 return {};
             }
-            return use(Add(std::move(earlier), source, isText, bold, link.awaited, *made));
+            const uint32_t index = Add(std::move(earlier), source, isText, bold, link.awaited, *made);
+            entries[index].standIn = true;
+            return use(index);
         }
         link.awaited = {};  // let go meanwhile: ask at this size
     }
@@ -200,6 +212,9 @@ void TextureCache::Sweep(uint64_t frame) {
         }
         ++it;
     }
+    // Stand-ins for a growing drawing, once nothing draws them.
+    for (uint32_t i = 0; i < entries.size(); ++i)
+        if (entries[i].generation && entries[i].standIn && entries[i].lastUsed < frame) Release(i);
     if (sceneSweepAt && frame >= sceneSweepAt) {
         // The old scene's pictures, not drawn since the new one began.
         sceneSweepAt = 0;

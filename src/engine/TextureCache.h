@@ -23,8 +23,10 @@ struct CachedImage {
     Vec2i lastSize;           // pixel size asked for in the previous frame
     // Nothing drawn yet: the size of the picture being made for it. A drawing
     // that grows (a dialog arriving) waits for that one, and shows it scaled,
-    // instead of asking again at every size and never showing anything.
+    // instead of asking again at every size and never showing anything. One
+    // resized once (a layout settling) or by more than half asks anew.
     Vec2i awaited;
+    uint8_t changing = 0;  // frames in a row its size changed, up to 2
 };
 
 class TextureCache {
@@ -68,6 +70,9 @@ private:
         bool bold = false;
         uint64_t lastUsed = 0;
         uint32_t generation = 0;
+        // Made at a size a growing drawing has already left: let go as soon
+        // as a frame does not draw it, not after RELEASE_AFTER_FRAMES.
+        bool standIn = false;
     };
     Entry* Linked(const CachedImage& link, bool isText, const std::string& source, bool bold);
     static std::string KeyOf(bool isText, bool bold, Vec2i size, const std::string& source);

@@ -149,6 +149,17 @@ TEST(TextureCache, AGrowingPictureShowsFromItsFirstRequestAndIsMadeExactlyOnceIt
     EXPECT_EQ(widths, (std::vector<int>{0, 0, 110, 110, 110, 110, 110, 110, 110, 110, 180, 180, 180, 180}));
     EXPECT_EQ(platform.requests, 2);
     EXPECT_EQ(platform.LiveTextures(), cache.Size());
+    EXPECT_EQ(cache.Size(), 1) << "the stand-in at 110 let go once the picture at 180 was drawn";
+
+    // A size that jumps (the window went full screen) asks anew at once.
+    CachedImage jumped;
+    for (uint64_t frame = 15; frame <= 18; ++frame) {
+        cache.BeginFrame();
+        widths.push_back(cache.Image(jumped, Picture(2), frame == 15 ? Vec2i{100, 100} : Vec2i{250, 250}, frame).width);
+        cache.Sweep(frame);
+        platform.Tick();
+    }
+    EXPECT_EQ(std::vector<int>(widths.end() - 4, widths.end()), (std::vector<int>{0, 0, 0, 250}));
 }
 
 TEST(TextureCache, APictureNoLongerDrawnIsLetGoWithoutBecomingATexture) {

@@ -508,7 +508,20 @@ void SdlPlatform::ReportOnce(const std::string& what) {
 
 SDL_Surface* SdlPlatform::Prepared(SDL_Surface* surface, PixelFacts& facts) {
     if (!surface) return nullptr;
-    if (surface->format->format != SDL_PIXELFORMAT_ARGB8888) {
+    if (surface->format->format == SDL_PIXELFORMAT_ABGR8888 && surface->pitch % 4 == 0 && SDL_LockSurface(surface) == 0) {
+        // Rasterised pictures come as ABGR: red and blue swapped in place
+        // rather than in a second copy, which a worker thread's memory
+        // would keep. The pixels are ARGB from here on, whatever the
+        // surface says; nothing but their bytes is used.
+        for (int y = 0; y < surface->h; ++y) {
+            auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) + y * surface->pitch);
+            for (int x = 0; x < surface->w; ++x) {
+                const Uint32 p = row[x];
+                row[x] = (p & 0xFF00FF00u) | ((p >> 16) & 0xFFu) | ((p & 0xFFu) << 16);
+            }
+        }
+        SDL_UnlockSurface(surface);
+    } else if (surface->format->format != SDL_PIXELFORMAT_ARGB8888) {
         SDL_Surface* argb = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
         SDL_FreeSurface(surface);
         if (!argb) return nullptr;
@@ -546,7 +559,14 @@ TextureInfo SdlPlatform::AddTexture(SDL_Surface* surface, PixelFacts facts) {
         }
         readable = texture != nullptr;
     }
-    if (!texture) texture = SDL_CreateTextureFromSurface(renderer, surface);
+    if (!texture) {
+        // From the pixels' bytes, ARGB whatever the surface says (see Prepared).
+        texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
+        if (texture && SDL_UpdateTexture(texture, nullptr, surface->pixels, surface->pitch) != 0) {
+            SDL_DestroyTexture(texture);
+            texture = nullptr;
+        }
+    }
     SDL_FreeSurface(surface);
     if (!texture) return {};
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);

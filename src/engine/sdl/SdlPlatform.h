@@ -210,7 +210,9 @@ private:
         bool svg = true;
         int width = 0, height = 0;
     };
-    // Any thread: the surface in the textures' pixel format (taking it) and its facts.
+    // Any thread: the surface's pixels in the textures' format, ARGB (taking
+    // it; an ABGR one is swapped in place and keeps its old format's name),
+    // and their facts.
     static SDL_Surface* Prepared(SDL_Surface* surface, PixelFacts& facts);
     struct ImageDone {
         uint64_t id = 0;
