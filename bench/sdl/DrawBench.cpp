@@ -87,4 +87,50 @@ BENCHMARK(DrawRays)->ArgName("way")->DenseRange(0, 3)->Unit(benchmark::kMillisec
 
 }  // namespace
 
+// A dialog arriving at 1280 x 720: its face (a rounded panel, 1000 x 700 at
+// full size) grows, drawn scaled from the picture made at its first size,
+// while a full-screen shade fades in behind it. 0: the face at its own size
+// (a plain copy); 1: the face scaled; 2: the shade alone, faded; 3: a
+// curtain of one colour, faded; 4: the face scaled and faded.
+void DrawDialogArriving(benchmark::State& state) {
+    engine::sdl::SdlOptions options;
+    options.offscreen = true;
+    engine::sdl::SdlPlatform platform(options);
+    constexpr const char* PANEL_SVG =
+        R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 100 70">)"
+        R"(<rect x="1" y="1" width="98" height="68" rx="8" fill="#fff6e0" stroke="#e0a040" stroke-width="2"/></svg>)";
+    constexpr const char* SHADE_SVG =
+        R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 16 9"><defs><radialGradient id="g">)"
+        R"(<stop offset="0" stop-color="#ffffff" stop-opacity="0"/><stop offset="1" stop-color="#203050"/></radialGradient></defs>)"
+        R"svg(<rect width="16" height="9" fill="url(#g)"/></svg>)svg";
+    const int64_t way = state.range(0);
+    const engine::TextureInfo face = platform.LoadImage({"", PANEL_SVG}, way == 0 ? 1000 : 600, way == 0 ? 700 : 420);
+    const float faceOpacity = way == 4 ? 0.5f : 1.0f;
+    const engine::TextureInfo shade = platform.LoadImage({"", SHADE_SVG}, 1280, 720);
+    const engine::TextureInfo curtain = platform.LoadImage(
+        {"", R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 1 1"><rect width="1" height="1" fill="#ffffff"/></svg>)"},
+        1280, 720);
+    int frame = 0;
+    for (auto _ : state) {
+        platform.BeginFrame({0.55f, 0.8f, 0.95f, 1});
+        engine::DrawCommand c;
+        if (way == 2 || way == 3) {
+            c.texture = way == 2 ? shade.id : curtain.id;
+            c.center = {640, 360};
+            c.size = {1280, 720};
+            c.tint = {0, 0, 0, 0.3f + 0.001f * static_cast<float>(frame % 100)};  // a new opacity every frame
+            if (way == 2) c.tint = {1, 1, 1, c.tint.a};
+        } else {
+            c.texture = face.id;
+            c.center = {640, 360 + static_cast<float>(frame % 2)};  // moved, so every frame is drawn
+            c.size = {1000, 700};
+            c.tint.a = faceOpacity + 0.01f * static_cast<float>(frame % 2);  // no steady tint to copy
+        }
+        platform.Draw(c);
+        platform.EndFrame();
+        ++frame;
+    }
+}
+BENCHMARK(DrawDialogArriving)->ArgName("way")->DenseRange(0, 4)->Unit(benchmark::kMillisecond);
+
 BENCHMARK_MAIN();

@@ -48,15 +48,17 @@ double FrameProfile::PeakResidentMegabytes() { return StatusMegabytes("VmHWM:");
 void FrameProfile::Record(const std::string& phase, const Sample& sample, uint64_t frame) {
     auto it = std::find_if(phases.begin(), phases.end(), [&](const Phase& p) { return p.name == phase; });
     if (it == phases.end()) {
-        phases.push_back({phase, {}, 0, 0, 0, 0, 0});
+        phases.push_back({phase, {}, 0, {}, 0, 0, 0, 0});
         it = phases.end() - 1;
     }
     it->presented += sample.presented ? 1 : 0;
     it->scaledCopies += sample.scaledCopies;
     it->turnedCopies += sample.turnedCopies;
     const double ms = sample.seconds * 1000;
-    if (it->milliseconds.empty() || ms > *std::max_element(it->milliseconds.begin(), it->milliseconds.end()))
+    if (it->milliseconds.empty() || ms > *std::max_element(it->milliseconds.begin(), it->milliseconds.end())) {
         it->worstFrame = frame;
+        it->worst = sample;
+    }
     it->milliseconds.push_back(ms);
     it->peakMegabytes = std::max(it->peakMegabytes, ResidentMegabytes());
 }
@@ -75,6 +77,18 @@ std::string FrameProfile::Report() const {
                       p.name.c_str(), sorted.size(), mean, sorted[p99], sorted.back(),
                       static_cast<unsigned long long>(p.worstFrame), p.peakMegabytes, 100.0 * p.presented / frames,
                       static_cast<double>(p.scaledCopies) / frames, static_cast<double>(p.turnedCopies) / frames);
+        out += row;
+    }
+    out += "worst frames, ms        frame    total   update   record     draw |     text  uploads   copies\n";
+    for (const Phase& p : phases) {
+        const Split& w = p.worst.split;
+        const double total = p.worst.seconds;
+        // Recording: what the frame did between its updates and its drawing
+        // (the sprites and texts asked of the texture cache).
+        const double recording = std::max(0.0, total - w.updating - w.drawing);
+        std::snprintf(row, sizeof row, "%-22s %6llu %8.2f %8.2f %8.2f %8.2f | %8.2f %8.2f %8.2f\n", p.name.c_str(),
+                      static_cast<unsigned long long>(p.worstFrame), total * 1000, w.updating * 1000, recording * 1000,
+                      w.drawing * 1000, w.text * 1000, w.uploads * 1000, w.copies * 1000);
         out += row;
     }
     return out;

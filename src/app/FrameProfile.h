@@ -19,14 +19,27 @@ public:
     // The most it has been resident since it started, in MB (0 when it cannot be read).
     static double PeakResidentMegabytes();
 
+    // What a frame's time went on (seconds), as the platform counts it: the
+    // updates before drawing, the drawing at the frame's end; and within the
+    // frame wherever they fall, text made, pixels turned into textures, and
+    // turned or tinted copies made.
+    struct Split {
+        double updating = 0;
+        double drawing = 0;
+        double text = 0;
+        double uploads = 0;
+        double copies = 0;
+    };
     struct Sample {
         double seconds = 0;
+        Split split;
         bool presented = true;  // false: the screen was still, nothing was drawn
         int scaledCopies = 0;   // pictures copied at another size than rasterised
         int turnedCopies = 0;   // pictures turned at a free angle
     };
     void Record(const std::string& phase, const Sample& sample, uint64_t frame);
-    // The table, one row per phase in the order they first appeared.
+    // The table, one row per phase in the order they first appeared, then
+    // each phase's worst frame split by what it went on.
     std::string Report() const;
 
 private:
@@ -34,6 +47,7 @@ private:
         std::string name;
         std::vector<double> milliseconds;
         uint64_t worstFrame = 0;
+        Sample worst;
         double peakMegabytes = 0;
         int presented = 0;
         long scaledCopies = 0;

@@ -171,14 +171,19 @@ int main(int argc, char** argv) {
         const auto frameStart = std::chrono::steady_clock::now();
         const uint64_t presented = sdl->FramesPresented(), scaled = sdl->ScaledCopies(), turned = sdl->TurnedCopies();
         const double waited = sdl->ImageWaitSeconds();
+        const engine::sdl::SdlPlatform::Work before = sdl->WorkSoFar();
         engine.RunFrame();
-        if (options.profile)
+        if (options.profile) {
+            const engine::sdl::SdlPlatform::Work& after = sdl->WorkSoFar();
             profile.Record(app::FrameProfile::CurrentPhase(),
                            {std::chrono::duration<double>(std::chrono::steady_clock::now() - frameStart).count() -
                                 (sdl->ImageWaitSeconds() - waited),
+                            {after.updating - before.updating, after.drawing - before.drawing, after.text - before.text,
+                             after.uploads - before.uploads, after.copies - before.copies},
                             sdl->FramesPresented() != presented, static_cast<int>(sdl->ScaledCopies() - scaled),
                             static_cast<int>(sdl->TurnedCopies() - turned)},
                            engine.FrameCount());
+        }
         const std::string& active = engine::Scenes::ActiveName();
         if (!active.empty() && (shown.empty() || shown.back() != active)) shown.push_back(active);
         if (options.frames > 0 && engine.FrameCount() >= static_cast<uint64_t>(options.frames)) break;

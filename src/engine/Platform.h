@@ -119,6 +119,11 @@ public:
             }
         return std::nullopt;
     }
+    // A request nobody waits for any more: its picture is let go when it is
+    // done, never turned into a texture.
+    virtual void DropImage(uint64_t request) {
+        if (auto t = TakeImage(request); t && t->Valid()) ReleaseTexture(t->id);
+    }
     // White text on a transparent background, to be tinted by DrawCommand::tint.
     virtual TextureInfo RenderText(const std::string& utf8, int pixelSize, bool bold) = 0;
     // Size in pixels that RenderText would produce.

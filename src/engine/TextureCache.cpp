@@ -10,6 +10,11 @@ double SteadySeconds() {
     return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 int64_t BytesOf(const TextureInfo& t) { return t.Valid() ? int64_t{4} * t.width * t.height : 0; }
+// Each side within half again of the other's.
+bool CloseInSize(Vec2i a, Vec2i b) {
+    const auto close = [](int p, int q) { return 2 * p <= 3 * q && 2 * q <= 3 * p; };
+    return close(a.x, b.x) && close(a.y, b.y);
+}
 // Frames after a scene change in which the new scene shows what it draws.
 constexpr uint64_t SCENE_SETTLE_FRAMES = 10;
 }  // namespace
@@ -56,10 +61,55 @@ TextureCache::Entry* TextureCache::Linked(const CachedImage& link, bool isText, 
     return &e;
 }
 
+std::string TextureCache::KeyOf(bool isText, bool bold, Vec2i size, const std::string& source) {
+    std::string key;
+    key.reserve(source.size() + 24);
+    key += isText ? (bold ? "B|" : "T|") : "I|";
+    key += std::to_string(size.x);
+    key += 'x';
+    key += std::to_string(size.y);
+    key += '|';
+    key += source;
+    return key;
+}
+
+std::optional<TextureInfo> TextureCache::Made(const std::string& key, uint64_t frame) {
+    auto wait = pending.find(key);
+    if (wait == pending.end()) return std::nullopt;
+    wait->second.lastAsked = frame;
+    std::optional<TextureInfo> made = platform.TakeImage(wait->second.request);
+    if (made) pending.erase(wait);
+    return made;
+}
+
+uint32_t TextureCache::Add(std::string key, const std::string& source, bool isText, bool bold, Vec2i size,
+                           TextureInfo texture) {
+    uint32_t index;
+    if (!freeEntries.empty()) {
+        index = freeEntries.back();
+        freeEntries.pop_back();
+    } else {
+        index = static_cast<uint32_t>(entries.size());
+        entries.emplace_back();
+    }
+    Entry& e = entries[index];
+    e.key = key;
+    e.source = source;
+    e.isText = isText;
+    e.bold = bold;
+    e.size = size;
+    e.generation = nextGeneration++;
+    e.texture = texture;
+    bytes += BytesOf(e.texture);
+    lookup.emplace(std::move(key), index);
+    return index;
+}
+
 TextureInfo TextureCache::Fetch(CachedImage& link, bool isText, const std::string& source, bool bold, Vec2i size,
                                 uint64_t frame, const ImageSource* image) {
     const Vec2i previous = link.lastSize;
     link.lastSize = size;
+    link.changing = previous == size ? 0 : static_cast<uint8_t>(std::min(link.changing + 1, 2));
     Entry* linked = Linked(link, isText, source, bold);
     if (linked && linked->size == size) {
         linked->lastUsed = frame;
@@ -70,73 +120,70 @@ TextureInfo TextureCache::Fetch(CachedImage& link, bool isText, const std::strin
         linked->lastUsed = frame;
         return linked->texture;
     }
-    std::string key;
-    key.reserve(source.size() + 24);
-    key += isText ? (bold ? "B|" : "T|") : "I|";
-    key += std::to_string(size.x);
-    key += 'x';
-    key += std::to_string(size.y);
-    key += '|';
-    key += source;
+    const auto use = [&](uint32_t index) {
+        Entry& e = entries[index];
+        e.lastUsed = frame;
+        link.entry = index;
+        link.generation = e.generation;
+        link.awaited = {};
+        return e.texture;
+    };
+    std::string key = KeyOf(isText, bold, size, source);
     auto it = lookup.find(key);
-    uint32_t index;
-    if (it != lookup.end()) {
-        index = it->second;
+    if (it != lookup.end()) return use(it->second);
+    if (!linked && link.awaited.x > 0 && !(link.awaited == size) && link.changing >= 2 &&
+        CloseInSize(link.awaited, size)) {
+        // Growing before anything of it was drawn: the picture already being
+        // made, drawn scaled once it comes; asking again at every new size
+        // would show nothing until the growth ends. A size changed once (a
+        // layout settling: the sky as the camera fits) or by a jump asks
+        // anew: a stand-in that big or that far off costs memory and a
+        // scaled copy for nothing.
+        std::string earlier = KeyOf(isText, bold, link.awaited, source);
+        if (auto found = lookup.find(earlier); found != lookup.end()) return use(found->second);
+        if (pending.count(earlier)) {
+            const std::optional<TextureInfo> made = Made(earlier, frame);
+            if (!made) {
+                ++deferred;
+                return {};
+            }
+            const uint32_t index = Add(std::move(earlier), source, isText, bold, link.awaited, *made);
+            entries[index].standIn = true;
+            return use(index);
+        }
+        link.awaited = {};  // let go meanwhile: ask at this size
+    }
+    // Pictures come from the platform, which may rasterise them on another
+    // thread; texts are made here, within the frame's budget.
+    const bool asked = pending.count(key) > 0;
+    std::optional<TextureInfo> made;
+    if (!asked && !MayRasterise()) {
+        made = std::nullopt;
+    } else if (isText) {
+        const double start = clock();
+        made = platform.RenderText(source, size.x, bold);
+        spent += clock() - start;
+        ++rasterised;
     } else {
-        // Pictures come from the platform, which may rasterise them on another
-        // thread; texts are made here, within the frame's budget.
-        auto wait = pending.find(key);
-        std::optional<TextureInfo> made;
-        if (wait == pending.end() && !MayRasterise()) {
-            made = std::nullopt;
-        } else if (isText) {
+        if (!asked) {
             const double start = clock();
-            made = platform.RenderText(source, size.x, bold);
+            pending.emplace(key, Pending{platform.RequestImage(*image, size.x, size.y), frame});
             spent += clock() - start;
             ++rasterised;
-        } else {
-            if (wait == pending.end()) {
-                const double start = clock();
-                wait = pending.emplace(key, Pending{platform.RequestImage(*image, size.x, size.y), frame}).first;
-                spent += clock() - start;
-                ++rasterised;
-            }
-            wait->second.lastAsked = frame;
-            made = platform.TakeImage(wait->second.request);
-            if (made) pending.erase(wait);
         }
-        if (!made) {
-            // Not ready: the old picture, scaled, or nothing until it is.
-            ++deferred;
-            if (linked) {
-                linked->lastUsed = frame;
-                return linked->texture;
-            }
-            return {};
-        }
-        if (!freeEntries.empty()) {
-            index = freeEntries.back();
-            freeEntries.pop_back();
-        } else {
-            index = static_cast<uint32_t>(entries.size());
-            entries.emplace_back();
-        }
-        Entry& e = entries[index];
-        e.key = key;
-        e.source = source;
-        e.isText = isText;
-        e.bold = bold;
-        e.size = size;
-        e.generation = nextGeneration++;
-        e.texture = *made;
-        bytes += BytesOf(e.texture);
-        lookup.emplace(std::move(key), index);
+        made = Made(key, frame);
     }
-    Entry& e = entries[index];
-    e.lastUsed = frame;
-    link.entry = index;
-    link.generation = e.generation;
-    return e.texture;
+    if (!made) {
+        // Not ready: the old picture, scaled, or nothing until it is.
+        ++deferred;
+        if (linked) {
+            linked->lastUsed = frame;
+            return linked->texture;
+        }
+        if (pending.count(key)) link.awaited = size;
+        return {};
+    }
+    return use(Add(std::move(key), source, isText, bold, size, *made));
 }
 
 TextureInfo TextureCache::Image(CachedImage& link, const ImageSource& source, Vec2i size, uint64_t frame) {
@@ -160,17 +207,19 @@ void TextureCache::SceneChanged(uint64_t frame) {
 }
 
 void TextureCache::Sweep(uint64_t frame) {
-    // Pictures asked for and then no longer drawn: let them go once they come.
+    // Pictures asked for and then no longer drawn: the platform lets them go
+    // when they are done, without making textures of them.
     for (auto it = pending.begin(); it != pending.end();) {
         if (it->second.lastAsked + 1 < frame) {
-            if (auto made = platform.TakeImage(it->second.request)) {
-                if (made->Valid()) platform.ReleaseTexture(made->id);
-                it = pending.erase(it);
-                continue;
-            }
+            platform.DropImage(it->second.request);
+            it = pending.erase(it);
+            continue;
         }
         ++it;
     }
+    // Stand-ins for a growing drawing, once nothing draws them.
+    for (uint32_t i = 0; i < entries.size(); ++i)
+        if (entries[i].generation && entries[i].standIn && entries[i].lastUsed < frame) Release(i);
     if (sceneSweepAt && frame >= sceneSweepAt) {
         // The old scene's pictures, not drawn since the new one began.
         sceneSweepAt = 0;

@@ -3,7 +3,8 @@
 // textures without scaling (scaled copies are what make software drawing slow).
 // Key: source + pixel size. While a drawing's size changes from frame to frame
 // (an animation), the last texture is drawn scaled instead of rasterising every
-// frame; once the size holds still for a frame it is rasterised exactly. Textures
+// frame; once the size holds still for a frame it is rasterised exactly (one
+// that grows before its first picture came shows that one, scaled). Textures
 // not drawn for RELEASE_AFTER_FRAMES frames are released.
 #include <cstdint>
 #include <optional>
@@ -20,6 +21,12 @@ struct CachedImage {
     uint32_t entry = 0;
     uint32_t generation = 0;  // 0: nothing cached
     Vec2i lastSize;           // pixel size asked for in the previous frame
+    // Nothing drawn yet: the size of the picture being made for it. A drawing
+    // that grows (a dialog arriving) waits for that one, and shows it scaled,
+    // instead of asking again at every size and never showing anything. One
+    // resized once (a layout settling) or by more than half asks anew.
+    Vec2i awaited;
+    uint8_t changing = 0;  // frames in a row its size changed, up to 2
 };
 
 class TextureCache {
@@ -71,8 +78,15 @@ private:
         bool bold = false;
         uint64_t lastUsed = 0;
         uint32_t generation = 0;
+        // Made at a size a growing drawing has already left: let go as soon
+        // as a frame does not draw it, not after RELEASE_AFTER_FRAMES.
+        bool standIn = false;
     };
     Entry* Linked(const CachedImage& link, bool isText, const std::string& source, bool bold);
+    static std::string KeyOf(bool isText, bool bold, Vec2i size, const std::string& source);
+    // The picture made for `key`, once the platform has it; nullopt meanwhile.
+    std::optional<TextureInfo> Made(const std::string& key, uint64_t frame);
+    uint32_t Add(std::string key, const std::string& source, bool isText, bool bold, Vec2i size, TextureInfo texture);
     TextureInfo Fetch(CachedImage& link, bool isText, const std::string& source, bool bold, Vec2i size,
                       uint64_t frame, const ImageSource* image);
 

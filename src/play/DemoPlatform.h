@@ -39,6 +39,7 @@ public:
         return inner->RequestImage(source, width, height);
     }
     std::optional<engine::TextureInfo> TakeImage(uint64_t request) override { return inner->TakeImage(request); }
+    void DropImage(uint64_t request) override { inner->DropImage(request); }
     void BeginFrame(engine::Color clear) override { inner->BeginFrame(clear); }
     void Draw(const engine::DrawCommand& command) override { inner->Draw(command); }
     void DrawTriangles(const std::vector<engine::Vertex>& vertices) override { inner->DrawTriangles(vertices); }

@@ -1,7 +1,9 @@
 // The texture cache on the headless platform: rasterising spread over frames,
-// the bound on pixels held, and what a scene change lets go.
+// the bound on pixels held, what a scene change lets go, and pictures made
+// on another thread (a growing picture, a request nobody waits for).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -22,6 +24,45 @@ double slowClock() {
 }
 
 ImageSource Picture(int i) { return {"sprites/picture_" + std::to_string(i) + ".svg", ""}; }
+
+// Pictures made as a worker thread makes them: each is ready `delay` frames
+// after it was asked for (Tick ends a frame).
+class SlowPictures : public engine::HeadlessPlatform {
+public:
+    int delay = 2;
+    int requests = 0;
+    int dropped = 0;
+
+    uint64_t RequestImage(const ImageSource& source, int width, int height) override {
+        ++requests;
+        jobs.push_back({++lastJob, source, width, height, frame + delay});
+        return lastJob;
+    }
+    std::optional<engine::TextureInfo> TakeImage(uint64_t request) override {
+        auto job = std::find_if(jobs.begin(), jobs.end(), [&](const Job& j) { return j.id == request; });
+        if (job == jobs.end() || job->readyAt > frame) return std::nullopt;
+        const engine::TextureInfo made = LoadImage(job->source, job->width, job->height);
+        jobs.erase(job);
+        return made;
+    }
+    void DropImage(uint64_t request) override {
+        const auto before = jobs.size();
+        std::erase_if(jobs, [&](const Job& j) { return j.id == request; });
+        dropped += static_cast<int>(before - jobs.size());
+    }
+    void Tick() { ++frame; }
+
+private:
+    struct Job {
+        uint64_t id;
+        ImageSource source;
+        int width, height;
+        int readyAt;
+    };
+    std::vector<Job> jobs;
+    uint64_t lastJob = 0;
+    int frame = 0;
+};
 
 TEST(TextureCache, RasterisingIsSpreadOverFramesAndEverythingArrives) {
     engine::HeadlessPlatform platform;
@@ -120,6 +161,57 @@ TEST(TextureCache, ASceneChangeLetsGoOfWhatTheNewSceneDoesNotDraw) {
     }
     EXPECT_EQ(cache.Size(), 2);
     EXPECT_EQ(platform.LiveTextures(), 2);
+}
+
+TEST(TextureCache, AGrowingPictureShowsFromItsFirstRequestAndIsMadeExactlyOnceItHoldsStill) {
+    // A dialog arriving: its picture grows every frame for a while, then holds.
+    SlowPictures platform;
+    TextureCache cache(platform);
+    CachedImage link;
+    std::vector<int> widths;  // drawn, per frame; 0: nothing
+    for (uint64_t frame = 1; frame <= 14; ++frame) {
+        const int size = 100 + 10 * static_cast<int>(std::min<uint64_t>(frame, 8));
+        cache.BeginFrame();
+        widths.push_back(cache.Image(link, Picture(1), {size, size}, frame).width);
+        cache.Sweep(frame);
+        platform.Tick();
+        if (frame == 7) {
+            EXPECT_EQ(platform.requests, 1) << "one picture made while it grows, not one per size";
+        }
+    }
+    // Asked at 110 in frame 1, ready in frame 3 and drawn scaled; asked again
+    // at 180 once it held still (frame 9), ready in frame 11.
+    EXPECT_EQ(widths, (std::vector<int>{0, 0, 110, 110, 110, 110, 110, 110, 110, 110, 180, 180, 180, 180}));
+    EXPECT_EQ(platform.requests, 2);
+    EXPECT_EQ(platform.LiveTextures(), cache.Size());
+    EXPECT_EQ(cache.Size(), 1) << "the stand-in at 110 let go once the picture at 180 was drawn";
+
+    // A size that jumps (the window went full screen) asks anew at once.
+    CachedImage jumped;
+    for (uint64_t frame = 15; frame <= 18; ++frame) {
+        cache.BeginFrame();
+        widths.push_back(cache.Image(jumped, Picture(2), frame == 15 ? Vec2i{100, 100} : Vec2i{250, 250}, frame).width);
+        cache.Sweep(frame);
+        platform.Tick();
+    }
+    EXPECT_EQ(std::vector<int>(widths.end() - 4, widths.end()), (std::vector<int>{0, 0, 0, 250}));
+}
+
+TEST(TextureCache, APictureNoLongerDrawnIsLetGoWithoutBecomingATexture) {
+    SlowPictures platform;
+    TextureCache cache(platform);
+    CachedImage gone, stays;
+    for (uint64_t frame = 1; frame <= 6; ++frame) {
+        cache.BeginFrame();
+        if (frame == 1) cache.Image(gone, Picture(1), {80, 80}, frame);  // asked once, then never drawn again
+        cache.Image(stays, Picture(2), {80, 80}, frame);
+        cache.Sweep(frame);
+        platform.Tick();
+    }
+    EXPECT_EQ(platform.dropped, 1);
+    EXPECT_EQ(platform.TexturesMade(), 1) << "only the picture still drawn was made into a texture";
+    cache.BeginFrame();
+    EXPECT_TRUE(cache.Image(stays, Picture(2), {80, 80}, 7).Valid());
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <cmath>
 #include <filesystem>
 #include <functional>
+#include <thread>
 
 namespace {
 
@@ -342,6 +343,77 @@ TEST_F(SdlPlatformTest, ASteadyTintLooksAsTheFirstTintedFrame) {
     EXPECT_LT(seen[0].b, 3);
 }
 
+TEST_F(SdlPlatformTest, APictureOfOneColourLooksAsATintedCopyOfIt) {
+    // A one-colour picture (a curtain, a shade) is drawn as a filled
+    // rectangle; one with a single other pixel is copied as pictures are.
+    // Tinted, faded, clipped and cut by its source they must look the same.
+    const char* plain = R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 40 40"><rect width="40" height="40" fill="#ffeecc"/></svg>)";
+    const char* marked = R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 40 40"><rect width="40" height="40" fill="#ffeecc"/>)"
+                         R"(<rect width="1" height="1" fill="#000000"/></svg>)";
+    const auto halves = platform->LoadImage({"", HALVES_SVG}, 80, 40);
+    for (int kind = 0; kind < 2; ++kind) {
+        SCOPED_TRACE(kind == 0 ? "one colour" : "a copy");
+        const auto picture = platform->LoadImage({"", kind == 0 ? plain : marked}, 40, 40);
+        auto faded = Quad(picture, {100, 60});  // x 80..119, y 40..79
+        faded.tint = {0.2f, 0.6f, 1.0f, 0.5f};
+        faded.clip = true;
+        faded.clipRect = {0, 0, 110, H};  // cuts off x 110..119
+        auto cut = Quad(picture, {240, 60});
+        cut.source = {0, 0, 0.5f, 1};  // the left half, drawn 20 wide: x 230..249
+        cut.size = {20, 40};
+        cut.tint = {0, 0, 0, 0.75f};
+        SDL_Surface* f = Frame({Quad(halves, {100, 60}), Quad(halves, {240, 60}), faded, cut});
+        const Rgb overRed = At(f, 85, 60), overBlue = At(f, 105, 60);
+        EXPECT_NEAR(overRed.r, (255 + 51) / 2, 2);
+        EXPECT_NEAR(overRed.g, (0 + 143) / 2, 2);
+        EXPECT_NEAR(overBlue.b, (255 + 204) / 2, 2);
+        EXPECT_TRUE(IsBlue(At(f, 112, 60))) << "clipped off";
+        EXPECT_NEAR(At(f, 232, 60).r, 64, 2) << "red, darkened to a quarter";
+        EXPECT_NEAR(At(f, 245, 60).b, 64, 2);
+        EXPECT_TRUE(IsBlue(At(f, 252, 60))) << "past the source's half";
+        EXPECT_NEAR(At(f, 85, 40).r, overRed.r, 2) << "its bottom row";
+        EXPECT_TRUE(IsBlack(At(f, 85, 39))) << "below it";
+        SDL_FreeSurface(f);
+    }
+}
+
+TEST_F(SdlPlatformTest, ABigPictureFadingLooksAsASmallOneFadingDoes) {
+    // Big faded copies are blended by our own code, small ones by the
+    // renderer: the same picture faded the same must look the same.
+    const char* shade = R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 4 1">)"
+                        R"(<rect width="1" height="1" fill="#ff8000"/><rect x="1" width="1" height="1" fill="#2060c0" opacity="0.6"/>)"
+                        R"(<rect x="2" width="2" height="1" fill="#ffffff" opacity="0.3"/></svg>)";
+    const auto big = platform->LoadImage({"", shade}, 320, 130);   // 41 600 texels
+    const auto small = platform->LoadImage({"", shade}, 160, 40);  // 6 400
+    const auto halves = platform->LoadImage({"", HALVES_SVG}, W, H);
+    struct Case {
+        float scale;
+        std::vector<std::pair<int, int>> probes;  // x in the big one, x in the small one: the same part, over red
+    };
+    const Case cases[] = {
+        {1.0f, {{20, 10}, {100, 50}, {140, 70}}},
+        // Scaled by a quarter, the big one past both sides of the screen.
+        {1.25f, {{10, 5}, {110, 55}}},
+    };
+    for (const Case& c : cases) {
+        auto fadedBig = Quad(big, {160, 110});  // y 45..174 unscaled
+        fadedBig.size = {320 * c.scale, 130 * c.scale};
+        fadedBig.tint.a = 0.45f;
+        auto fadedSmall = Quad(small, {80, 20});  // y 0..39 unscaled
+        fadedSmall.size = {160 * c.scale, 40 * c.scale};
+        fadedSmall.tint.a = 0.45f;
+        SDL_Surface* f = Frame({Quad(halves, {W / 2.0f, H / 2.0f}), fadedBig, fadedSmall});
+        for (auto [bigX, smallX] : c.probes) {
+            const Rgb a = At(f, bigX, 110), b = At(f, smallX, 20);
+            EXPECT_NEAR(a.r, b.r, 2) << c.scale << ", " << bigX;
+            EXPECT_NEAR(a.g, b.g, 2) << c.scale << ", " << bigX;
+            EXPECT_NEAR(a.b, b.b, 2) << c.scale << ", " << bigX;
+        }
+        EXPECT_NEAR(At(f, c.probes[0].first, 110).g, 0.45 * 128, 3) << "orange at 45 %: green comes from the picture alone";
+        SDL_FreeSurface(f);
+    }
+}
+
 TEST_F(SdlPlatformTest, TrianglesAreShadedAndBlendedInOrder) {
     const auto t = platform->LoadImage({"", HALVES_SVG}, 40, 20);
     const std::vector<engine::Vertex> green = {
@@ -496,6 +568,52 @@ TEST_F(SdlPlatformTest, ATurnedPictureUnderAnOpaquePanelShowsEitherSideOfIt) {
         EXPECT_GT(At(f, 160, 90).g, 200) << "the panel on top, round " << round;
         SDL_FreeSurface(f);
     }
+}
+
+TEST_F(SdlPlatformTest, AShadeUnderAnOpaquePanelDarkensAllAroundIt) {
+    // A one-colour shade over the whole screen, a panel over its middle: the
+    // shade is filled around the panel only, and must show on every side.
+    const char* black = R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 1 1"><rect width="1" height="1" fill="#000000"/></svg>)";
+    const char* green = R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 1 1"><rect width="1" height="1" fill="#00ff00"/></svg>)";
+    const auto halves = platform->LoadImage({"", HALVES_SVG}, W, H);
+    auto shade = Quad(platform->LoadImage({"", black}, W, H), {W / 2.0f, H / 2.0f});
+    shade.tint.a = 0.5f;
+    const auto panel = Quad(platform->LoadImage({"", green}, 200, 100), {170, 100});  // x 70..269, y 50..149
+    SDL_Surface* f = Frame({Quad(halves, {W / 2.0f, H / 2.0f}), shade, panel});
+    for (auto [x, y] : {std::pair{40, 100}, std::pair{120, 30}, std::pair{120, 165}}) EXPECT_NEAR(At(f, x, y).r, 127, 2) << x << ", " << y;
+    EXPECT_NEAR(At(f, 300, 100).b, 127, 2) << "right of the panel";
+    EXPECT_EQ(At(f, 170, 100).g, 255) << "the panel, unshaded";
+    SDL_FreeSurface(f);
+}
+
+TEST(SdlPictureWorker, PicturesNoLongerWantedNeverArriveAndTheRestDo) {
+    // No kept frames: pictures are made on the worker thread.
+    const auto dir = std::filesystem::temp_directory_path() / "tessera_sdl_picture_worker";
+    SdlOptions options;
+    options.offscreen = true;
+    options.width = 64;
+    options.height = 36;
+    options.dataDir = (dir / "data").string();
+    {
+        SdlPlatform platform(options);
+        std::vector<uint64_t> asked;
+        for (int i = 0; i < 6; ++i) asked.push_back(platform.RequestImage({"", HALVES_SVG}, 400 + i, 200));
+        platform.DropImage(asked[0]);  // most likely in the worker's hands by now
+        platform.DropImage(asked[4]);  // most likely still waiting its turn
+        for (size_t i : {1u, 2u, 3u, 5u}) {
+            std::optional<engine::TextureInfo> made;
+            for (int tries = 0; tries < 5000 && !made; ++tries) {
+                made = platform.TakeImage(asked[i]);
+                if (!made) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            }
+            ASSERT_TRUE(made && made->Valid()) << "picture " << i;
+            EXPECT_EQ(made->width, 400 + static_cast<int>(i));
+        }
+        // The worker goes in order: the dropped ones were done before the last.
+        EXPECT_FALSE(platform.TakeImage(asked[0]));
+        EXPECT_FALSE(platform.TakeImage(asked[4]));
+    }
+    std::filesystem::remove_all(dir);
 }
 
 // Two platforms draw the same last frame: one over the frames before it

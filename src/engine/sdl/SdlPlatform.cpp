@@ -24,7 +24,9 @@
 #include "engine/sdl/SdlSound.h"
 #include "engine/sdl/SdlText.h"
 #include "engine/sdl/SvgSizing.h"
+#include "engine/sdl/FadedCopy.h"
 #include "engine/sdl/PixelSnap.h"
+#include "engine/sdl/RectFill.h"
 #include "engine/sdl/TriangleFill.h"
 
 namespace engine::sdl {
@@ -96,26 +98,6 @@ RectI SolidInside(SDL_Surface* surface) {
     return solid;
 }
 
-// The one colour of a tiny picture whose texels are all alike (a plain
-// rectangle's), straight alpha; none for anything else.
-std::optional<Color> UniformColor(SDL_Surface* surface) {
-    constexpr int TINY = 8 * 8;  // bigger pictures are drawn at their size anyway
-    if (surface->w * surface->h > TINY || surface->w <= 0 || surface->h <= 0 || surface->format->BytesPerPixel != 4 ||
-        SDL_LockSurface(surface) != 0)
-        return std::nullopt;
-    const Uint32 first = *static_cast<const Uint32*>(surface->pixels);
-    bool alike = true;
-    for (int y = 0; y < surface->h && alike; ++y) {
-        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) + y * surface->pitch);
-        for (int x = 0; x < surface->w && alike; ++x) alike = row[x] == first;
-    }
-    SDL_UnlockSurface(surface);
-    if (!alike) return std::nullopt;
-    Uint8 r = 0, g = 0, b = 0, a = 0;
-    SDL_GetRGBA(first, surface->format, &r, &g, &b, &a);
-    return Color{r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f};
-}
-
 // Pictures' pixels are big blocks that come and go with every scene. glibc
 // hands out blocks from 128 kB up as their own mappings, returned to the
 // system when freed, but after the first such block is freed it raises that
@@ -151,6 +133,21 @@ SDL_Surface* RasteriseSvg(const std::string& svgText, int width, int height) {
     SDL_RWclose(rw);
     return surface;
 }
+
+// Adds the seconds of its own life to a sum of SdlPlatform::Work.
+class Stopwatch {
+public:
+    explicit Stopwatch(double& sum_) : sum(sum_), start(SDL_GetPerformanceCounter()) {}
+    ~Stopwatch() {
+        sum += static_cast<double>(SDL_GetPerformanceCounter() - start) / static_cast<double>(SDL_GetPerformanceFrequency());
+    }
+    Stopwatch(const Stopwatch&) = delete;
+    Stopwatch& operator=(const Stopwatch&) = delete;
+
+private:
+    double& sum;
+    Uint64 start;
+};
 
 }  // namespace
 
@@ -451,6 +448,10 @@ void SdlPlatform::PollEvents(std::vector<PlatformEvent>& out) {
     }
 }
 
+double SdlPlatform::RealSeconds() const {
+    return static_cast<double>(SDL_GetPerformanceCounter() - counterStart) / static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
 double SdlPlatform::Now() {
     const double real =
         static_cast<double>(SDL_GetPerformanceCounter() - counterStart) / static_cast<double>(SDL_GetPerformanceFrequency());
@@ -529,33 +530,70 @@ void SdlPlatform::ReportOnce(const std::string& what) {
 
 uint32_t SdlPlatform::OpaqueFormat() const { return opaqueFormat ? opaqueFormat : Uint32{SDL_PIXELFORMAT_ARGB8888}; }
 
-TextureInfo SdlPlatform::AddTexture(SDL_Surface* surface) {
+SDL_Surface* SdlPlatform::Prepared(SDL_Surface* surface, PixelFacts& facts) {
+    if (!surface) return nullptr;
+    if (surface->format->format == SDL_PIXELFORMAT_ABGR8888 && surface->pitch % 4 == 0 && SDL_LockSurface(surface) == 0) {
+        // Rasterised pictures come as ABGR: red and blue swapped in place
+        // rather than in a second copy, which a worker thread's memory
+        // would keep. The pixels are ARGB from here on, whatever the
+        // surface says; nothing but their bytes is used.
+        for (int y = 0; y < surface->h; ++y) {
+            auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) + y * surface->pitch);
+            for (int x = 0; x < surface->w; ++x) {
+                const Uint32 p = row[x];
+                row[x] = (p & 0xFF00FF00u) | ((p >> 16) & 0xFFu) | ((p & 0xFFu) << 16);
+            }
+        }
+        SDL_UnlockSurface(surface);
+    } else if (surface->format->format != SDL_PIXELFORMAT_ARGB8888) {
+        SDL_Surface* argb = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+        SDL_FreeSurface(surface);
+        if (!argb) return nullptr;
+        surface = argb;
+    }
+    facts.known = true;
+    facts.opaque = AllOpaque(surface);
+    facts.solid = facts.opaque ? RectI{0, 0, surface->w, surface->h} : SolidInside(surface);
+    facts.uniform = surface->w > 0 && surface->h > 0 && SDL_LockSurface(surface) == 0;
+    if (facts.uniform) {
+        const Uint32 first = *static_cast<const Uint32*>(surface->pixels);
+        for (int y = 0; y < surface->h && facts.uniform; ++y) {
+            const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) + y * surface->pitch);
+            facts.uniform = std::all_of(row, row + surface->w, [first](Uint32 p) { return p == first; });
+        }
+        facts.colour = first;
+        SDL_UnlockSurface(surface);
+    }
+    return surface;
+}
+
+TextureInfo SdlPlatform::AddTexture(SDL_Surface* surface, PixelFacts facts) {
+    const Stopwatch watch(work.uploads);
+    if (!facts.known) surface = Prepared(surface, facts);
     if (!surface) return {};
     const int w = surface->w, h = surface->h;
     SDL_Texture* texture = nullptr;
     bool readable = false;
-    const bool opaque = surface->format->BytesPerPixel == 4 && AllOpaque(surface);
     if (softwareRenderer) {
         // Streaming: its pixels can be read back for turned and tinted copies.
         // An opaque picture's ARGB pixels are also the window's XRGB ones (its
         // unused byte stays 0xFF, so they still read as opaque ARGB).
-        if (SDL_Surface* argb = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0)) {
-            // The converted pixels stand for the picture from here on: holding
-            // the first ones too would keep a full-screen picture three times over.
-            SDL_FreeSurface(surface);
-            surface = argb;
-            texture = SDL_CreateTexture(renderer, opaque ? OpaqueFormat() : Uint32{SDL_PIXELFORMAT_ARGB8888},
-                                        SDL_TEXTUREACCESS_STREAMING, w, h);
-            if (texture && SDL_UpdateTexture(texture, nullptr, argb->pixels, argb->pitch) != 0) {
-                SDL_DestroyTexture(texture);
-                texture = nullptr;
-            }
-            readable = texture != nullptr;
+        texture = SDL_CreateTexture(renderer, facts.opaque ? OpaqueFormat() : Uint32{SDL_PIXELFORMAT_ARGB8888},
+                                    SDL_TEXTUREACCESS_STREAMING, w, h);
+        if (texture && SDL_UpdateTexture(texture, nullptr, surface->pixels, surface->pitch) != 0) {
+            SDL_DestroyTexture(texture);
+            texture = nullptr;
+        }
+        readable = texture != nullptr;
+    }
+    if (!texture) {
+        // From the pixels' bytes, ARGB whatever the surface says (see Prepared).
+        texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
+        if (texture && SDL_UpdateTexture(texture, nullptr, surface->pixels, surface->pitch) != 0) {
+            SDL_DestroyTexture(texture);
+            texture = nullptr;
         }
     }
-    if (!texture) texture = SDL_CreateTextureFromSurface(renderer, surface);
-    const RectI solid = !texture ? RectI{} : opaque ? RectI{0, 0, w, h} : SolidInside(surface);
-    const std::optional<Color> uniform = texture ? UniformColor(surface) : std::nullopt;
     SDL_FreeSurface(surface);
     if (!texture) return {};
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
@@ -566,10 +604,10 @@ TextureInfo SdlPlatform::AddTexture(SDL_Surface* surface) {
     entry.width = w;
     entry.height = h;
     entry.readable = readable;
-    entry.solid = solid;
-    entry.opaque = opaque;
-    entry.uniform = uniform.has_value();
-    entry.color = uniform.value_or(Color::White());
+    entry.solid = facts.solid;
+    entry.opaque = facts.opaque;
+    entry.uniform = facts.uniform;
+    entry.colour = facts.colour;
     textures[id] = entry;
     return {id, w, h};
 }
@@ -635,6 +673,7 @@ Uint32* PixelAt(const SDL_Surface* surface, int x, int y) {
 
 SDL_Texture* SdlPlatform::TurnedCopy(Texture& texture, Vec2i size,
                                      const std::function<void(const SDL_Surface& from, SDL_Surface& to)>& fill) {
+    const Stopwatch watch(work.copies);
     SDL_Surface* src = LockPixels(texture);
     if (!src) return nullptr;
     SDL_Surface* dst = SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 32, SDL_PIXELFORMAT_ARGB8888);
@@ -769,6 +808,7 @@ SDL_Texture* SdlPlatform::SteadyTinted(Texture& texture, Color tint) {
     // A fade changes its tint every frame: only a tint held for a few draws is worth a copy.
     constexpr int STEADY_DRAWS = 3;
     if (++texture.tintRepeats < STEADY_DRAWS || !texture.readable) return nullptr;
+    const Stopwatch watch(work.copies);
     SDL_Surface* view = LockPixels(texture);
     SDL_Surface* copy = view ? SDL_ConvertSurfaceFormat(view, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
     ReleasePixels(texture, view);
@@ -802,7 +842,12 @@ SdlPlatform::ImageDone SdlPlatform::Rasterise(const ImageJob& job) {
             }
         }
     }
-    if (!done.surface) done.error = "cannot read image " + job.name + ": " + IMG_GetError();
+    if (!done.surface) {
+        done.error = "cannot read image " + job.name + ": " + IMG_GetError();
+        return done;
+    }
+    done.surface = Prepared(done.surface, done.facts);
+    if (!done.surface) done.error = "cannot convert image " + job.name + ": " + SDL_GetError();
     return done;
 }
 
@@ -830,7 +875,9 @@ uint64_t SdlPlatform::RequestImage(const ImageSource& source, int width, int hei
         if (!ReadFile(fullPath, job.bytes)) {
             ReportOnce("missing image " + fullPath);
             std::lock_guard lock(imageMutex);
-            imagesDone.push_back({job.id, nullptr, ""});
+            ImageDone missing;
+            missing.id = job.id;
+            imagesDone.push_back(std::move(missing));
             return job.id;
         }
     }
@@ -857,10 +904,17 @@ void SdlPlatform::WorkOnImages() {
         if (stopImages) return;
         ImageJob job = std::move(imageJobs.front());
         imageJobs.pop_front();
+        imageInHand = job.id;
+        imageInHandDropped = false;
         lock.unlock();
         ImageDone done = Rasterise(job);
         lock.lock();
-        imagesDone.push_back(std::move(done));
+        if (imageInHandDropped) {
+            if (done.surface) SDL_FreeSurface(done.surface);
+        } else {
+            imagesDone.push_back(std::move(done));
+        }
+        imageInHand = 0;
         --imagesInFlight;
         imageFinished.notify_all();
     }
@@ -879,14 +933,38 @@ std::optional<TextureInfo> SdlPlatform::TakeImage(uint64_t request) {
         if (!done.error.empty()) ReportOnce(done.error);
         return TextureInfo{};
     }
-    return AddTexture(done.surface);
+    return AddTexture(done.surface, done.facts);
+}
+
+void SdlPlatform::DropImage(uint64_t request) {
+    std::lock_guard lock(imageMutex);
+    auto done = std::find_if(imagesDone.begin(), imagesDone.end(), [request](const ImageDone& d) { return d.id == request; });
+    if (done != imagesDone.end()) {
+        if (done->surface) SDL_FreeSurface(done->surface);
+        imagesDone.erase(done);
+        return;
+    }
+    auto job = std::find_if(imageJobs.begin(), imageJobs.end(), [request](const ImageJob& j) { return j.id == request; });
+    if (job != imageJobs.end()) {
+        imageJobs.erase(job);
+        --imagesInFlight;
+        imageFinished.notify_all();
+        return;
+    }
+    if (request != 0 && request == imageInHand) imageInHandDropped = true;
 }
 
 TextureInfo SdlPlatform::RenderText(const std::string& utf8, int pixelSize, bool bold) {
-    return AddTexture(text->Render(utf8, pixelSize, bold));
+    SDL_Surface* surface = nullptr;
+    {
+        const Stopwatch watch(work.text);
+        surface = text->Render(utf8, pixelSize, bold);
+    }
+    return AddTexture(surface);
 }
 
 Vec2i SdlPlatform::MeasureText(const std::string& utf8, int pixelSize, bool bold) {
+    const Stopwatch watch(work.text);
     return text->Measure(utf8, pixelSize, bold);
 }
 
@@ -911,6 +989,10 @@ void SdlPlatform::SetClip(bool clip, const RectI& rect) {
 }
 
 void SdlPlatform::BeginFrame(Color clear) {
+    work.updating += RealSeconds() - frameStartReal;
+    // The stretch buffer goes as soon as a frame scaled nothing big.
+    if (!stretchUsed) std::vector<uint32_t>().swap(stretchBuffer);
+    stretchUsed = false;
     frame.Begin(clear);
     if (!under.empty() && ++underIdle > UNDER_IDLE_FRAMES) DropUnder();
 }
@@ -1175,13 +1257,12 @@ bool SdlPlatform::CopyIntoSurface(Texture& texture, const RectI& at) {
     return true;
 }
 
-bool SdlPlatform::FillInSurface(const Vertex* corners, size_t count, bool clip, const RectI& area, const RectI& hidden) {
+SDL_Surface* SdlPlatform::LockWindowPixels(PixelTarget& target, bool clip, const RectI& area, const RectI& hidden) {
     SDL_Surface* surface = SDL_GetWindowSurface(window);
-    if (!surface || surface->format->BytesPerPixel != 4) return false;
+    if (!surface || surface->format->BytesPerPixel != 4) return nullptr;
     // What the renderer has queued lands first.
     SDL_RenderFlush(renderer);
-    if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return false;
-    PixelTarget target;
+    if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return nullptr;
     target.pixels = static_cast<uint32_t*>(surface->pixels);
     target.pitch = surface->pitch / 4;
     target.width = surface->w;
@@ -1201,15 +1282,26 @@ bool SdlPlatform::FillInSurface(const Vertex* corners, size_t count, bool clip, 
         target.clipTop = outputSize.y - (area.y + area.height);
         target.clipBottom = outputSize.y - area.y;
     }
+    return surface;
+}
+
+void SdlPlatform::UnlockWindowPixels(SDL_Surface* surface) {
+    if (surface && SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+}
+
+bool SdlPlatform::FillInSurface(const Vertex* corners, size_t count, bool clip, const RectI& area, const RectI& hidden) {
+    PixelTarget target;
+    SDL_Surface* surface = LockWindowPixels(target, clip, area, hidden);
+    if (!surface) return false;
     if (!CanFill(target)) {
-        if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+        UnlockWindowPixels(surface);
         return false;
     }
     flipped.resize(count);
     for (size_t i = 0; i < count; ++i)
         flipped[i] = {{corners[i].position.x, static_cast<float>(outputSize.y) - corners[i].position.y}, corners[i].color};
     FillTriangles(target, flipped.data(), count);
-    if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+    UnlockWindowPixels(surface);
     return true;
 }
 
@@ -1220,17 +1312,6 @@ RectI SdlPlatform::PlainRect(const DrawCommand& command) const {
     const PixelSpan across = SnapSpan(left, command.size.x, std::max(1, static_cast<int>(std::lround(command.size.x))));
     const PixelSpan down = SnapSpan(top, command.size.y, std::max(1, static_cast<int>(std::lround(command.size.y))));
     return {across.start, down.start, across.length, down.length};
-}
-
-void SdlPlatform::FillPlain(const Texture& texture, const DrawCommand& command) {
-    const Color c = texture.color, t = command.tint;
-    const Uint8 alpha = ToByte(c.a * t.a);
-    const RectI r = PlainRect(command);
-    const SDL_Rect rect{r.x, r.y, r.width, r.height};
-    SDL_SetRenderDrawColor(renderer, ToByte(c.r * t.r), ToByte(c.g * t.g), ToByte(c.b * t.b), alpha);
-    SDL_SetRenderDrawBlendMode(renderer, alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    SDL_RenderFillRect(renderer, &rect);
-    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
 }
 
 void SdlPlatform::DrawNow(const DrawCommand& command, const RectI& hidden) {
@@ -1245,11 +1326,10 @@ void SdlPlatform::DrawNow(const DrawCommand& command, const RectI& hidden) {
         SetClip(command.clip, command.clipRect);
     }
 
-    if (tex.uniform && command.angle == 0) {
-        FillPlain(tex, command);
+    if (softwareRenderer && tex.uniform && command.angle == 0) {
+        FillUniform(tex, command, hidden);
         return;
     }
-
     // Whole quarter turns of a whole picture: a turned copy, drawn unrotated.
     const float turns = command.angle / 90.0f;
     const bool wholePicture = command.source == Rect{0, 0, 1, 1};
@@ -1346,6 +1426,11 @@ void SdlPlatform::DrawNow(const DrawCommand& command, const RectI& hidden) {
         const SDL_Rect texelRect = !turnedCopy ? src : SDL_Rect{0, 0, texels.x, texels.y};
         const bool unscaled = dst.w == texels.x && dst.h == texels.y;
         const RectI cut = unscaled ? Overlap(hidden, {dst.x, dst.y, dst.w, dst.h}) : RectI{};
+        // A big picture fading in or out (scaled or not): the renderer's slow
+        // paths; ours blends on the window's pixels.
+        if (softwareRenderer && source == tex.texture && tint.a < 1 && tint.r == 1 && tint.g == 1 && tint.b == 1 &&
+            dst.w * dst.h >= 40000 && FadeOnWindow(tex, texelRect, dst, hidden, ToByte(tint.a)))
+            return;
         // A panel drawn whole, untinted: inside its rounded corners every
         // pixel is opaque, so that part is copied, not blended (a third of the
         // dialog's frame was its face blended pixel by pixel).
@@ -1376,6 +1461,93 @@ void SdlPlatform::DrawNow(const DrawCommand& command, const RectI& hidden) {
     }
 }
 
+bool SdlPlatform::FadeOnWindow(Texture& texture, const SDL_Rect& from, const SDL_Rect& to, const RectI& hidden,
+                               uint8_t opacity) {
+    if (!texture.readable || SDL_GetRenderTarget(renderer) || from.w <= 0 || from.h <= 0) return false;
+    SDL_Surface* view = LockPixels(texture);
+    if (!view) return false;
+    Texels texels{static_cast<const uint32_t*>(view->pixels), view->pitch / 4, view->w, view->h};
+    Vec2i start{from.x, from.y};
+    SDL_Surface* stretched = nullptr;
+    if (from.w != to.w || from.h != to.h) {
+        // Stretched first with the renderer's own linear filter, as it does
+        // itself before it blends, into a buffer kept while frames scale.
+        stretchBuffer.resize(static_cast<size_t>(to.w) * static_cast<size_t>(to.h));
+        stretchUsed = true;
+        stretched =
+            SDL_CreateRGBSurfaceWithFormatFrom(stretchBuffer.data(), to.w, to.h, 32, to.w * 4, SDL_PIXELFORMAT_ARGB8888);
+        SDL_Rect whole{0, 0, to.w, to.h};
+        if (!stretched || SDL_SoftStretchLinear(view, &from, stretched, &whole) != 0) {
+            if (stretched) SDL_FreeSurface(stretched);
+            ReleasePixels(texture, view);
+            return false;
+        }
+        texels = {stretchBuffer.data(), to.w, to.w, to.h};
+        start = {0, 0};
+    }
+    PixelTarget target;
+    SDL_Surface* surface = LockWindowPixels(target, clipOn, clipRect, hidden);
+    if (surface) {
+        FadedCopy(target, texels, start, {to.x, to.y, to.w, to.h}, opacity);
+        UnlockWindowPixels(surface);
+    }
+    if (stretched) SDL_FreeSurface(stretched);
+    ReleasePixels(texture, view);
+    return surface != nullptr;
+}
+
+void SdlPlatform::FillUniform(const Texture& texture, const DrawCommand& command, const RectI& hidden) {
+    // The rectangle an upright copy would cover, to the pixel.
+    const Rect& s = command.source;
+    const int texelsX = std::max(1, static_cast<int>(std::lround(std::abs(s.width) * texture.width)));
+    const int texelsY = std::max(1, static_cast<int>(std::lround(std::abs(s.height) * texture.height)));
+    const float left = command.center.x - command.size.x * 0.5f;
+    const float top = static_cast<float>(outputSize.y) - (command.center.y + command.size.y * 0.5f);
+    const PixelSpan across = SnapSpan(left, command.size.x, texelsX), down = SnapSpan(top, command.size.y, texelsY);
+    // A plain rectangle's few texels stand for a picture rasterised at the
+    // drawn size: placed as that picture would be.
+    const RectI plain = PlainRect(command);
+    const bool few = texture.width * texture.height <= 64;
+    const SDL_Rect dst = few ? SDL_Rect{plain.x, plain.y, plain.width, plain.height}
+                             : SDL_Rect{across.start, down.start, across.length, down.length};
+    if (dst.w <= 0 || dst.h <= 0) return;
+    // The picture's colour with the draw's tint multiplied in, as a tinted copy blends it.
+    const auto channel = [](uint32_t argb, int shift, float tint) {
+        return ToByte(static_cast<float>((argb >> shift) & 0xFF) / 255.0f * tint);
+    };
+    const Uint8 a = channel(texture.colour, 24, command.tint.a);
+    if (a == 0) return;
+    const Uint8 r = channel(texture.colour, 16, command.tint.r), g = channel(texture.colour, 8, command.tint.g),
+                b = channel(texture.colour, 0, command.tint.b);
+    const RectI whole{dst.x, dst.y, dst.w, dst.h};
+    // On the window's own pixels we blend it ourselves; into a texture (the
+    // kept still beginning) the renderer does. What an opaque picture drawn
+    // later hides is left out either way, as for copies.
+    PixelTarget target;
+    if (SDL_Surface* surface = SDL_GetRenderTarget(renderer) ? nullptr : LockWindowPixels(target, clipOn, clipRect, hidden)) {
+        BlendRect(target, whole, r, g, b, a);
+        UnlockWindowPixels(surface);
+        return;
+    }
+    const RectI cut = Overlap(hidden, whole);
+    std::vector<RectI> parts;
+    if (cut.width <= 0) {
+        parts.push_back(whole);
+    } else {
+        parts = {{dst.x, dst.y, dst.w, cut.y - dst.y},
+                 {dst.x, cut.y + cut.height, dst.w, dst.y + dst.h - (cut.y + cut.height)},
+                 {dst.x, cut.y, cut.x - dst.x, cut.height},
+                 {cut.x + cut.width, cut.y, dst.x + dst.w - (cut.x + cut.width), cut.height}};
+    }
+    SDL_SetRenderDrawColor(renderer, r, g, b, a);
+    SDL_SetRenderDrawBlendMode(renderer, a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    for (const RectI& part : parts) {
+        const SDL_Rect rect{part.x, part.y, part.width, part.height};
+        if (rect.w > 0 && rect.h > 0) SDL_RenderFillRect(renderer, &rect);
+    }
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+}
+
 SDL_Surface* SdlPlatform::ReadFrame() const {
     // The renderer's size now, not the last one we heard of: between F11 and
     // its resize event the output is already bigger, and reading it all into a
@@ -1398,6 +1570,7 @@ SDL_Surface* SdlPlatform::ReadFrame() const {
 }
 
 void SdlPlatform::EndFrame() {
+    const Stopwatch watch(work.drawing);
     presented = mustRedraw || !(frame == shown);
     if (!presented) {
         ++framesUnchanged;

@@ -21,11 +21,13 @@ struct SDL_Window;
 struct SDL_Renderer;
 struct SDL_Texture;
 struct SDL_Surface;
+struct SDL_Rect;
 
 namespace engine::sdl {
 
 class SdlText;
 class SdlSound;
+struct PixelTarget;
 
 struct SdlOptions {
     // SDL's offscreen video driver, a software renderer and the dummy audio
@@ -49,6 +51,16 @@ struct SdlOptions {
     // own pixels costs a fraction of it.
     enum class Renderer { Auto, Software, Gpu };
     Renderer renderer = Renderer::Auto;
+};
+
+// What a picture's pixels are like; found where they are made, so that the
+// picture worker, not the frame, pays for converting and scanning them.
+struct PixelFacts {
+    bool known = false;
+    bool opaque = false;  // every pixel
+    RectI solid;          // an opaque rectangle inside (texels from the top-left); empty when none
+    bool uniform = false; // every pixel the same colour
+    uint32_t colour = 0;  // ARGB of every pixel, when uniform
 };
 
 class SdlPlatform final : public Platform {
@@ -85,6 +97,8 @@ public:
     // them at once instead, so that a screenshot never misses one.
     uint64_t RequestImage(const ImageSource& source, int width, int height) override;
     std::optional<TextureInfo> TakeImage(uint64_t request) override;
+    // Waiting or done, the pixels are freed; being rasterised, when they are done.
+    void DropImage(uint64_t request) override;
     TextureInfo RenderText(const std::string& utf8, int pixelSize, bool bold) override;
     Vec2i MeasureText(const std::string& utf8, int pixelSize, bool bold) override;
     void ReleaseTexture(TextureId id) override;
@@ -110,6 +124,16 @@ public:
     // at a free angle. A steady frame should have none of either.
     uint64_t ScaledCopies() const { return scaledCopies; }
     uint64_t TurnedCopies() const { return turnedCopies; }
+    // Where the main thread's time went since start, summed (seconds): what a
+    // slow frame spent its time on, for --profile.
+    struct Work {
+        double updating = 0;  // events, components, routines: frame start to BeginFrame
+        double text = 0;      // text made and measured with SDL_ttf
+        double uploads = 0;   // finished pixels turned into textures
+        double copies = 0;    // turned and tinted copies made (within drawing)
+        double drawing = 0;   // EndFrame: the recorded frame drawn and presented
+    };
+    const Work& WorkSoFar() const { return work; }
     bool SaveScreenshot(const std::string& path) override;
     // Bytes of pixels held now: the pictures themselves, and what is made
     // from them (turned and tinted copies, the kept still beginning).
@@ -155,15 +179,14 @@ private:
         // Every pixel opaque (backdrops): drawn at full opacity it is copied
         // without blending, several times faster on the software renderer.
         bool opaque = false;
-        // A few texels of one colour (a plain rectangle's picture): drawn
-        // upright at any size as a filled rectangle of that colour, which
-        // looks the same as the scaled copy and costs no scaling.
-        bool uniform = false;
-        Color color;  // of a uniform texture
         // Big pictures: a rectangle (texels from the top-left) where every
         // pixel is opaque, such as a panel inside its rounded corners. Whatever
         // lies under it when it is drawn need not be drawn. Empty when none.
         RectI solid;
+        // Every pixel the same colour (a curtain, a shade): drawn as a filled
+        // rectangle, which blends several times faster than a tinted copy.
+        bool uniform = false;
+        uint32_t colour = 0;  // ARGB of every pixel, when uniform
         bool blending = true;  // the blend mode currently set on `texture`
         // Software renderer only: a copy with a steady tint multiplied in. A
         // tinted or translucent copy takes the renderer's slow blending path,
@@ -181,9 +204,9 @@ private:
     // `hidden` (top-left pixels): where an opaque picture drawn later covers
     // it; an unscaled upright copy leaves that part out.
     void DrawNow(const DrawCommand& command, const RectI& hidden = {});
-    // A uniform texture's draw (top-left pixels), and drawing it as a filled rectangle.
+    // Where a uniform texture's draw lands (top-left pixels), placed as a
+    // picture rasterised at the drawn size would be.
     RectI PlainRect(const DrawCommand& command) const;
-    void FillPlain(const Texture& texture, const DrawCommand& command);
     // Software renderer: shaded triangles written straight into the pixels it
     // draws on, far cheaper than its own triangle path; false when not possible.
     bool FillInSurface(const Vertex* corners, size_t count, bool clip, const RectI& area, const RectI& hidden);
@@ -191,6 +214,11 @@ private:
     // straight into the window's pixels at `at` (top-left pixels), inside the
     // clip; false when not possible (drawing into a texture, another layout).
     bool CopyIntoSurface(Texture& texture, const RectI& at);
+    // The window's own pixels, locked, after what the renderer has queued:
+    // `target` with the clip (`area`, lower-left) and the hidden part (top-left
+    // pixels) filled in; null when they cannot be written.
+    SDL_Surface* LockWindowPixels(PixelTarget& target, bool clip, const RectI& area, const RectI& hidden);
+    static void UnlockWindowPixels(SDL_Surface* surface);
     // The biggest opaque part (top-left pixels) of the upright, unfaded,
     // unscaled pictures drawn after call `index`; empty when there is none.
     // FindCovers lists this frame's such pictures first.
@@ -211,9 +239,14 @@ private:
         bool svg = true;
         int width = 0, height = 0;
     };
+    // Any thread: the surface's pixels in the textures' format, ARGB (taking
+    // it; an ABGR one is swapped in place and keeps its old format's name),
+    // and their facts.
+    static SDL_Surface* Prepared(SDL_Surface* surface, PixelFacts& facts);
     struct ImageDone {
         uint64_t id = 0;
-        SDL_Surface* surface = nullptr;
+        SDL_Surface* surface = nullptr;  // prepared
+        PixelFacts facts;
         std::string error;  // when surface is null
     };
     // Any thread: the pixels of a job (a new surface, or null with a reason).
@@ -223,7 +256,15 @@ private:
     void UpdateOutputSize();
     void UpdateRefreshRate();
     void SetClip(bool clip, const RectI& rect);
-    TextureInfo AddTexture(SDL_Surface* surface);  // takes the surface
+    TextureInfo AddTexture(SDL_Surface* surface, PixelFacts facts = {});  // takes the surface
+    // Software renderer: a picture of one colour drawn as a filled rectangle.
+    void FillUniform(const Texture& texture, const DrawCommand& command, const RectI& hidden);
+    // Software renderer, drawing on the window: a readable picture's texels
+    // `from` drawn over `to` (scaled when the sizes differ) and faded
+    // (`hidden` in top-left pixels); false when not possible.
+    bool FadeOnWindow(Texture& texture, const SDL_Rect& from, const SDL_Rect& to, const RectI& hidden, uint8_t opacity);
+    std::vector<uint32_t> stretchBuffer;  // a faded picture stretched to its drawn size
+    bool stretchUsed = false;             // this frame
     // A copy of `size` filled from the picture's pixels, blended when drawn;
     // null when the pixels cannot be read or the copy cannot be made.
     SDL_Texture* TurnedCopy(Texture& texture, Vec2i size,
@@ -308,10 +349,14 @@ private:
     std::vector<ImageDone> imagesDone;
     std::condition_variable imageFinished;
     int imagesInFlight = 0;  // queued or being rasterised
+    uint64_t imageInHand = 0;          // the job being rasterised; 0: none
+    bool imageInHandDropped = false;   // no longer wanted: freed when done
     bool stopImages = false;
     uint64_t lastImageJob = 0;
     double frameStartReal = 0;
     double imageWaitSeconds = 0;
+    Work work;
+    double RealSeconds() const;
 };
 
 }  // namespace engine::sdl
