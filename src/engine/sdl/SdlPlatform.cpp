@@ -1177,8 +1177,21 @@ void SdlPlatform::FindCovers() {
             const PixelSpan across = SnapSpan(c.center.x - c.size.x * 0.5f, c.size.x, tex.width);
             const PixelSpan down =
                 SnapSpan(static_cast<float>(outputSize.y) - (c.center.y + c.size.y * 0.5f), c.size.y, tex.height);
-            if (across.length != tex.width || down.length != tex.height) continue;  // scaled: not worth the care
-            covered = {across.start + tex.solid.x, down.start + tex.solid.y, tex.solid.width, tex.solid.height};
+            if (across.length == tex.width && down.length == tex.height) {
+                covered = {across.start + tex.solid.x, down.start + tex.solid.y, tex.solid.width, tex.solid.height};
+            } else {
+                // Scaled (a dialog growing in): its opaque middle, scaled, less
+                // the pixels whose filtering may reach a texel outside it.
+                const float kx = static_cast<float>(across.length) / static_cast<float>(tex.width);
+                const float ky = static_cast<float>(down.length) / static_cast<float>(tex.height);
+                const int margin = static_cast<int>(std::ceil(std::max(kx, ky))) + 1;
+                const int x0 = across.start + static_cast<int>(std::ceil(static_cast<float>(tex.solid.x) * kx)) + margin;
+                const int y0 = down.start + static_cast<int>(std::ceil(static_cast<float>(tex.solid.y) * ky)) + margin;
+                const int x1 = across.start + static_cast<int>(std::floor(static_cast<float>(tex.solid.x + tex.solid.width) * kx)) - margin;
+                const int y1 = down.start + static_cast<int>(std::floor(static_cast<float>(tex.solid.y + tex.solid.height) * ky)) - margin;
+                if (x1 - x0 < 64 || y1 - y0 < 64) continue;  // not worth the care
+                covered = {x0, y0, x1 - x0, y1 - y0};
+            }
         }
         if (c.clip) {
             // The clip stands on the lower-left corner; ours hang from the top.
@@ -1387,7 +1400,11 @@ void SdlPlatform::DrawNow(const DrawCommand& command, const RectI& hidden) {
         }
     }
     Color tint = command.tint;
-    if (softwareRenderer && source == tex.texture && !(tint == Color::White())) {
+    // A big faint picture (the dialog's shadow) is blended on the window's
+    // pixels below, with no tinted copy: at full screen that copy was 7 MB.
+    const bool fadedOnWindow = angle == 0 && tex.readable && tex.width * tex.height >= 40000 && tint.a < 1 &&
+                               tint.r == 1 && tint.g == 1 && tint.b == 1;
+    if (softwareRenderer && source == tex.texture && !(tint == Color::White()) && !fadedOnWindow) {
         if (SDL_Texture* tinted = SteadyTinted(tex, tint)) {
             source = tinted;
             tint = Color::White();
@@ -1469,6 +1486,30 @@ bool SdlPlatform::FadeOnWindow(Texture& texture, const SDL_Rect& from, const SDL
     Texels texels{static_cast<const uint32_t*>(view->pixels), view->pitch / 4, view->w, view->h};
     Vec2i start{from.x, from.y};
     SDL_Surface* stretched = nullptr;
+    const RectI toI{to.x, to.y, to.w, to.h};
+    const RectI cut = Overlap(hidden, toI);
+    if ((from.w != to.w || from.h != to.h) && cut.width > 0 && cut.height > 0) {
+        // Scaled with its middle hidden (a dialog's shadow under its face as
+        // it grows): only the strips around the middle are stretched and
+        // blended, each from its own part of the picture.
+        ReleasePixels(texture, view);
+        const RectI strips[4] = {{to.x, to.y, to.w, cut.y - to.y},
+                                 {to.x, cut.y + cut.height, to.w, to.y + to.h - (cut.y + cut.height)},
+                                 {to.x, cut.y, cut.x - to.x, cut.height},
+                                 {cut.x + cut.width, cut.y, to.x + to.w - (cut.x + cut.width), cut.height}};
+        const float kx = static_cast<float>(from.w) / static_cast<float>(to.w);
+        const float ky = static_cast<float>(from.h) / static_cast<float>(to.h);
+        for (const RectI& strip : strips) {
+            if (strip.width <= 0 || strip.height <= 0) continue;
+            const int sx0 = from.x + static_cast<int>(std::floor(static_cast<float>(strip.x - to.x) * kx));
+            const int sy0 = from.y + static_cast<int>(std::floor(static_cast<float>(strip.y - to.y) * ky));
+            const int sx1 = from.x + static_cast<int>(std::ceil(static_cast<float>(strip.x + strip.width - to.x) * kx));
+            const int sy1 = from.y + static_cast<int>(std::ceil(static_cast<float>(strip.y + strip.height - to.y) * ky));
+            const SDL_Rect part{sx0, sy0, std::max(1, sx1 - sx0), std::max(1, sy1 - sy0)};
+            if (!FadeOnWindow(texture, part, {strip.x, strip.y, strip.width, strip.height}, {}, opacity)) return false;
+        }
+        return true;
+    }
     if (from.w != to.w || from.h != to.h) {
         // Stretched first with the renderer's own linear filter, as it does
         // itself before it blends, into a buffer kept while frames scale.
