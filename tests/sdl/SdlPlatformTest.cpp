@@ -586,6 +586,26 @@ TEST_F(SdlPlatformTest, AShadeUnderAnOpaquePanelDarkensAllAroundIt) {
     SDL_FreeSurface(f);
 }
 
+TEST_F(SdlPlatformTest, AGrowingPanelHidesTheMiddleOfAFaintShadowBeneathIt) {
+    // Both drawn scaled from small pictures (a dialog growing in): the faint
+    // shadow is stretched only around the panel, and shows on every side.
+    const char* black = R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 1 1"><rect width="1" height="1" fill="#000000"/></svg>)";
+    const char* green = R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 1 1"><rect width="1" height="1" fill="#00ff00"/></svg>)";
+    const auto halves = platform->LoadImage({"", HALVES_SVG}, W, H);
+    auto shadow = Quad(platform->LoadImage({"", black}, 210, 200), {160, 90});
+    shadow.size = {300, 170};  // x 10..309, y 5..174
+    shadow.tint.a = 0.5f;
+    auto panel = Quad(platform->LoadImage({"", green}, 210, 200), {160, 90});
+    panel.size = {260, 140};  // x 30..289, y 20..159
+    SDL_Surface* f = Frame({Quad(halves, {W / 2.0f, H / 2.0f}), shadow, panel});
+    EXPECT_NEAR(At(f, 20, 90).r, 127, 3) << "left of the panel";
+    EXPECT_NEAR(At(f, 300, 90).b, 127, 3) << "right of the panel";
+    EXPECT_NEAR(At(f, 100, 12).r, 127, 3) << "above it";
+    EXPECT_NEAR(At(f, 200, 167).b, 127, 3) << "below it";
+    for (auto [x, y] : {std::pair{32, 22}, std::pair{160, 90}, std::pair{287, 157}}) EXPECT_EQ(At(f, x, y).g, 255) << x << ", " << y;
+    SDL_FreeSurface(f);
+}
+
 TEST(SdlPictureWorker, PicturesNoLongerWantedNeverArriveAndTheRestDo) {
     // No kept frames: pictures are made on the worker thread.
     const auto dir = std::filesystem::temp_directory_path() / "tessera_sdl_picture_worker";
