@@ -45,6 +45,14 @@ RectI Overlap(const RectI& a, const RectI& b) {
     return x1 > x0 && y1 > y0 ? RectI{x0, y0, x1 - x0, y1 - y0} : RectI{};
 }
 
+std::array<RectI, 4> StripsAround(const RectI& w, const RectI& cut) {
+    if (cut.width <= 0 || cut.height <= 0) return {w, RectI{}, RectI{}, RectI{}};
+    return {RectI{w.x, w.y, w.width, cut.y - w.y},
+            RectI{w.x, cut.y + cut.height, w.width, w.y + w.height - (cut.y + cut.height)},
+            RectI{w.x, cut.y, cut.x - w.x, cut.height},
+            RectI{cut.x + cut.width, cut.y, w.x + w.width - (cut.x + cut.width), cut.height}};
+}
+
 void RecordedFrame::Begin(Color clearColor) {
     clear = clearColor;
     calls.clear();

@@ -3,6 +3,7 @@
 // the frame on screen. A still screen is not drawn again at all; a screen
 // where one small thing moves is drawn again only where it moved (software
 // renderer), which is most of what a menu or a level does between touches.
+#include <array>
 #include <cstddef>
 #include <vector>
 
@@ -32,6 +33,9 @@ struct RecordedFrame {
 size_t CommonLead(const RecordedFrame& a, const RecordedFrame& b);
 // The common part of two rectangles (width 0 when none).
 RectI Overlap(const RectI& a, const RectI& b);
+// What of `whole` lies around `cut` (a part of it), as strips above, below,
+// left and right; any may be empty. `whole` itself when `cut` is empty.
+std::array<RectI, 4> StripsAround(const RectI& whole, const RectI& cut);
 // Pixels (lower-left origin) a call may touch, a little generous for smoothing.
 RectI CallBounds(const RecordedFrame& frame, const RecordedCall& call, Vec2i screen);
 // Where `next` may look different from `shown`, as a few rectangles, so that

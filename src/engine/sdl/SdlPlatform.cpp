@@ -1230,14 +1230,11 @@ bool SdlPlatform::HiddenAfter(size_t index) const {
 }
 
 void SdlPlatform::CopyAround(SDL_Texture* source, const RectI& texels, const RectI& dst, const RectI& cut) {
-    const SDL_Rect strips[4] = {{dst.x, dst.y, dst.width, cut.y - dst.y},
-                                {dst.x, cut.y + cut.height, dst.width, dst.y + dst.height - (cut.y + cut.height)},
-                                {dst.x, cut.y, cut.x - dst.x, cut.height},
-                                {cut.x + cut.width, cut.y, dst.x + dst.width - (cut.x + cut.width), cut.height}};
-    for (const SDL_Rect& strip : strips) {
-        if (strip.w <= 0 || strip.h <= 0) continue;
-        const SDL_Rect part{texels.x + strip.x - dst.x, texels.y + strip.y - dst.y, strip.w, strip.h};
-        SDL_RenderCopy(renderer, source, &part, &strip);
+    for (const RectI& strip : StripsAround(dst, cut)) {
+        if (strip.width <= 0 || strip.height <= 0) continue;
+        const SDL_Rect to{strip.x, strip.y, strip.width, strip.height};
+        const SDL_Rect part{texels.x + strip.x - dst.x, texels.y + strip.y - dst.y, strip.width, strip.height};
+        SDL_RenderCopy(renderer, source, &part, &to);
     }
 }
 
@@ -1493,13 +1490,9 @@ bool SdlPlatform::FadeOnWindow(Texture& texture, const SDL_Rect& from, const SDL
         // it grows): only the strips around the middle are stretched and
         // blended, each from its own part of the picture.
         ReleasePixels(texture, view);
-        const RectI strips[4] = {{to.x, to.y, to.w, cut.y - to.y},
-                                 {to.x, cut.y + cut.height, to.w, to.y + to.h - (cut.y + cut.height)},
-                                 {to.x, cut.y, cut.x - to.x, cut.height},
-                                 {cut.x + cut.width, cut.y, to.x + to.w - (cut.x + cut.width), cut.height}};
         const float kx = static_cast<float>(from.w) / static_cast<float>(to.w);
         const float ky = static_cast<float>(from.h) / static_cast<float>(to.h);
-        for (const RectI& strip : strips) {
+        for (const RectI& strip : StripsAround(toI, cut)) {
             if (strip.width <= 0 || strip.height <= 0) continue;
             const int sx0 = from.x + static_cast<int>(std::floor(static_cast<float>(strip.x - to.x) * kx));
             const int sy0 = from.y + static_cast<int>(std::floor(static_cast<float>(strip.y - to.y) * ky));
@@ -1570,19 +1563,9 @@ void SdlPlatform::FillUniform(const Texture& texture, const DrawCommand& command
         UnlockWindowPixels(surface);
         return;
     }
-    const RectI cut = Overlap(hidden, whole);
-    std::vector<RectI> parts;
-    if (cut.width <= 0) {
-        parts.push_back(whole);
-    } else {
-        parts = {{dst.x, dst.y, dst.w, cut.y - dst.y},
-                 {dst.x, cut.y + cut.height, dst.w, dst.y + dst.h - (cut.y + cut.height)},
-                 {dst.x, cut.y, cut.x - dst.x, cut.height},
-                 {cut.x + cut.width, cut.y, dst.x + dst.w - (cut.x + cut.width), cut.height}};
-    }
     SDL_SetRenderDrawColor(renderer, r, g, b, a);
     SDL_SetRenderDrawBlendMode(renderer, a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    for (const RectI& part : parts) {
+    for (const RectI& part : StripsAround(whole, Overlap(hidden, whole))) {
         const SDL_Rect rect{part.x, part.y, part.width, part.height};
         if (rect.w > 0 && rect.h > 0) SDL_RenderFillRect(renderer, &rect);
     }
