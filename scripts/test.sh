@@ -15,6 +15,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 bash scripts/install-deps.sh
+# ccache (when present) keys on paths below the checkout, so another clone hits the same cache.
+export CCACHE_BASEDIR="$PWD"
 JOBS="$(nproc)"
 
 run_config() {
