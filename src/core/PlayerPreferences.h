@@ -15,6 +15,8 @@ struct PlayerPreferences {
     static constexpr const char* SHOW_IN_GAME_HUD = "SHOW_IN_GAME_HUD";
     static constexpr const char* SHOW_BLOCK_SHADOW = "SHOW_BLOCK_SHADOW";
     static constexpr const char* AUTO_SIGN_IN_GAME_SERVICES = "AUTO_SIGN_IN_GAME_SERVICES";
+    // The language chosen in the settings, as engine::Language::Packed; 0 or none: the system's.
+    static constexpr const char* LANGUAGE = "LANGUAGE";
 
     // The picture colour of a board: board name + "_Color", e.g. "Board_7_Color".
     static std::string BoardColor(std::string_view boardName) { return std::string(boardName) + "_Color"; }
