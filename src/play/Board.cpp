@@ -96,11 +96,11 @@ bool Board::FindClosestNeighbour(const PieceCells& piece, engine::Vec2i slotPosi
     return false;
 }
 
-int Board::GetSortedSlotNeighbours(int x, int y, engine::Vec2 subPiecePosition, int levelRecord,
+int Board::GetSortedSlotNeighbours(int x, int y, engine::Vec2 subPiecePosition, int ring,
                                    std::array<Slot*, 8>& out) const {
     int count = 0;
-    for (int row = y - levelRecord; row <= y + levelRecord; ++row)
-        for (int col = x - levelRecord; col <= x + levelRecord; ++col) {
+    for (int row = y - ring; row <= y + ring; ++row)
+        for (int col = x - ring; col <= x + ring; ++col) {
             if (col == x && row == y) continue;
             Slot* slot = GetSlot(col, row);
             if (!slot || slot->Occupied() || count >= static_cast<int>(out.size())) continue;
