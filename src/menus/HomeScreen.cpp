@@ -66,7 +66,7 @@ LevelModeButton* AddModeCard(engine::GameObject* page, float x, LevelMode mode) 
     bandImage->sprite.svgText = ui::UiKit::RoundedRectSvg(BAND, 30, engine::Color::White(), Darker(face), 4);
     bandImage->raycastTarget = false;
     auto* button = card->AddComponent<LevelModeButton>();
-    button->typUrovne = mode;
+    button->startMode = mode;
     button->scoreText = AddFigure(band, -128, "sprites/ui/score.svg");
     button->starsText = AddFigure(band, 12, "sprites/ui/star.svg");
     return button;

@@ -151,7 +151,7 @@ void HomeUI::PlayButtonPressed(LevelModeButton* modeButton) {
     if (IsDialogShowing() || playButtonPressed) return;
     playButtonPressed = true;
     if (ui::Level* level = ui::Level::Instance()) {
-        level->SetMode(modeButton->typUrovne);
+        level->SetMode(modeButton->startMode);
         level->PlayPicture(nullptr);  // the boards, not a saved picture
     }
     ui::ScreenTransition* curtain = screenTransition;

@@ -338,12 +338,12 @@ void GameUI::ShowHint(ui::Button* button) {
         if (!IsRunningOrPaused() || IsDialogShowing()) return;
         auto* coins = tessera::services::GameDataManager::Instance();
         const tessera::services::SafeInt price(HINT_PRICE);
-        const int balance = coins ? coins->GetMinceData().Pocet.GetValue() : 0;
+        const int balance = coins ? coins->GetCoinBalance().Count.GetValue() : 0;
         if (balance - price.GetValue() < 0) {
             SetDialogShowing(true);
             ShowShadePanel();
             StartRoutine(OpenFreeCoinsDialogAsync());
-        } else if (BlockHint* hint = game->FindBlockHint(); hint && coins->OdobratMince(price)) {
+        } else if (BlockHint* hint = game->FindBlockHint(); hint && coins->TakeCoins(price)) {
             game->HintCount += 1;
             if (game->table) game->table->CoverSlotsWithHint(*hint);
             hint->GetGameObject()->SetActive(true);

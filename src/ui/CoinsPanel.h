@@ -23,7 +23,7 @@ public:
 
 private:
     void OnGameDataLoaded();
-    void OnMinceDataChanged(tessera::services::SafeInt change);
+    void OnCoinBalanceChanged(tessera::services::SafeInt change);
     void ShowBalance();
 };
 

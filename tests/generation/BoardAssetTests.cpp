@@ -49,8 +49,8 @@ TEST(BoardAssets, GameSolverTilesEveryBoard) {
         for (int attempt = 0; attempt < 300 && !solved; ++attempt) solved = solver.RunAttempt(random);
         ASSERT_TRUE(solved) << BoardName(i);
         StoredSolution pieces;
-        for (const Tah& tah : solver.GetTahyList().zoznamTahov)
-            pieces.push_back({tah.bod.Row, tah.bod.Col, tah.PcKockyIndexUhla.IdKocky, tah.PcKockyIndexUhla.IndexUhla});
+        for (const Move& move : solver.GetMoveList().moves)
+            pieces.push_back({move.anchor.Row, move.anchor.Col, move.Choice.ShapeId, move.Choice.Angle});
         std::string why;
         EXPECT_TRUE(CoversExactly(pieces, board.Cells(), why)) << BoardName(i) << ": " << why;
     }

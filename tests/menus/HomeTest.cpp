@@ -180,9 +180,9 @@ TEST_F(HomeTest, BackKeyAsksBeforeQuittingAndIsIgnoredWhileBusy) {
 TEST_F(HomeTest, EachModeShowsItsOwnScoreAndStars) {
     // Seven boards with five stars and one with two: 37 stars, and the best scores summed.
     for (int b = 0; b < 8; ++b) {
-        auto* board = Progress().GetUroven(b, LevelMode::Hard);
-        board->Hviezdicky = tessera::services::SafeInt(b < 7 ? 5 : 2);
-        board->HighSkore = tessera::services::SafeInt(b == 0 ? 1250 : 0);
+        auto* board = Progress().GetRecord(b, LevelMode::Hard);
+        board->Stars = tessera::services::SafeInt(b < 7 ? 5 : 2);
+        board->BestScore = tessera::services::SafeInt(b == 0 ? 1250 : 0);
     }
     engine::Application::SetTargetFrameRate(60);  // as the game scene leaves it
     HomeUI* home = LoadHome();
@@ -192,7 +192,7 @@ TEST_F(HomeTest, EachModeShowsItsOwnScoreAndStars) {
     EXPECT_EQ(home->levelHardButton->scoreText->GetText(), "1250");
     EXPECT_EQ(home->levelHardButton->starsText->GetText(), "37/240");
     // New progress from the cloud shows at once.
-    Progress().GetUroven(1, LevelMode::Normal)->Hviezdicky = tessera::services::SafeInt(4);
+    Progress().GetRecord(1, LevelMode::Normal)->Stars = tessera::services::SafeInt(4);
     tessera::services::GameDataManager::OnGameDataLoaded.Invoke();
     EXPECT_EQ(home->levelNormalButton->starsText->GetText(), "4/240");
 }

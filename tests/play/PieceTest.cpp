@@ -76,7 +76,7 @@ TEST_F(TemplateTest, TheSettlingStepSeesThePieceCellsWhereThePieceDrawsThem) {
             const play::PieceCells cells = piece->Cells();
             const auto offsets = gen::PieceLayout::CellOffsets(id, k);
             ASSERT_EQ(static_cast<size_t>(cells.count), offsets.size()) << id << " " << k;
-            for (const gen::Bod2D& o : offsets) {
+            for (const gen::Point2D& o : offsets) {
                 const engine::Vec2 expected{at.x + static_cast<float>(o.X) / 100, at.y + static_cast<float>(o.Y) / 100};
                 bool found = false;
                 for (int i = 0; i < cells.count && !found; ++i)
