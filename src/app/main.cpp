@@ -14,12 +14,15 @@
 #include "app/FrameProfile.h"
 #include "app/RunServices.h"
 #include "app/SceneRegistry.h"
+#include "core/Constants.h"
 #include "engine/Engine.h"
 #include "engine/Language.h"
 #include "engine/Random.h"
 #include "engine/Scenes.h"
+#include "engine/ui/TextCheck.h"
 #include "engine/sdl/RealPointer.h"
 #include "engine/sdl/SdlPlatform.h"
+#include "menus/HomeUI.h"
 #include "menus/LanguageChoice.h"
 #include "menus/MenuTour.h"
 #include "menus/MyPictures.h"
@@ -27,6 +30,7 @@
 #include "play/DemoPlayer.h"
 #include "play/LevelLauncher.h"
 #include "services/PlatformServices.h"
+#include "ui/Button.h"
 
 namespace {
 
@@ -59,6 +63,49 @@ std::string FindLocale() {
         if (std::filesystem::is_directory(place, error)) return place.lexically_normal().string();
     return (exe.parent_path() / "../share/locale").lexically_normal().string();
 }
+
+// --press: the named buttons of the home screen, one every PRESS_GAP frames
+// once it is up. Returns false (and says why) when a name is not there.
+class HomePresser {
+public:
+    static constexpr uint64_t PRESS_GAP = 90;  // the dialog's slide-in is over by then
+
+    explicit HomePresser(const std::string& names) {
+        size_t start = 0;
+        while (start < names.size()) {
+            const size_t comma = names.find(',', start);
+            const std::string name = names.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
+            if (!name.empty()) toPress.push_back(name);
+            if (comma == std::string::npos) break;
+            start = comma + 1;
+        }
+    }
+
+    bool Step(uint64_t frame) {
+        if (next >= toPress.size() || engine::Scenes::ActiveName() != core::Constants::SceneName::MainMenu) return true;
+        menus::HomeUI* home = menus::HomeUI::Current();
+        if (!home) return true;
+        if (due == 0) due = frame + PRESS_GAP;
+        if (frame < due) return true;
+        engine::GameObject* top = home->GetGameObject();
+        while (top->Parent()) top = top->Parent();
+        engine::GameObject* found = top->Find(toPress[next]);
+        ui::Button* button = found ? found->GetComponent<ui::Button>() : nullptr;
+        if (!button || !found->ActiveInHierarchy()) {
+            std::fprintf(stderr, "tessera: --press: the home screen shows no button %s\n", toPress[next].c_str());
+            return false;
+        }
+        button->Press();
+        ++next;
+        due = frame + PRESS_GAP;
+        return true;
+    }
+
+private:
+    std::vector<std::string> toPress;
+    size_t next = 0;
+    uint64_t due = 0;
+};
 
 }  // namespace
 
@@ -177,6 +224,8 @@ int main(int argc, char** argv) {
         engine::Scenes::Load(app::FIRST_SCENE);
     }
     std::optional<int> levelStatus;
+    HomePresser presser(options.press);
+    engine::TextCheck::Enable(options.checkText);
 
     // The scenes this run showed, in order: a scripted run reports them, so a
     // test can tell the home screen was reached without looking at pixels.
@@ -201,6 +250,7 @@ int main(int argc, char** argv) {
         }
         const std::string& active = engine::Scenes::ActiveName();
         if (!active.empty() && (shown.empty() || shown.back() != active)) shown.push_back(active);
+        if (!presser.Step(engine.FrameCount())) return 1;
         if (options.frames > 0 && engine.FrameCount() >= static_cast<uint64_t>(options.frames)) break;
         if ((levelStatus = launcher.ExitStatus())) break;
         if (tour) {

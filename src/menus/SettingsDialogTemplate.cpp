@@ -4,6 +4,7 @@
 #include "engine/Templates.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
+#include "menus/LanguagePicker.h"
 #include "menus/SettingsDialog.h"
 #include "ui/BaseUI.h"
 #include "ui/UiKit.h"
@@ -99,6 +100,7 @@ engine::GameObject* BuildSettingsDialog(engine::GameObject* parent) {
                    &SettingsDialog::HidePauseButtonValueChanged);
     dialog->lockScreenToggle = AddSetting(dialog, {right, BOTTOM}, "Rotation", "sprites/ui/setting_rotation.svg",
                                           engine::Msg("LOCK ROTATION"), &SettingsDialog::AutorotateScreenValueChanged);
+    AddLanguagePicker(dialog, root, {-305, 182}, DIALOG_SIZE);
     dialog->closeButton = ui::UiKit::AddCornerClose(root, DIALOG_SIZE);
     return root;
 }

@@ -225,7 +225,7 @@ SdlPlatform::SdlPlatform(SdlOptions opts) : options(std::move(opts)), clock(opti
         std::filesystem::create_directories(options.dataDir, error);
     }
 
-    text = std::make_unique<SdlText>(FontFinder::Default().Find());
+    text = std::make_unique<SdlText>(FindSystemFonts());
     sound = std::make_unique<SdlSound>();
     counterStart = SDL_GetPerformanceCounter();
     UpdateOutputSize();
