@@ -226,6 +226,7 @@ int main(int argc, char** argv) {
     std::optional<int> levelStatus;
     HomePresser presser(options.press);
     engine::TextCheck::Enable(options.checkText);
+    if (options.checkText) std::printf("tessera: text check: speaking %s\n", engine::Language::Current().c_str());
 
     // The scenes this run showed, in order: a scripted run reports them, so a
     // test can tell the home screen was reached without looking at pixels.
