@@ -66,9 +66,9 @@ std::optional<FontFace> FaceFor(FcConfig* config, const char* script, const char
         face.boldIndex = bold && bold->family == family ? bold->index : regular->index;
         return face;
     }
-    auto any = Best(config, std::string(":lang=") + language, language);
+    auto any = Best(config, std::string("sans-serif:lang=") + language, language);
     if (!any || !any->hasLanguage) return std::nullopt;
-    auto bold = Best(config, std::string(":lang=") + language + ":bold", language);
+    auto bold = Best(config, std::string("sans-serif:lang=") + language + ":bold", language);
     face.family = any->family;
     face.regular = any->file;
     face.regularIndex = any->index;
@@ -81,10 +81,18 @@ std::optional<FontFace> FaceFor(FcConfig* config, const char* script, const char
 
 }  // namespace
 
-FontFiles FindSystemFonts() {
+FontFiles FindSystemFonts(const std::string& configFile) {
     FontFiles files;
     if (!FcInit()) return FontFinder::Default().Find();
     FcConfig* config = FcConfigGetCurrent();
+    std::unique_ptr<FcConfig, decltype(&FcConfigDestroy)> own(nullptr, FcConfigDestroy);
+    if (!configFile.empty()) {
+        own.reset(FcConfigCreate());
+        if (!own || !FcConfigParseAndLoad(own.get(), reinterpret_cast<const FcChar8*>(configFile.c_str()), FcTrue) ||
+            !FcConfigBuildFonts(own.get()))
+            return {};
+        config = own.get();
+    }
     if (auto latin = FaceFor(config, "Latin", "en", {"Andika"}, "fonts-sil-andika")) {
         files.regular = latin->regular;
         files.bold = latin->bold;
@@ -105,7 +113,7 @@ FontFiles FindSystemFonts() {
 
 #else
 
-FontFiles FindSystemFonts() { return FontFinder::Default().Find(); }
+FontFiles FindSystemFonts(const std::string&) { return FontFinder::Default().Find(); }
 
 #endif
 

@@ -31,7 +31,8 @@ struct FontFiles {
 // Andika first for Latin and Cyrillic, then Noto faces for Arabic and
 // Simplified Chinese, each falling back to any installed font that has the
 // script's letters, with a note naming it. Without fontconfig, the fixed list.
-FontFiles FindSystemFonts();
+// configFile: a fontconfig file to use instead of the system's (tests).
+FontFiles FindSystemFonts(const std::string& configFile = "");
 
 class FontFinder {
 public:

@@ -101,6 +101,13 @@ size_t SdlText::FaceFor(const std::string& utf8) {
     }
     if (chosen.size() > 4096) chosen.clear();  // texts come and go (counters); keep the map small
     chosen[utf8] = best;
+    if (bestMissing > 0 && bestMissing != SIZE_MAX && !toldMissing) {
+        std::fprintf(stderr,
+                     "tessera: no installed font has every letter of \"%s\"; some show as boxes (install "
+                     "fonts-noto-core and fonts-noto-cjk)\n",
+                     utf8.c_str());
+        toldMissing = true;
+    }
     Face& face = faces[best];
     if (!face.told && !face.files.note.empty()) {
         std::fprintf(stderr, "tessera: %s\n", face.files.note.c_str());

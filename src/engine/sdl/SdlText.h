@@ -48,6 +48,7 @@ private:
     std::vector<Face> faces;
     bool ready = false;
     bool reported = false;
+    bool toldMissing = false;  // of a text no face draws whole
     std::map<std::tuple<size_t, int, bool>, TTF_Font*> fonts;
     std::unordered_map<std::string, size_t> chosen;
 };

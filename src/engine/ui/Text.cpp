@@ -95,7 +95,7 @@ void Text::LayOutAt(float pixelsPerUnit, float maxWidthPixels) {
         while (start <= run.text.size()) {
             const size_t nl = run.text.find('\n', start);
             const std::string segment = run.text.substr(start, nl == std::string::npos ? std::string::npos : nl - start);
-            if (wrap && maxWidthPixels > 0) {
+            if (maxWidthPixels > 0) {  // wrapping asked for by the caller
                 // Word by word: the longest run of words that still fits goes on
                 // this line.
                 std::string current;
