@@ -12,6 +12,7 @@ xgettext --from-code=UTF-8 -C --keyword= --keyword=Tr --keyword=TrN:1,2 --keywor
   --add-comments=TRANSLATORS: --no-location --sort-output --package-name=tessera \
   --msgid-bugs-address=tessera@example.org -f "$files" -o "$out"
 rm -f "$files"
+sed -i 's/charset=CHARSET/charset=UTF-8/' "$out"
 # The desktop entry and the AppStream metainfo are translated from the same catalogues.
 xgettext --join-existing --no-location --sort-output -o "$out" dist/org.tessera.Tessera.desktop
 meta=$(mktemp --suffix=.metainfo.xml)
