@@ -212,7 +212,7 @@ void HomeUI::ShowLogInButton() {
 void HomeUI::SoundTogglePressed() {
     if (!soundButton || IsDialogShowing()) return;
     ui::ToggleButton* toggle = soundButton;
-    const ui::AudioData click = clickToggleAudio;
+    const core::AudioData click = clickToggleAudio;
     ui::Utils::ButtonPressed(toggle->Rect(), {}, SQUEEZE, [toggle] { toggle->interactable = true; })
         .OnStart([toggle, click] {
             toggle->Switch();

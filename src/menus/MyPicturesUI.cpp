@@ -252,7 +252,7 @@ void MyPicturesUI::AcceptName() {
         Reload();
         return;
     }
-    ui::AudioData{"sounds/refusal.wav", 1}.Play();
+    core::AudioData{"sounds/refusal.wav", 1}.Play();
     Message(result == PictureFolder::Result::NameTaken ? "ANOTHER PICTURE HAS THIS NAME."
             : result == PictureFolder::Result::BadName ? "A NAME NEEDS A LETTER OR A NUMBER."
                                                        : "THE PICTURE CANNOT BE RENAMED.");

@@ -154,7 +154,7 @@ void PainterUI::ShowBadge() {
 void PainterUI::Save() {
     if (IsDialogShowing() || leaving) return;
     if (!badge || !badge->Ready()) {
-        ui::AudioData{"sounds/refusal.wav", 1}.Play();
+        core::AudioData{"sounds/refusal.wav", 1}.Play();
         return;
     }
     PictureFolder folder(MyPictures::DataDir());

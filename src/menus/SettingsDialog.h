@@ -4,7 +4,7 @@
 // sound; a switch the player moves writes its preference, saves the store at
 // once and clicks. Play reads the new values when it builds its next level.
 #include "engine/Routine.h"
-#include "ui/AudioData.h"
+#include "core/AudioData.h"
 #include "ui/BaseDialog.h"
 #include "ui/SliderToggle.h"
 
@@ -20,7 +20,7 @@ public:
     static constexpr const char* TEMPLATE = "SettingsDialog";
 
     // Configured on the template.
-    ui::AudioData clickToggleAudio;
+    core::AudioData clickToggleAudio;
     ui::SliderToggle* saveBatteryToggle = nullptr;
     ui::SliderToggle* pauseWithBackButtonToggle = nullptr;
     ui::SliderToggle* lockScreenToggle = nullptr;

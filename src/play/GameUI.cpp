@@ -226,7 +226,7 @@ void GameUI::ChangeColorButtonPressed() {
 void GameUI::SoundTogglePressed() {
     if (IsDialogShowing() || !soundButton->interactable) return;
     ui::ToggleButton* toggle = soundButton;
-    const ui::AudioData click = clickToggleAudio;
+    const core::AudioData click = clickToggleAudio;
     engine::Tweens::Scale(toggle->GetGameObject(), {C::BUTTON_SQUEEZE_SCALE, C::BUTTON_SQUEEZE_SCALE, 1},
                           C::BUTTON_SCALE_SPEED)
         .SetPingPong()

@@ -68,7 +68,7 @@ void InputController::HandleTouch(const engine::Touch& touch, float now) {
             // The finger we selected with, not the object's TouchId: an object that
             // declined the pick-up never took the finger, and would stay held for good.
             if (selected && touch.fingerId == selectedFinger) {
-                ui::ISelectable* released = selected;
+                core::ISelectable* released = selected;
                 selected = nullptr;
                 released->OnDeselect(isTap);
             }
@@ -104,11 +104,11 @@ void InputController::TrySelect(int fingerId, engine::Vec2 screen) {
     if (!mainCamera) return;
     const engine::Vec3 world = mainCamera->ScreenToWorldPoint({screen.x, screen.y, 0});
     const int count = engine::Physics2D::OverlapPoint(world.xy(), hits, LayerMask);
-    ui::ISelectable* best = nullptr;
+    core::ISelectable* best = nullptr;
     int bestOrder = std::numeric_limits<int>::min();
     for (int i = 0; i < count; ++i) {
-        auto* candidate = dynamic_cast<ui::ISelectable*>(hits[static_cast<size_t>(i)]);
-        if (!candidate) candidate = hits[static_cast<size_t>(i)]->GetGameObject()->GetComponent<ui::ISelectable>();
+        auto* candidate = dynamic_cast<core::ISelectable*>(hits[static_cast<size_t>(i)]);
+        if (!candidate) candidate = hits[static_cast<size_t>(i)]->GetGameObject()->GetComponent<core::ISelectable>();
         if (!candidate) continue;
         if (candidate->IsPlaced() || candidate->Selected()) break;
         if (candidate->SortingOrder() > bestOrder) {
@@ -129,11 +129,11 @@ void InputController::TrySelect(int fingerId, engine::Vec2 screen) {
     best->OnSelect(fingerId, world);
 }
 
-bool InputController::IsPiece(const ui::ISelectable* object) { return dynamic_cast<const Piece*>(object) != nullptr; }
+bool InputController::IsPiece(const core::ISelectable* object) { return dynamic_cast<const Piece*>(object) != nullptr; }
 
 void InputController::Deselect() {
     if (!selected) return;
-    ui::ISelectable* released = selected;
+    core::ISelectable* released = selected;
     selected = nullptr;
     released->OnDeselect(false);
 }

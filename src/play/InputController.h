@@ -12,7 +12,7 @@
 #include "engine/Collider2D.h"
 #include "engine/Input.h"
 #include "engine/Object.h"
-#include "ui/ISelectable.h"
+#include "core/ISelectable.h"
 
 namespace play {
 
@@ -40,7 +40,7 @@ public:
     // The pieces can no longer be touched (the level ended).
     void DisableBlockColliders();
 
-    ui::ISelectable* Held() const { return selected; }
+    core::ISelectable* Held() const { return selected; }
 
 private:
     // Where and when a finger now down landed, and whether it has strayed.
@@ -53,13 +53,13 @@ private:
 
     void HandleTouch(const engine::Touch& touch, float now);
     void TrySelect(int fingerId, engine::Vec2 screen);
-    static bool IsPiece(const ui::ISelectable* object);
+    static bool IsPiece(const core::ISelectable* object);
     FingerDown* Finger(int fingerId);
     engine::Vec2 ToWorld(engine::Vec2 screen);
 
     engine::Camera* mainCamera = nullptr;
     std::array<engine::Collider2D*, engine::Physics2D::MAX_HITS> hits{};
-    ui::ISelectable* selected = nullptr;
+    core::ISelectable* selected = nullptr;
     int selectedFinger = 0;
     std::vector<FingerDown> fingers;
 };

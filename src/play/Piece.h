@@ -4,13 +4,13 @@
 #include "core/BaseComponent.h"
 #include "engine/Camera.h"
 #include "engine/Collider2D.h"
-#include "ui/ISelectable.h"
+#include "core/ISelectable.h"
 
 namespace play {
 
 class Table;
 
-class Piece : public core::BaseComponent, public ui::ISelectable {
+class Piece : public core::BaseComponent, public core::ISelectable {
 public:
     // The highest drawing order handed out so far.
     static inline int LastSortingOrder = 0;

@@ -58,7 +58,7 @@ void BaseUI::HideShadePanel(std::function<void()> onComplete) {
 void BaseUI::ShowDialog(BaseDialog* dialog, bool scaledPopUp) {
     isDialogShowing = true;
     engine::GameObject* object = dialog->GetGameObject();
-    const AudioData sound = showWindowAudio;
+    const core::AudioData sound = showWindowAudio;
     if (scaledPopUp) {
         object->GetTransform().SetLocalScale({POP_UP_START_SCALE, POP_UP_START_SCALE, 1});
         engine::Tweens::Scale(object, {1, 1, 1}, SHOW_TIME)

@@ -4,14 +4,14 @@
 #include "engine/Component.h"
 #include "engine/ui/Graphic.h"
 #include "services/SafeInt.h"
-#include "ui/AudioData.h"
+#include "core/AudioData.h"
 
 namespace ui {
 
 class CoinsPanel : public engine::Component {
 public:
     engine::Text* coins = nullptr;
-    AudioData cashRegister;
+    core::AudioData cashRegister;
 
     // Panel width in canvas units for a balance: room for up to two digits,
     // then 20 more for each digit.
