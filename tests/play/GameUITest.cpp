@@ -38,9 +38,12 @@ TEST_F(GameUITest, FirstPlayShowsTheTipThenCountsDownOnceItsCloseIsPressed) {
     PressBack();  // nothing to pause yet
     EXPECT_EQ(game->GetGameState(), GameState::Preparing);
 
+    fake->ClearPlayedSounds();
     Tap(OpenDialog()->closeButton.Get());
     // The countdown runs behind the shade, where the back key does nothing either.
     ASSERT_TRUE(eng->UpdateUntil(200, [] { return Active(Screen()->countDownText); }));
+    // The side panels' hiding plays its sound though they were never shown.
+    EXPECT_TRUE(fake->WasPlayed("sounds/window_open.wav"));
     PressBack();
     EXPECT_EQ(game->GetGameState(), GameState::Preparing);
     ASSERT_TRUE(eng->UpdateUntil(400, [this] { return game->GetGameState() == GameState::Running; }));
