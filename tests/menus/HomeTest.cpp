@@ -82,6 +82,22 @@ TEST_F(HomeTest, AFailedSignInSaysSoAndLeavesTheButtonToTryAgain) {
     EXPECT_TRUE(Active(home->logInButton));
 }
 
+TEST_F(HomeTest, AFailedAutomaticSignInShowsTheButtonAndACancelSaysNothing) {
+    for (const bool cancelled : {false, true}) {
+        SCOPED_TRACE(cancelled);
+        HomeUI::CloudInitialized = false;
+        HomeUI* home = GoHomeWithAutomaticSignIn(1);
+        ASSERT_TRUE(home->IsLoading());
+        EXPECT_FALSE(Active(home->logInButton));  // hidden while it signs in by itself
+        cloud.cancelled = cancelled;
+        cloud.Answer(false);
+        RunSeconds(0.7f);
+        EXPECT_TRUE(Active(home->logInButton));
+        EXPECT_EQ(MessageText(*home), cancelled ? "" : "ERROR / LOG IN FAILED. CHECK YOUR INTERNET CONNECTION.");
+        EXPECT_EQ(home->IsDialogShowing(), !cancelled);
+    }
+}
+
 TEST_F(HomeTest, AModePressedTwiceLeavesOnceAndTheSaveButtonIsIgnoredAfterIt) {
     HomeUI* home = LoadHome();
     int loads = 0;
