@@ -111,7 +111,7 @@ void HomeUI::Initialize() {
 
 void HomeUI::OnUpdate() {
     ShowSaveProblemOnce();
-    if (!engine::Input::BackPressed()) return;
+    if (!engine::Input::TakeBack()) return;
     // While leaving there is nothing left to ask about.
     if (IsDialogShowing() || IsLoading() || playButtonPressed) return;
     SetDialogShowing(true);

@@ -78,7 +78,7 @@ void MyPicturesUI::Start() {
 }
 
 void MyPicturesUI::OnUpdate() {
-    if (!engine::Input::BackPressed()) return;
+    if (!engine::Input::TakeBack()) return;
     if (card)
         CloseCard();
     else

@@ -91,7 +91,7 @@ bool GameUI::IsRunningOrPaused() const {
 }
 
 void GameUI::OnUpdate() {
-    if (engine::Input::BackPressed()) OnBackKey();
+    if (engine::Input::TakeBack()) OnBackKey();
     const float now = engine::Time::Now();
     if (now > lastTimeRefreshed + REFRESH_RATE) {
         if (State() == GameState::Paused && timeText)

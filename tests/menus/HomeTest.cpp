@@ -7,6 +7,9 @@
 #include "engine/Prefs.h"
 #include "engine/ui/ScrollView.h"
 #include "services/CloudVariableNames.h"
+#include "services/LeaderboardScreen.h"
+#include "services/NamePromptScreen.h"
+#include "services/RewardedCardScreen.h"
 #include "menus/LevelModeButton.h"
 #include "menus/PageButton.h"
 #include "menus/ScrollSnap.h"
@@ -155,6 +158,31 @@ TEST_F(HomeTest, AfterARefusedLoadTheHomeScreenSaysSoOnceAndTheSaveSaysItCouldNo
     Tap(home->saveButton);
     RunSeconds(0.8f);
     EXPECT_EQ(MessageText(*home), "ERROR / THE GAME COULD NOT BE SAVED. PLAYING GOES ON AS BEFORE.");
+}
+
+// A platform's own screen over the home screen takes the back key: one press
+// closes it and asks nothing; the next press is the home screen's again.
+TEST_F(HomeTest, OneBackKeyPressOverAPlatformScreenOnlyClosesThatScreen) {
+    namespace svc = tessera::services;
+    const std::vector<std::pair<const char*, std::function<engine::Component*()>>> screens = {
+        {"leaderboard", [] { return svc::LeaderboardScreen::Open({}); }},
+        {"reward card", [] { return svc::RewardedCardScreen::Open({}); }},
+        {"name prompt", [] { return svc::NamePromptScreen::Open({}, [](std::optional<std::string>) {}); }},
+    };
+    for (const auto& [name, open] : screens) {
+        SCOPED_TRACE(name);
+        HomeUI* home = LoadHome();
+        engine::Handle<engine::Component> overlay = open();
+        eng->RunFrame();
+        PressBack();
+        RunSeconds(0.7f);
+        EXPECT_FALSE(overlay.Get()) << "closed by the press";
+        EXPECT_EQ(OpenDialog(*home), nullptr) << "and nothing opened under it";
+        EXPECT_FALSE(home->IsDialogShowing());
+        PressBack();
+        RunSeconds(0.7f);
+        EXPECT_NE(OpenDialog<ui::ConfirmDialog>(*home), nullptr);
+    }
 }
 
 TEST_F(HomeTest, BackKeyAsksBeforeQuittingAndIsIgnoredWhileBusy) {
