@@ -15,6 +15,8 @@
 #include "menus/ScrollSnap.h"
 #include "menus/SettingsDialogTemplate.h"
 #include "ui/Button.h"
+#include "ui/CoinOfferDialogs.h"
+#include "ui/CoinsPanel.h"
 #include "ui/ConfirmDialog.h"
 #include "ui/ToggleButton.h"
 
@@ -183,6 +185,20 @@ TEST_F(HomeTest, OneBackKeyPressOverAPlatformScreenOnlyClosesThatScreen) {
         RunSeconds(0.7f);
         EXPECT_NE(OpenDialog<ui::ConfirmDialog>(*home), nullptr);
     }
+}
+
+TEST_F(HomeTest, TheCoinsPanelsPlusOpensTheStoresFreeCoinsOffer) {
+    HomeUI* home = LoadHome();
+    ASSERT_TRUE(home->coinsPanel && Active(home->coinsPanel->storeButton));
+    Tap(home->coinsPanel->storeButton);
+    RunSeconds(0.7f);
+    ASSERT_NE(OpenDialog<ui::StoreDialog>(*home), nullptr);
+    Tap(home->coinsPanel->storeButton);  // under the shade: no second offer
+    RunSeconds(0.7f);
+    Tap(OpenDialog<ui::StoreDialog>(*home)->closeButton.Get());
+    RunSeconds(0.5f);
+    EXPECT_EQ(OpenDialog(*home), nullptr);
+    EXPECT_FALSE(home->IsDialogShowing());
 }
 
 TEST_F(HomeTest, BackKeyAsksBeforeQuittingAndIsIgnoredWhileBusy) {

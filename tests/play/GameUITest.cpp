@@ -14,6 +14,7 @@
 #include "play/InputController.h"
 #include "ui/HandIcon.h"
 #include "ui/CoinOfferDialogs.h"
+#include "ui/CoinsPanel.h"
 #include "ui/LevelCompletedDialog.h"
 #include "ui/LevelFailedDialog.h"
 
@@ -111,6 +112,24 @@ TEST_F(GameUITest, BackKeyPausesAndResumesOnlyWhenTheSettingAsksAndNeverTwiceWit
         PressBack();
         EXPECT_EQ(game->GetGameState(), GameState::Finished);
     }
+}
+
+TEST_F(GameUITest, TheCoinsPanelsPlusOpensTheStoresFreeCoinsOffer) {
+    ASSERT_NE(Start(BOARD, LevelMode::Normal), nullptr);
+    play::GameUI* screen = Screen();
+    Tap(screen->pauseButton);  // the coins come in with the pause's panels
+    RunSeconds(0.6f);
+    auto* coins = screen->coinsPanel->GetGameObject()->GetComponent<ui::CoinsPanel>();
+    ASSERT_TRUE(coins && Active(coins->storeButton));
+    Tap(coins->storeButton);
+    RunSeconds(0.7f);
+    auto* store = OpenDialog<ui::StoreDialog>();
+    ASSERT_NE(store, nullptr);
+    EXPECT_EQ(store->coinsText->GetText(), "+50");
+    Tap(store->closeButton.Get());
+    RunSeconds(0.5f);
+    EXPECT_EQ(OpenDialog(), nullptr);
+    EXPECT_FALSE(screen->IsDialogShowing());
 }
 
 TEST_F(GameUITest, PauseButtonShowsTheSidePanelAtLowFrameRateAndResumeTakesItAway) {
