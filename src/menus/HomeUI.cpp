@@ -111,7 +111,7 @@ void HomeUI::Initialize() {
 
 void HomeUI::OnUpdate() {
     ShowSaveProblemOnce();
-    if (!engine::Input::BackPressed()) return;
+    if (!engine::Input::TakeBack()) return;
     // While leaving there is nothing left to ask about.
     if (IsDialogShowing() || IsLoading() || playButtonPressed) return;
     SetDialogShowing(true);
@@ -185,7 +185,11 @@ void HomeUI::SignIn() {
     gameServices->SignIn(true, [self](bool success) {
         if (!self) return;  // the player left the home screen meanwhile
         self->SetLoading(false);
+        // Whatever failed, the way to try again is back on screen.
+        self->ShowLogInButton();
         if (success) return;
+        // A child who cancelled the name screen changed their mind: no error.
+        if (self->gameServices->WasSignInCancelled()) return;
         if (self->IsDialogShowing()) return;  // never two dialogs at once
         self->ShowShadePanel();
         self->ShowMessageDialog(ui::Messages::ERROR_TITLE, ui::Messages::LOG_IN_FAILED);
