@@ -41,7 +41,7 @@ void EngineState::HandleEvents() {
 
     for (const PlatformEvent& e : events) {
         switch (e.kind) {
-            case PlatformEvent::Kind::Quit: quit = true; continue;
+            case PlatformEvent::Kind::Quit: quit = quit || closeAllowed; continue;
             case PlatformEvent::Kind::Suspend: suspended = true; continue;
             case PlatformEvent::Kind::Resume: suspended = false; continue;
             case PlatformEvent::Kind::Back: backPressed = true; continue;

@@ -1,6 +1,7 @@
 #include "menus/HomeUI.h"
 
 #include "core/Constants.h"
+#include "core/GrownUpRules.h"
 #include "core/PlayerPreferences.h"
 #include "engine/Application.h"
 #include "engine/Input.h"
@@ -112,8 +113,8 @@ void HomeUI::Initialize() {
 void HomeUI::OnUpdate() {
     ShowSaveProblemOnce();
     if (!engine::Input::TakeBack()) return;
-    // While leaving there is nothing left to ask about.
-    if (IsDialogShowing() || IsLoading() || playButtonPressed) return;
+    // While leaving there is nothing left to ask about; in a classroom there is no leaving.
+    if (IsDialogShowing() || IsLoading() || playButtonPressed || core::GrownUpRules::noQuitting) return;
     SetDialogShowing(true);
     StartRoutine(ExitAsync());
 }

@@ -16,6 +16,7 @@
 #include "ui/Level.h"
 #include "ui/ModeButton.h"
 #include "ui/ScreenTransition.h"
+#include "ui/GrownUpButton.h"
 #include "ui/UiKit.h"
 #include "ui/Utils.h"
 
@@ -192,8 +193,9 @@ void MyPicturesUI::AskDelete() {
     // The question on a card of its own, over the picture's card.
     engine::GameObject* ask = ui::UiKit::AddPanel("DeleteCard", card, {420, 240})->GetGameObject();
     ui::UiKit::AddIcon("Bin", ask, {0, 50}, {90, 90}, "sprites/ui/bin.svg")->color = ui::UiKit::RED;
-    ui::Button* yes = ui::UiKit::AddButton("Yes", ask, {0.5f, 0.5f}, {-90, -60}, {130, 84}, ui::UiKit::GREEN,
-                                           "sprites/ui/check.svg");
+    // A picture deleted is gone: only a grown-up's long hold does it.
+    ui::Button* yes = ui::UiKit::AddGrownUpButton("Yes", ask, {0.5f, 0.5f}, {-90, -60}, {130, 84}, ui::UiKit::GREEN,
+                                                  "sprites/ui/check.svg");
     ui::Button* no = ui::UiKit::AddButton("No", ask, {0.5f, 0.5f}, {90, -60}, {130, 84}, ui::UiKit::RED,
                                           "sprites/ui/close.svg");
     yes->onButtonPressed.Subscribe([this, yes] {

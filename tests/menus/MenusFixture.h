@@ -24,6 +24,7 @@
 #include "menus/SelectBoardUI.h"
 #include "services/GameDataManager.h"
 #include "services/LeaderboardsManager.h"
+#include "ui/GrownUpButton.h"
 #include "ui/AudioManager.h"
 #include "ui/DialogTemplates.h"
 #include "ui/Level.h"
@@ -142,6 +143,14 @@ protected:
         eng->RunFrame();
     }
     void Tap(engine::Component* control) { Tap(control->GetGameObject()); }
+    // A finger held on a grown-ups' button until it gives way.
+    void HoldDown(engine::Component* control) {
+        platform->Press(0, control->GetGameObject()->Rect()->ComputeScreenQuad().Center());
+        eng->RunFrame();
+        RunSeconds(ui::GrownUpButton::HOLD_TIME + 0.1f);
+        platform->Release(0);
+        eng->RunFrame();
+    }
     void PressBack() {
         platform->PressBack();
         eng->RunFrame();
