@@ -29,6 +29,8 @@ struct Constants {
     static constexpr int SHOW_IN_GAME_HUD_DEFAULT = 1;
     static constexpr int SHOW_BLOCK_SHADOW_DEFAULT = 0;
     static constexpr int AUTO_SIGN_IN_GAME_SERVICES_DEFAULT = 0;
+    static constexpr int TAP_TO_PICK_UP_DEFAULT = 0;
+    static constexpr int LESS_MOTION_DEFAULT = 0;
 
     // Clockwise quarter turns of a piece.
     enum AngleIndex : int32_t { ANGLE_0 = 0, ANGLE_90 = 1, ANGLE_180 = 2, ANGLE_270 = 3 };
