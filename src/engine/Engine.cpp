@@ -348,6 +348,8 @@ void SetVSync(bool on) {
 }
 bool VSync() { return State().vsync; }
 void Quit() { State().quit = true; }
+void SetCloseAllowed(bool allowed) { State().closeAllowed = allowed; }
+bool CloseAllowed() { return State().closeAllowed; }
 bool IsSuspended() { return State().suspended; }
 }  // namespace Application
 

@@ -92,6 +92,7 @@ struct EngineState {
     uint64_t frame = 0;
     bool suspended = false;
     bool quit = false;
+    bool closeAllowed = true;
     int targetFps = 60;
     bool vsync = true;
     bool fullscreen = false;
@@ -124,6 +125,8 @@ struct EngineState {
     std::vector<FingerState> fingers;
     std::vector<Touch> touches;
     bool backPressed = false;
+    bool backUsed = false;
+    std::vector<const void*> backLayers;  // oldest first
     std::vector<Graphic*> uiHits;
 
     // scenes, templates, loads finishing at the frame boundary
@@ -139,6 +142,7 @@ struct EngineState {
 
     // prefs, sound, randomness
     std::map<std::string, int> prefs;
+    std::map<std::string, int> prefOverrides;  // this run's values set from outside, never saved
     std::optional<std::string> prefsProblem;  // why the last save of the preferences failed
     std::unordered_map<std::string, int> sounds;
     std::mt19937 rng;

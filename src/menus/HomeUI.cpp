@@ -1,6 +1,7 @@
 #include "menus/HomeUI.h"
 
 #include "core/Constants.h"
+#include "core/GrownUpRules.h"
 #include "core/PlayerPreferences.h"
 #include "engine/Application.h"
 #include "engine/Input.h"
@@ -111,9 +112,9 @@ void HomeUI::Initialize() {
 
 void HomeUI::OnUpdate() {
     ShowSaveProblemOnce();
-    if (!engine::Input::BackPressed()) return;
-    // While leaving there is nothing left to ask about.
-    if (IsDialogShowing() || IsLoading() || playButtonPressed) return;
+    if (!engine::Input::TakeBack()) return;
+    // While leaving there is nothing left to ask about; in a classroom there is no leaving.
+    if (IsDialogShowing() || IsLoading() || playButtonPressed || core::GrownUpRules::noQuitting) return;
     SetDialogShowing(true);
     StartRoutine(ExitAsync());
 }
@@ -150,7 +151,7 @@ void HomeUI::PlayButtonPressed(LevelModeButton* modeButton) {
     if (IsDialogShowing() || playButtonPressed) return;
     playButtonPressed = true;
     if (ui::Level* level = ui::Level::Instance()) {
-        level->SetMode(modeButton->typUrovne);
+        level->SetMode(modeButton->startMode);
         level->PlayPicture(nullptr);  // the boards, not a saved picture
     }
     ui::ScreenTransition* curtain = screenTransition;
@@ -185,7 +186,11 @@ void HomeUI::SignIn() {
     gameServices->SignIn(true, [self](bool success) {
         if (!self) return;  // the player left the home screen meanwhile
         self->SetLoading(false);
+        // Whatever failed, the way to try again is back on screen.
+        self->ShowLogInButton();
         if (success) return;
+        // A child who cancelled the name screen changed their mind: no error.
+        if (self->gameServices->WasSignInCancelled()) return;
         if (self->IsDialogShowing()) return;  // never two dialogs at once
         self->ShowShadePanel();
         self->ShowMessageDialog(ui::Messages::ERROR_TITLE, ui::Messages::LOG_IN_FAILED);

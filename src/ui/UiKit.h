@@ -12,6 +12,7 @@ namespace ui {
 
 class BaseUI;
 class Button;
+class GrownUpButton;
 
 namespace UiKit {
 
@@ -48,6 +49,11 @@ engine::GameObject* AddButtonFace(const std::string& name, engine::GameObject* p
 Button* AddButton(const std::string& name, engine::GameObject* parent, engine::Vec2 anchor, engine::Vec2 position,
                   engine::Vec2 size, engine::Color face, const std::string& iconPath,
                   const std::string& caption = "");
+// The same button for grown-ups only: it presses after a 3-second hold, and
+// a dashed ring round it (which fills while held) marks it as such.
+GrownUpButton* AddGrownUpButton(const std::string& name, engine::GameObject* parent, engine::Vec2 anchor,
+                                engine::Vec2 position, engine::Vec2 size, engine::Color face,
+                                const std::string& iconPath, const std::string& caption = "");
 // A dialog's red close button on its panel's top-right corner, half outside,
 // so it is found in the same place on every dialog.
 Button* AddCornerClose(engine::GameObject* panel, engine::Vec2 panelSize);

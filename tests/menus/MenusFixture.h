@@ -24,6 +24,7 @@
 #include "menus/SelectBoardUI.h"
 #include "services/GameDataManager.h"
 #include "services/LeaderboardsManager.h"
+#include "ui/GrownUpButton.h"
 #include "ui/AudioManager.h"
 #include "ui/DialogTemplates.h"
 #include "ui/Level.h"
@@ -51,6 +52,8 @@ public:
         if (success) OnSignedInChanged.Invoke(true);
     }
     bool IsSignedIn() const override { return signedIn; }
+    bool WasSignInCancelled() const override { return cancelled; }
+    bool cancelled = false;
     bool IsInitialized() const override { return initialized; }
     void ShowLeaderboard(std::string_view id) override { shownBoards.emplace_back(id); }
 
@@ -140,6 +143,14 @@ protected:
         eng->RunFrame();
     }
     void Tap(engine::Component* control) { Tap(control->GetGameObject()); }
+    // A finger held on a grown-ups' button until it gives way.
+    void HoldDown(engine::Component* control) {
+        platform->Press(0, control->GetGameObject()->Rect()->ComputeScreenQuad().Center());
+        eng->RunFrame();
+        RunSeconds(ui::GrownUpButton::HOLD_TIME + 0.1f);
+        platform->Release(0);
+        eng->RunFrame();
+    }
     void PressBack() {
         platform->PressBack();
         eng->RunFrame();

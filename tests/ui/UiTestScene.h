@@ -56,6 +56,15 @@ protected:
         eng->RunFrame();
     }
 
+    // A finger held on the object for `seconds` (a grown-ups' button wants 3).
+    void HoldDown(engine::GameObject* object, float seconds = 3.1f) {
+        platform->Press(0, object->Rect()->ComputeScreenQuad().Center());
+        eng->RunFrame();
+        RunUntilTime(engine::Time::Now() + seconds);
+        platform->Release(0);
+        eng->RunFrame();
+    }
+
     int PlayCount(const std::string& path) const {
         int n = 0;
         for (const auto& p : platform->PlayedSounds()) n += p.path == path ? 1 : 0;

@@ -27,6 +27,7 @@ namespace engine::sdl {
 
 class SdlText;
 class SdlSound;
+class X11Desktop;
 struct PixelTarget;
 
 struct SdlOptions {
@@ -252,6 +253,10 @@ private:
     // Any thread: the pixels of a job (a new surface, or null with a reason).
     static ImageDone Rasterise(const ImageJob& job);
     void WorkOnImages();
+    // Whether asking SDL for full screen gets it: not on an X desktop
+    // without a window manager that does full screen.
+    bool ManagerDoesFullScreen();
+    bool SurfaceFitsWindow() const;
     void ChooseRenderer();
     void UpdateOutputSize();
     void UpdateRefreshRate();
@@ -303,6 +308,8 @@ private:
     Vec2i requestedResolution;
     bool fullscreen = false;
     Vec2i windowedSize, windowedPosition;  // the window's, before F11 made it full screen
+    bool ownFullscreen = false;  // full screen made by the window itself covering its display
+    std::unique_ptr<X11Desktop> x11;
     bool suspended = false;
     bool vsync = false;
     bool softwareRenderer = false;
