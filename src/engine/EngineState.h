@@ -67,8 +67,11 @@ struct FingerState {
     Vec2 lastFramePosition;
     Vec2 pressPosition;
     Vec2 lastEventPosition;  // for the UI's per-event delta
+    Vec2 farthest;           // largest offset from pressPosition, pixels
     TouchPhase phase = TouchPhase::Began;
     uint64_t beganFrame = 0;
+    float pressTime = 0;
+    bool pressedOnUi = false;
     bool endedThisFrame = false;
     // UI capture
     Handle<Component> pointerDown;  // took the press (IPointerUpHandler receives the release)
@@ -168,6 +171,7 @@ struct EngineState {
     void ResumeRoutines();
     void AdvanceTweens();
     void HandleEvents();
+    void PublishTouches();  // after the frame's time is known
     void DispatchUiPointer(const PlatformEvent& e);
     void Draw();
     void LoadPrefs();

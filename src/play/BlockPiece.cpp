@@ -1,5 +1,8 @@
 #include "play/BlockPiece.h"
 
+#include <cmath>
+#include <limits>
+
 #include "core/Constants.h"
 #include "engine/Time.h"
 #include "engine/Tween.h"
@@ -63,6 +66,21 @@ PieceCells BlockPiece::Cells() const {
         cells.points[static_cast<size_t>(i)] = points[static_cast<size_t>(i)];
     }
     return cells;
+}
+
+float BlockPiece::DistanceTo(engine::Vec2 world) const {
+    // In the piece's own coordinates its cells are squares of one cell size,
+    // also halfway through a turn.
+    const engine::Transform& t = GetTransform();
+    const engine::Vec2 local = t.InverseTransformPoint(world);
+    const float half = core::Constants::BLOCK_SIZE / 2;
+    float nearest = std::numeric_limits<float>::max();
+    for (const engine::Vec2 centre : pieces) {
+        const engine::Vec2 outside{std::max(std::abs(local.x - centre.x) - half, 0.0f),
+                                   std::max(std::abs(local.y - centre.y) - half, 0.0f)};
+        nearest = std::min(nearest, outside.Magnitude());
+    }
+    return nearest * std::abs(t.LossyScale().x);
 }
 
 int BlockPiece::ClampedAngleIndex() const {

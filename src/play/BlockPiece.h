@@ -50,6 +50,7 @@ public:
     void OnMove(engine::Vec2 screenPosition) override;
     void OnDeselect(bool isTap) override;
     engine::Vec3 GetClampedPosition(engine::Vec3 position) const override;
+    float DistanceTo(engine::Vec2 world) const override;
 
     int AngleIndex() const { return angleIndex; }
     bool Rotatable() const { return rotatable; }

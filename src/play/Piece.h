@@ -32,12 +32,15 @@ public:
 
     // Where a piece released at position may rest on the table.
     virtual engine::Vec3 GetClampedPosition(engine::Vec3 position) const = 0;
+    // World distance from a point to the piece's cells; 0 on them.
+    virtual float DistanceTo(engine::Vec2 world) const = 0;
 
     int Id() const { return id; }
     void SetId(int value) { id = value; }
     Table* GetTable() const { return table; }
     // The piece's touch areas, one per cell; the input switches them off at the end.
     void SetTouchable(bool touchable);
+    bool Touchable() const;
 
 protected:
     void SetSelected(bool value) { selected = value; }
