@@ -1,5 +1,6 @@
 #include "menus/HomeUI.h"
 
+#include "engine/Language.h"
 #include "core/Constants.h"
 #include "core/GrownUpRules.h"
 #include "core/PlayerPreferences.h"
@@ -127,7 +128,7 @@ void HomeUI::ShowSaveProblemOnce() {
     if (!progress || !progress->IsInStepWithStorage()) return;
     if (const std::optional<std::string> message = progress->TakeSaveProblemMessage()) {
         ShowShadePanel();
-        ShowMessageDialog(GameDataManager::SAVE_PROBLEM_TITLE, *message);
+        ShowMessageDialog(engine::Tr(GameDataManager::SAVE_PROBLEM_TITLE), *message);
     }
 }
 
@@ -193,7 +194,7 @@ void HomeUI::SignIn() {
         if (self->gameServices->WasSignInCancelled()) return;
         if (self->IsDialogShowing()) return;  // never two dialogs at once
         self->ShowShadePanel();
-        self->ShowMessageDialog(ui::Messages::ERROR_TITLE, ui::Messages::LOG_IN_FAILED);
+        self->ShowMessageDialog(engine::Tr(ui::Messages::ERROR_TITLE), engine::Tr(ui::Messages::LOG_IN_FAILED));
     });
 }
 
@@ -244,10 +245,10 @@ void HomeUI::SaveButtonPressed(ui::Button* button) {
         GameDataManager* progress = GameDataManager::Instance();
         if (progress && progress->IsInStepWithStorage()) progress->SaveGameData();
         if (!progress || !progress->IsInStepWithStorage() || progress->SaveProblem()) {
-            ShowMessageDialog(ui::Messages::ERROR_TITLE, ui::Messages::GAME_NOT_SAVED);
+            ShowMessageDialog(engine::Tr(ui::Messages::ERROR_TITLE), engine::Tr(ui::Messages::GAME_NOT_SAVED));
             return;
         }
-        ShowMessageDialog(ui::Messages::SAVED_TITLE, ui::Messages::GAME_SAVED);
+        ShowMessageDialog(engine::Tr(ui::Messages::SAVED_TITLE), engine::Tr(ui::Messages::GAME_SAVED));
     }).OnStart([this] { ShowShadePanel(); });
 }
 

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "engine/Language.h"
 #include "core/Constants.h"
 #include "core/PlayerPreferences.h"
 #include "engine/Prefs.h"
@@ -88,14 +89,16 @@ void MyPicturesUI::OnUpdate() {
 
 void MyPicturesUI::Message(const std::string& text) {
     ShowShadePanel();
-    ShowMessageDialog("INFORMATION", text);
+    ShowMessageDialog(engine::Tr("INFORMATION"), text);
 }
 
 void MyPicturesUI::NewPicture() {
     if (IsDialogShowing() || leaving || card) return;
     if (PictureFolder(MyPictures::DataDir()).IsFull()) {
         ui::Utils::ButtonPressed(newButton->Rect(), newButton->clickAudio, core::Constants::BUTTON_SQUEEZE_SCALE);
-        Message("MY PICTURES ARE FULL: 24 PICTURES. DELETE ONE TO PAINT A NEW ONE.");
+        Message(engine::TrN("MY PICTURES ARE FULL: {n} PICTURE. DELETE ONE TO PAINT A NEW ONE.",
+                            "MY PICTURES ARE FULL: {n} PICTURES. DELETE ONE TO PAINT A NEW ONE.",
+                            PictureFolder::MAX_PICTURES));
         return;
     }
     leaving = true;
@@ -174,7 +177,7 @@ void MyPicturesUI::PlayMode(int mode) {
     if (IsDialogShowing() || leaving || !card) return;
     std::string why;
     if (!MyPictures::PlayPicture(cardPicture, MODES[static_cast<std::size_t>(mode)], why)) {
-        Message("THIS PICTURE CANNOT BE OPENED. " + why);
+        Message(engine::Tr("THIS PICTURE CANNOT BE OPENED.") + " " + why);
         return;
     }
     leaving = true;
@@ -267,9 +270,9 @@ void MyPicturesUI::AcceptName() {
         return;
     }
     core::AudioData{"sounds/refusal.wav", 1}.Play();
-    Message(result == PictureFolder::Result::NameTaken ? "ANOTHER PICTURE HAS THIS NAME."
-            : result == PictureFolder::Result::BadName ? "A NAME NEEDS A LETTER OR A NUMBER."
-                                                       : "THE PICTURE CANNOT BE RENAMED.");
+    Message(result == PictureFolder::Result::NameTaken ? engine::Tr("ANOTHER PICTURE HAS THIS NAME.")
+            : result == PictureFolder::Result::BadName ? engine::Tr("A NAME NEEDS A LETTER OR A NUMBER.")
+                                                       : engine::Tr("THE PICTURE CANNOT BE RENAMED."));
 }
 
 void MyPicturesUI::Reload() {

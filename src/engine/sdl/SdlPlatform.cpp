@@ -312,6 +312,15 @@ SdlPlatform::~SdlPlatform() {
     SDL_Quit();
 }
 
+std::vector<std::string> SdlPlatform::PreferredLocales() const {
+    std::vector<std::string> locales;
+    SDL_Locale* list = SDL_GetPreferredLocales();
+    for (const SDL_Locale* l = list; l && l->language; ++l)
+        locales.push_back(std::string(l->language) + (l->country ? std::string("_") + l->country : ""));
+    SDL_free(list);
+    return locales;
+}
+
 std::string SdlPlatform::DefaultDataDir() {
     // Our own reading of the XDG rules: SDL's falls back to the root folder
     // when HOME is unset.

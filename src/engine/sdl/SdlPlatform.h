@@ -153,6 +153,9 @@ public:
 
     std::string AssetsDir() const override { return options.assetsDir; }
     std::string DataDir() const override { return options.dataDir; }
+    // The user's languages as SDL reports them ("de_AT", "en"), best first; in
+    // a browser, the browser's.
+    std::vector<std::string> PreferredLocales() const;
 
     // Where a screen point (output pixels, y up) lies on the desktop, in the
     // root window's pixels: for moving the real pointer there (RealPointer).
