@@ -40,65 +40,7 @@ int64_t FingerId(SDL_TouchID touch, SDL_FingerID finger) {
     return touch == SDL_MOUSE_TOUCHID ? 0 : static_cast<int64_t>(finger) + 1;
 }
 
-bool EndsWithSvg(const std::string& path) {
-    std::string ext = std::filesystem::path(path).extension().string();
-    std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return std::tolower(c); });
-    return ext == ".svg";
-}
-
-bool ReadFile(const std::string& path, std::string& out) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    out.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    return true;
-}
-
 Uint8 ToByte(float channel) { return static_cast<Uint8>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255.0f)); }
-
-bool AllOpaque(SDL_Surface* surface) {
-    const SDL_PixelFormat* f = surface->format;
-    if (!f->Amask) return true;
-    if (f->BytesPerPixel != 4 || SDL_LockSurface(surface) != 0) return false;
-    // Read straight from the pixels: a call per pixel costs milliseconds on a full-screen picture.
-    bool opaque = true;
-    for (int y = 0; y < surface->h && opaque; ++y) {
-        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) + y * surface->pitch);
-        for (int x = 0; x < surface->w; ++x)
-            if ((row[x] & f->Amask) != f->Amask) {
-                opaque = false;
-                break;
-            }
-    }
-    SDL_UnlockSurface(surface);
-    return opaque;
-}
-
-// The biggest centred inset of a big picture where every pixel is opaque; empty when none.
-RectI SolidInside(SDL_Surface* surface) {
-    constexpr int BIG = 200;  // smaller pictures hide too little to be worth the scan
-    const SDL_PixelFormat* f = surface->format;
-    const int w = surface->w, h = surface->h;
-    if (w < BIG || h < BIG || f->BytesPerPixel != 4 || !f->Amask || SDL_LockSurface(surface) != 0) return {};
-    auto opaque = [&](int x, int y) {
-        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) + y * surface->pitch);
-        return (row[x] & f->Amask) == f->Amask;
-    };
-    // Inset until the four corners are opaque (rounded corners), then check it all.
-    int inset = 0;
-    while (inset < std::min(w, h) / 4 &&
-           !(opaque(inset, inset) && opaque(w - 1 - inset, inset) && opaque(inset, h - 1 - inset) &&
-             opaque(w - 1 - inset, h - 1 - inset)))
-        ++inset;
-    RectI solid{inset, inset, w - 2 * inset, h - 2 * inset};
-    for (int y = solid.y; y < solid.y + solid.height && solid.width > 0; ++y)
-        for (int x = solid.x; x < solid.x + solid.width; ++x)
-            if (!opaque(x, y)) {
-                solid = {};
-                break;
-            }
-    SDL_UnlockSurface(surface);
-    return solid;
-}
 
 // Pictures' pixels are big blocks that come and go with every scene. glibc
 // hands out blocks from 128 kB up as their own mappings, returned to the
@@ -111,29 +53,6 @@ void KeepPixelsMapped() {
     constexpr int OWN_MAPPING_FROM = 128 * 1024;
     mallopt(M_MMAP_THRESHOLD, OWN_MAPPING_FROM);
 #endif
-}
-
-// Scales a bitmap once, at load, so frames copy it 1:1.
-SDL_Surface* ScaledCopy(SDL_Surface* source, int width, int height) {
-    SDL_Surface* argb = SDL_ConvertSurfaceFormat(source, SDL_PIXELFORMAT_ARGB8888, 0);
-    if (!argb) return nullptr;
-    SDL_Surface* scaled = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
-    if (scaled && SDL_SoftStretchLinear(argb, nullptr, scaled, nullptr) != 0) {
-        SDL_FreeSurface(scaled);
-        scaled = nullptr;
-    }
-    SDL_FreeSurface(argb);
-    return scaled;
-}
-
-SDL_Surface* RasteriseSvg(const std::string& svgText, int width, int height) {
-    // Both sides given: draw exactly that box. One side: keep the aspect.
-    const std::string sized = width > 0 && height > 0 ? SizeSvgRoot(svgText, width, height) : svgText;
-    SDL_RWops* rw = SDL_RWFromConstMem(sized.data(), static_cast<int>(sized.size()));
-    if (!rw) return nullptr;
-    SDL_Surface* surface = IMG_LoadSizedSVG_RW(rw, width, height);
-    SDL_RWclose(rw);
-    return surface;
 }
 
 // Adds the seconds of its own life to a sum of SdlPlatform::Work.
@@ -153,7 +72,8 @@ private:
 
 }  // namespace
 
-SdlPlatform::SdlPlatform(SdlOptions opts) : options(std::move(opts)), clock(options.fixedStep || options.offscreen) {
+SdlPlatform::SdlPlatform(SdlOptions opts)
+    : options(std::move(opts)), clock(options.fixedStep || options.offscreen), images(options.assetsDir, options.keepFrames) {
     KeepPixelsMapped();
     if (options.offscreen) {
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
@@ -196,7 +116,7 @@ SdlPlatform::SdlPlatform(SdlOptions opts) : options(std::move(opts)), clock(opti
     windowedSize = {options.width, options.height};
     windowedPosition = {static_cast<int>(SDL_WINDOWPOS_CENTERED), static_cast<int>(SDL_WINDOWPOS_CENTERED)};
     std::string iconSvg;
-    if (!options.icon.empty() && ReadFile((std::filesystem::path(options.assetsDir) / options.icon).string(), iconSvg)) {
+    if (!options.icon.empty() && ReadWholeFile((std::filesystem::path(options.assetsDir) / options.icon).string(), iconSvg)) {
         if (SDL_Surface* icon = RasteriseSvg(iconSvg, 64, 64)) {
             SDL_SetWindowIcon(window, icon);
             SDL_FreeSurface(icon);
@@ -292,16 +212,6 @@ void SdlPlatform::ChooseRenderer() {
 }
 
 SdlPlatform::~SdlPlatform() {
-    if (imageWorker.joinable()) {
-        {
-            std::lock_guard lock(imageMutex);
-            stopImages = true;
-        }
-        imageWork.notify_all();
-        imageWorker.join();
-    }
-    for (ImageDone& done : imagesDone)
-        if (done.surface) SDL_FreeSurface(done.surface);
     sound.reset();
     text.reset();
     for (auto& [id, texture] : textures) FreeTexture(texture);
@@ -467,9 +377,7 @@ void SdlPlatform::WaitForNextFrame() {
         const auto start = std::chrono::steady_clock::now();
         const double used = static_cast<double>(SDL_GetPerformanceCounter() - counterStart) /
                                 static_cast<double>(SDL_GetPerformanceFrequency()) - frameStartReal;
-        const auto until = start + std::chrono::duration<double>(std::max(0.0, FrameClock::FIXED_STEP - used));
-        std::unique_lock lock(imageMutex);
-        imageFinished.wait_until(lock, until, [this] { return imagesInFlight == 0; });
+        images.WaitIdle(std::chrono::duration<double>(std::max(0.0, FrameClock::FIXED_STEP - used)));
         imageWaitSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     }
     const int target = clock.TargetFps();
@@ -570,46 +478,9 @@ void SdlPlatform::ReportOnce(const std::string& what) {
 
 uint32_t SdlPlatform::OpaqueFormat() const { return opaqueFormat ? opaqueFormat : Uint32{SDL_PIXELFORMAT_ARGB8888}; }
 
-SDL_Surface* SdlPlatform::Prepared(SDL_Surface* surface, PixelFacts& facts) {
-    if (!surface) return nullptr;
-    if (surface->format->format == SDL_PIXELFORMAT_ABGR8888 && surface->pitch % 4 == 0 && SDL_LockSurface(surface) == 0) {
-        // Rasterised pictures come as ABGR: red and blue swapped in place
-        // rather than in a second copy, which a worker thread's memory
-        // would keep. The pixels are ARGB from here on, whatever the
-        // surface says; nothing but their bytes is used.
-        for (int y = 0; y < surface->h; ++y) {
-            auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) + y * surface->pitch);
-            for (int x = 0; x < surface->w; ++x) {
-                const Uint32 p = row[x];
-                row[x] = (p & 0xFF00FF00u) | ((p >> 16) & 0xFFu) | ((p & 0xFFu) << 16);
-            }
-        }
-        SDL_UnlockSurface(surface);
-    } else if (surface->format->format != SDL_PIXELFORMAT_ARGB8888) {
-        SDL_Surface* argb = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
-        SDL_FreeSurface(surface);
-        if (!argb) return nullptr;
-        surface = argb;
-    }
-    facts.known = true;
-    facts.opaque = AllOpaque(surface);
-    facts.solid = facts.opaque ? RectI{0, 0, surface->w, surface->h} : SolidInside(surface);
-    facts.uniform = surface->w > 0 && surface->h > 0 && SDL_LockSurface(surface) == 0;
-    if (facts.uniform) {
-        const Uint32 first = *static_cast<const Uint32*>(surface->pixels);
-        for (int y = 0; y < surface->h && facts.uniform; ++y) {
-            const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) + y * surface->pitch);
-            facts.uniform = std::all_of(row, row + surface->w, [first](Uint32 p) { return p == first; });
-        }
-        facts.colour = first;
-        SDL_UnlockSurface(surface);
-    }
-    return surface;
-}
-
 TextureInfo SdlPlatform::AddTexture(SDL_Surface* surface, PixelFacts facts) {
     const Stopwatch watch(work.uploads);
-    if (!facts.known) surface = Prepared(surface, facts);
+    if (!facts.known) surface = ImageWorker::Prepared(surface, facts);
     if (!surface) return {};
     const int w = surface->w, h = surface->h;
     SDL_Texture* texture = nullptr;
@@ -863,34 +734,6 @@ SDL_Texture* SdlPlatform::SteadyTinted(Texture& texture, Color tint) {
     return texture.tinted;
 }
 
-SdlPlatform::ImageDone SdlPlatform::Rasterise(const ImageJob& job) {
-    ImageDone done;
-    done.id = job.id;
-    if (job.svg) {
-        done.surface = RasteriseSvg(job.bytes, job.width, job.height);
-    } else {
-        SDL_RWops* rw = SDL_RWFromConstMem(job.bytes.data(), static_cast<int>(job.bytes.size()));
-        done.surface = rw ? IMG_Load_RW(rw, 1) : nullptr;
-        if (done.surface && (job.width > 0 || job.height > 0)) {
-            // One side given: the other follows the picture's aspect.
-            SDL_Surface* s = done.surface;
-            const int w = job.width > 0 ? job.width : std::max(1, s->w * job.height / std::max(s->h, 1));
-            const int h = job.height > 0 ? job.height : std::max(1, s->h * job.width / std::max(s->w, 1));
-            if (w != s->w || h != s->h) {
-                done.surface = ScaledCopy(s, w, h);
-                SDL_FreeSurface(s);
-            }
-        }
-    }
-    if (!done.surface) {
-        done.error = "cannot read image " + job.name + ": " + IMG_GetError();
-        return done;
-    }
-    done.surface = Prepared(done.surface, done.facts);
-    if (!done.surface) done.error = "cannot convert image " + job.name + ": " + SDL_GetError();
-    return done;
-}
-
 TextureInfo SdlPlatform::LoadImage(const ImageSource& source, int width, int height) {
     const uint64_t id = RequestImage(source, width, height);
     // Nothing is left waiting: without a worker the request is done already.
@@ -901,98 +744,20 @@ TextureInfo SdlPlatform::LoadImage(const ImageSource& source, int width, int hei
 }
 
 uint64_t SdlPlatform::RequestImage(const ImageSource& source, int width, int height) {
-    ImageJob job;
-    job.id = ++lastImageJob;
-    job.width = width;
-    job.height = height;
-    if (source.path.empty()) {
-        job.name = "generated picture";
-        job.bytes = source.svgText;
-    } else {
-        job.name = source.path;
-        job.svg = EndsWithSvg(source.path);
-        const std::string fullPath = (std::filesystem::path(options.assetsDir) / source.path).string();
-        if (!ReadFile(fullPath, job.bytes)) {
-            ReportOnce("missing image " + fullPath);
-            std::lock_guard lock(imageMutex);
-            ImageDone missing;
-            missing.id = job.id;
-            imagesDone.push_back(std::move(missing));
-            return job.id;
-        }
-    }
-    if (options.keepFrames) {
-        ImageDone done = Rasterise(job);
-        std::lock_guard lock(imageMutex);
-        imagesDone.push_back(std::move(done));
-        return job.id;
-    }
-    {
-        std::lock_guard lock(imageMutex);
-        if (!imageWorker.joinable()) imageWorker = std::thread([this] { WorkOnImages(); });
-        imageJobs.push_back(std::move(job));
-        ++imagesInFlight;
-    }
-    imageWork.notify_one();
-    return lastImageJob;
-}
-
-void SdlPlatform::WorkOnImages() {
-    std::unique_lock lock(imageMutex);
-    for (;;) {
-        imageWork.wait(lock, [this] { return stopImages || !imageJobs.empty(); });
-        if (stopImages) return;
-        ImageJob job = std::move(imageJobs.front());
-        imageJobs.pop_front();
-        imageInHand = job.id;
-        imageInHandDropped = false;
-        lock.unlock();
-        ImageDone done = Rasterise(job);
-        lock.lock();
-        if (imageInHandDropped) {
-            if (done.surface) SDL_FreeSurface(done.surface);
-        } else {
-            imagesDone.push_back(std::move(done));
-        }
-        imageInHand = 0;
-        --imagesInFlight;
-        imageFinished.notify_all();
-    }
+    return images.Request(source, width, height);
 }
 
 std::optional<TextureInfo> SdlPlatform::TakeImage(uint64_t request) {
-    ImageDone done;
-    {
-        std::lock_guard lock(imageMutex);
-        auto it = std::find_if(imagesDone.begin(), imagesDone.end(), [request](const ImageDone& d) { return d.id == request; });
-        if (it == imagesDone.end()) return std::nullopt;
-        done = std::move(*it);
-        imagesDone.erase(it);
-    }
-    if (!done.surface) {
-        if (!done.error.empty()) ReportOnce(done.error);
+    std::optional<ImageWorker::Done> done = images.Take(request);
+    if (!done) return std::nullopt;
+    if (!done->surface) {
+        if (!done->error.empty()) ReportOnce(done->error);
         return TextureInfo{};
     }
-    return AddTexture(done.surface, done.facts);
+    return AddTexture(done->surface, done->facts);
 }
 
-void SdlPlatform::DropImage(uint64_t request) {
-    std::lock_guard lock(imageMutex);
-    auto done = std::find_if(imagesDone.begin(), imagesDone.end(), [request](const ImageDone& d) { return d.id == request; });
-    if (done != imagesDone.end()) {
-        if (done->surface) SDL_FreeSurface(done->surface);
-        imagesDone.erase(done);
-        return;
-    }
-    auto job = std::find_if(imageJobs.begin(), imageJobs.end(), [request](const ImageJob& j) { return j.id == request; });
-    if (job != imageJobs.end()) {
-        imageJobs.erase(job);
-        --imagesInFlight;
-        imageFinished.notify_all();
-        return;
-    }
-    if (request != 0 && request == imageInHand) imageInHandDropped = true;
-}
+void SdlPlatform::DropImage(uint64_t request) { images.Drop(request); }
 
 TextureInfo SdlPlatform::RenderText(const std::string& utf8, int pixelSize, bool bold) {
     SDL_Surface* surface = nullptr;

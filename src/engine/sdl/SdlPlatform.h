@@ -15,6 +15,7 @@
 
 #include "engine/Platform.h"
 #include "engine/sdl/FrameClock.h"
+#include "engine/sdl/ImageWorker.h"
 #include "engine/sdl/RecordedFrame.h"
 
 struct SDL_Window;
@@ -52,16 +53,6 @@ struct SdlOptions {
     // own pixels costs a fraction of it.
     enum class Renderer { Auto, Software, Gpu };
     Renderer renderer = Renderer::Auto;
-};
-
-// What a picture's pixels are like; found where they are made, so that the
-// picture worker, not the frame, pays for converting and scanning them.
-struct PixelFacts {
-    bool known = false;
-    bool opaque = false;  // every pixel
-    RectI solid;          // an opaque rectangle inside (texels from the top-left); empty when none
-    bool uniform = false; // every pixel the same colour
-    uint32_t colour = 0;  // ARGB of every pixel, when uniform
 };
 
 class SdlPlatform final : public Platform {
@@ -232,27 +223,6 @@ private:
     // All in top-left pixels.
     void CopyAround(SDL_Texture* source, const RectI& texels, const RectI& dst, const RectI& cut);
     std::vector<std::pair<size_t, RectI>> covers;  // call, its opaque part
-    struct ImageJob {
-        uint64_t id = 0;
-        std::string name;   // for messages
-        std::string bytes;  // SVG text, or the file's contents
-        bool fromFile = false;
-        bool svg = true;
-        int width = 0, height = 0;
-    };
-    // Any thread: the surface's pixels in the textures' format, ARGB (taking
-    // it; an ABGR one is swapped in place and keeps its old format's name),
-    // and their facts.
-    static SDL_Surface* Prepared(SDL_Surface* surface, PixelFacts& facts);
-    struct ImageDone {
-        uint64_t id = 0;
-        SDL_Surface* surface = nullptr;  // prepared
-        PixelFacts facts;
-        std::string error;  // when surface is null
-    };
-    // Any thread: the pixels of a job (a new surface, or null with a reason).
-    static ImageDone Rasterise(const ImageJob& job);
-    void WorkOnImages();
     // Whether asking SDL for full screen gets it: not on an X desktop
     // without a window manager that does full screen.
     bool ManagerDoesFullScreen();
@@ -302,6 +272,7 @@ private:
     std::unique_ptr<SdlText> text;
     std::unique_ptr<SdlSound> sound;
     FrameClock clock;
+    ImageWorker images;
     uint64_t counterStart = 0;
 
     Vec2i outputSize;
@@ -349,17 +320,6 @@ private:
     std::set<int64_t> fingersDown;  // to cancel drags when the window goes away
     std::set<std::string> reported;
 
-    std::thread imageWorker;
-    std::mutex imageMutex;
-    std::condition_variable imageWork;
-    std::deque<ImageJob> imageJobs;
-    std::vector<ImageDone> imagesDone;
-    std::condition_variable imageFinished;
-    int imagesInFlight = 0;  // queued or being rasterised
-    uint64_t imageInHand = 0;          // the job being rasterised; 0: none
-    bool imageInHandDropped = false;   // no longer wanted: freed when done
-    bool stopImages = false;
-    uint64_t lastImageJob = 0;
     double frameStartReal = 0;
     double imageWaitSeconds = 0;
     Work work;
