@@ -27,7 +27,7 @@
 
 #include "BoardChecker.h"
 #include "LayoutOverlap.h"
-#include "generation/Tah.h"
+#include "generation/Move.h"
 
 using namespace tessera;
 
@@ -67,7 +67,7 @@ int Settled(const std::filesystem::path& assets, int levels, int solverTilings, 
     // are found here, one board after another, each from its own seed.
     for (int i = 0; i < BOARDS; ++i) {
         generation::SeededRandomSource random(seed * 1000 + static_cast<unsigned long long>(i));
-        generation::Tah::SeedGenerator(static_cast<std::uint32_t>(seed * 1000 + static_cast<unsigned long long>(i)));
+        generation::Move::SeedGenerator(static_cast<std::uint32_t>(seed * 1000 + static_cast<unsigned long long>(i)));
         if (!Load(assets, i, solverTilings, random, boards[static_cast<std::size_t>(i)])) return 1;
     }
     std::atomic<int> next{0};

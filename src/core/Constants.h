@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "core/HexColor.h"
-#include "generation/HraStatistics.h"
+#include "generation/ScoreRules.h"
 
 namespace core {
 
@@ -18,7 +18,7 @@ struct Constants {
     static constexpr int LOWER_FRAMERATE = 30;
     static constexpr float BUTTON_SCALE_SPEED = 0.15f;
     static constexpr float BUTTON_SQUEEZE_SCALE = 0.8f;
-    static constexpr int ODMENA_POCET = 50;  // coins for one rewarded advertisement
+    static constexpr int REWARD_COINS = 50;  // coins for one rewarded advertisement
 
     // Stored preference defaults.
     static constexpr int SOUND_DEFAULT = 1;

@@ -121,6 +121,8 @@ struct EngineState {
     std::vector<FingerState> fingers;
     std::vector<Touch> touches;
     bool backPressed = false;
+    bool backUsed = false;
+    std::vector<const void*> backLayers;  // oldest first
     std::vector<Graphic*> uiHits;
 
     // scenes, templates, loads finishing at the frame boundary

@@ -27,6 +27,7 @@ void EngineState::HandleEvents() {
     events.swap(deferredEvents);  // last frame's early releases come first
     platform->PollEvents(events);
     backPressed = false;
+    backUsed = false;
     std::erase_if(fingers, [](const FingerState& f) { return f.endedThisFrame; });
     for (auto& f : fingers) {
         f.lastFramePosition = f.position;
@@ -96,7 +97,27 @@ void EngineState::HandleEvents() {
 namespace Input {
 int TouchCount() { return static_cast<int>(State().touches.size()); }
 const Touch& GetTouch(int index) { return State().touches[static_cast<size_t>(index)]; }
-bool BackPressed() { return State().backPressed; }
+bool BackPressed() {
+    const EngineState& s = State();
+    return s.backPressed && !s.backUsed && s.backLayers.empty();
+}
+
+bool TakeBack() {
+    if (!BackPressed()) return false;
+    State().backUsed = true;
+    return true;
+}
+
+void PushBackLayer(const void* layer) { State().backLayers.push_back(layer); }
+
+void PopBackLayer(const void* layer) { std::erase(State().backLayers, layer); }
+
+bool TakeBackFor(const void* layer) {
+    EngineState& s = State();
+    if (!s.backPressed || s.backUsed || s.backLayers.empty() || s.backLayers.back() != layer) return false;
+    s.backUsed = true;
+    return true;
+}
 }  // namespace Input
 
 }  // namespace engine

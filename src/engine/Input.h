@@ -19,7 +19,17 @@ namespace Input {
 // reported Began in one frame and Ended in the next, so no tap is lost.
 int TouchCount();
 const Touch& GetTouch(int index);
-bool BackPressed();  // the back key went down this frame
+// The back key went down this frame, and no layer over the game holds it and
+// nobody has used it yet: one press is acted on once.
+bool BackPressed();
+// BackPressed(), and then used: nothing else sees this press.
+bool TakeBack();
+// Screens laid over the whole game (a platform's own screens) get the back key
+// before the game: while one is open the game sees none, and of several only
+// the last opened gets it. A layer is any address that stays the same while open.
+void PushBackLayer(const void* layer);
+void PopBackLayer(const void* layer);
+bool TakeBackFor(const void* layer);  // true for the topmost layer when the key went down
 }  // namespace Input
 
 }  // namespace engine

@@ -111,7 +111,7 @@ void HomeUI::Initialize() {
 
 void HomeUI::OnUpdate() {
     ShowSaveProblemOnce();
-    if (!engine::Input::BackPressed()) return;
+    if (!engine::Input::TakeBack()) return;
     // While leaving there is nothing left to ask about.
     if (IsDialogShowing() || IsLoading() || playButtonPressed) return;
     SetDialogShowing(true);
@@ -150,7 +150,7 @@ void HomeUI::PlayButtonPressed(LevelModeButton* modeButton) {
     if (IsDialogShowing() || playButtonPressed) return;
     playButtonPressed = true;
     if (ui::Level* level = ui::Level::Instance()) {
-        level->SetMode(modeButton->typUrovne);
+        level->SetMode(modeButton->startMode);
         level->PlayPicture(nullptr);  // the boards, not a saved picture
     }
     ui::ScreenTransition* curtain = screenTransition;
@@ -185,7 +185,11 @@ void HomeUI::SignIn() {
     gameServices->SignIn(true, [self](bool success) {
         if (!self) return;  // the player left the home screen meanwhile
         self->SetLoading(false);
+        // Whatever failed, the way to try again is back on screen.
+        self->ShowLogInButton();
         if (success) return;
+        // A child who cancelled the name screen changed their mind: no error.
+        if (self->gameServices->WasSignInCancelled()) return;
         if (self->IsDialogShowing()) return;  // never two dialogs at once
         self->ShowShadePanel();
         self->ShowMessageDialog(ui::Messages::ERROR_TITLE, ui::Messages::LOG_IN_FAILED);

@@ -18,6 +18,7 @@ class IGameServices;
 }
 namespace ui {
 class Button;
+class CoinsPanel;
 class ToggleButton;
 }  // namespace ui
 
@@ -48,6 +49,7 @@ public:
     // nothing to open, and a button that does nothing would be a dead end.
     ui::Button* settingsButton = nullptr;
     ui::Button* saveButton = nullptr;
+    ui::CoinsPanel* coinsPanel = nullptr;  // with the "+" of the store's free coins
     std::vector<PageButton*> pageButtons;
     // Empty places kept for what other parts of the game put on this screen.
     engine::GameObject* profileButtonAnchor = nullptr;  // the player's profile button

@@ -102,7 +102,7 @@ void PainterUI::ClearPicture() {
 }
 
 void PainterUI::OnUpdate() {
-    if (engine::Input::BackPressed()) Leave();
+    if (engine::Input::TakeBack()) Leave();
     if (grid.Version() != askedVersion) {
         askedVersion = grid.Version();
         Refresh();

@@ -5,7 +5,7 @@
 
 #include "core/Constants.h"
 #include "engine/Templates.h"
-#include "generation/HraStatistics.h"
+#include "generation/ScoreRules.h"
 #include "menus/ProfileImageDialog.h"
 #include "services/GameDataManager.h"
 #include "ui/BaseUI.h"
@@ -49,20 +49,20 @@ void ProfileDialog::Initialize(const std::string& userName,
         logOut->GetGameObject()->SetActive(gameServices && gameServices->IsSignedIn());
 
     GameDataManager* data = GameDataManager::Instance();
-    const int displayedScore = score ? static_cast<int>(score->value) : (data ? data->GetTotalSkore() : 0);
+    const int displayedScore = score ? static_cast<int>(score->value) : (data ? data->GetTotalScore() : 0);
     const int rank = score ? score->rank : 0;
     if (userNameText) userNameText->SetText(UpperCase(userName));
     if (rankText) rankText->SetText(rank <= 0 ? std::string("NONE") : "#" + std::to_string(rank));
     if (hiScoreText) hiScoreText->SetText(std::to_string(displayedScore));
     if (starsText)
         starsText->SetText("<size=" + std::to_string(STARS_TEXT_SIZE) + ">" +
-                           std::to_string(data ? data->GetTotalPocetHviezdiciek() : 0) + "/</size>" +
+                           std::to_string(data ? data->GetTotalStarCount() : 0) + "/</size>" +
                            std::to_string(MODES * STARS_PER_MODE));
 
-    const std::string_view title = tessera::generation::HraStatistics{}.GlobalStatistic(displayedScore);
+    const std::string_view title = tessera::generation::ScoreRules{}.GlobalStatistic(displayedScore);
     if (titleText) titleText->SetText(std::string(title));
     const engine::ImageSource* ribbon = title == Status::Novice        ? &noviceSprite
-                                        : title == Status::Expreienced ? &expreiencedSprite
+                                        : title == Status::Experienced ? &expreiencedSprite
                                         : title == Status::Specialist  ? &specialistSprite
                                         : title == Status::Expert      ? &expertSprite
                                         : title == Status::Genius      ? &geniusSprite

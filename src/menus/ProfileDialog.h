@@ -22,7 +22,7 @@ public:
     static constexpr const char* TEMPLATE = "ProfileDialog";
     static constexpr const char* PICKER_TEMPLATE = "ProfileImageDialog";
     static constexpr const char* NO_NAME = "DEFAULT";
-    static constexpr int MODES = 4;                 // POCET_MODOV
+    static constexpr int MODES = 4;                 // MODE_COUNT
     static constexpr int STARS_PER_MODE = 48 * 5;   // boards x stars
     static constexpr int STARS_TEXT_SIZE = 42;
 

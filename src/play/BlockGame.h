@@ -78,7 +78,7 @@ private:
     void OnFailed();
     void CannotStart(const std::string& why);
     bool IsTimed() const { return core::IsTimed(levelMode); }
-    bool OtacanieOff() const { return !core::IsRotatable(levelMode); }
+    bool NoTurning() const { return !core::IsRotatable(levelMode); }
     int BoardIndex() const;
 
     static inline engine::Handle<BlockGame> current;

@@ -99,7 +99,9 @@ void BlockPiece::OnSelect(int finger, engine::Vec3 touchPosition) {
             clue = pool->Dequeue(blockId, t.Position(), ClampedAngleIndex());
     engine::Vec3 p = t.Position();
     t.SetPosition({p.x, p.y, 0});
+    // The list goes with the cells: a second pick-up must not free cells another piece took since.
     for (Slot* slot : occupiedSlots) slot->SetOccupied(false);
+    occupiedSlots.Clear();
     if (root) engine::Tweens::Scale(root, {1.1f, 1.1f, 1}, 0.1f);
     Piece::OnSelect(finger, touchPosition);
     if (shadowRenderer) {

@@ -91,7 +91,7 @@ bool GameUI::IsRunningOrPaused() const {
 }
 
 void GameUI::OnUpdate() {
-    if (engine::Input::BackPressed()) OnBackKey();
+    if (engine::Input::TakeBack()) OnBackKey();
     const float now = engine::Time::Now();
     if (now > lastTimeRefreshed + REFRESH_RATE) {
         if (State() == GameState::Paused && timeText)
@@ -172,11 +172,15 @@ void GameUI::ShowSidePanels(bool hudActive) {
 void GameUI::HideSidePanels(bool hudActive, std::function<void()> onComplete) {
     pausePanelsShown = false;
     engine::GameObject* side = ObjectOf(sidePanel);
-    ui::Utils::LeanMoveX(sidePanel, SIDE_SHOWN_X, SIDE_HIDDEN_X, PANEL_MOVE_TIME)
-        .OnComplete([side, onComplete = std::move(onComplete)] {
-            side->SetActive(false);
-            if (onComplete) onComplete();
-        });
+    if (side && side->ActiveSelf()) {
+        ui::Utils::LeanMoveX(sidePanel, SIDE_SHOWN_X, SIDE_HIDDEN_X, PANEL_MOVE_TIME)
+            .OnComplete([side, onComplete = std::move(onComplete)] {
+                side->SetActive(false);
+                if (onComplete) onComplete();
+            });
+    } else if (onComplete) {
+        onComplete();  // nothing to move out of sight
+    }
     if (!hudActive) HideHudPanels();
     PlayFrameRate();
     showWindowAudio.Play();
@@ -295,8 +299,8 @@ engine::Routine GameUI::TipClosingAsync() {
     SetDialogShowing(true);
     if (State() == GameState::Preparing) {
         const bool hud = game->IsHeadUpDisplayActive;
-        // Only the side panel's frame-rate and sound steps matter here: it was never shown.
-        if (sidePanel && sidePanel->GetGameObject()->ActiveSelf()) HideSidePanels(hud);
+        // The side panel was never shown: of its hiding only the frame rate and the sound remain.
+        HideSidePanels(hud);
         if (shadowPanel) {
             engine::GameObject* shadow = shadowPanel->GetGameObject();
             engine::Tweens::Alpha(shadowPanel, 0, SHADOW_FADE_TIME).OnComplete([shadow] { shadow->SetActive(false); });
@@ -337,12 +341,12 @@ void GameUI::ShowHint(ui::Button* button) {
         if (!IsRunningOrPaused() || IsDialogShowing()) return;
         auto* coins = tessera::services::GameDataManager::Instance();
         const tessera::services::SafeInt price(HINT_PRICE);
-        const int balance = coins ? coins->GetMinceData().Pocet.GetValue() : 0;
+        const int balance = coins ? coins->GetCoinBalance().Count.GetValue() : 0;
         if (balance - price.GetValue() < 0) {
             SetDialogShowing(true);
             ShowShadePanel();
             StartRoutine(OpenFreeCoinsDialogAsync());
-        } else if (BlockHint* hint = game->FindBlockHint(); hint && coins->OdobratMince(price)) {
+        } else if (BlockHint* hint = game->FindBlockHint(); hint && coins->TakeCoins(price)) {
             game->HintCount += 1;
             if (game->table) game->table->CoverSlotsWithHint(*hint);
             hint->GetGameObject()->SetActive(true);

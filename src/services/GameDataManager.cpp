@@ -14,7 +14,7 @@ void GameDataManager::OnCreated() {
     }
     SetCloud(gameServices);
     Loaded.Subscribe([] { OnGameDataLoaded.Invoke(); });
-    CoinsChanged.Subscribe([](SafeInt change) { OnMinceDataChanged.Invoke(change); });
+    CoinsChanged.Subscribe([](SafeInt change) { OnCoinBalanceChanged.Invoke(change); });
     ResetToDefaults();
     OnGameDataLoaded.Invoke();
 }
@@ -27,7 +27,7 @@ void GameDataManager::OnEnable() {
         gameServices->OnLoadComplete.Subscribe(this, &GameDataManager::OnCloudLoadComplete);
         listenedTo = gameServices;
     }
-    AdsManager::OnRewarded.Subscribe([this](SafeInt pocet) { PridatMince(pocet); }, this);
+    AdsManager::OnRewarded.Subscribe([this](SafeInt count) { AddCoins(count); }, this);
 }
 
 void GameDataManager::OnDisable() {
@@ -36,8 +36,8 @@ void GameDataManager::OnDisable() {
     AdsManager::OnRewarded.Unsubscribe(this);
 }
 
-void GameDataManager::OdomkniNasledujucuUroven(LevelMode mode) {
-    if (currentBoardIndex) OdomkniNasledujucuUroven(mode, currentBoardIndex());
+void GameDataManager::UnlockNextLevel(LevelMode mode) {
+    if (currentBoardIndex) UnlockNextLevel(mode, currentBoardIndex());
 }
 
 void GameDataManager::OnCloudLoadComplete(bool success) { LoadCloudData(success); }

@@ -15,7 +15,7 @@ namespace tessera::services {
 class GameDataManager : public core::Singleton<GameDataManager>, public GameProgress {
 public:
     static inline engine::Event<> OnGameDataLoaded;
-    static inline engine::Event<SafeInt> OnMinceDataChanged;
+    static inline engine::Event<SafeInt> OnCoinBalanceChanged;
 
     // The board being played; the app points it at the current level.
     static inline std::function<int()> currentBoardIndex;
@@ -27,9 +27,9 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
-    using GameProgress::OdomkniNasledujucuUroven;
+    using GameProgress::UnlockNextLevel;
     // Passes the current board and unlocks the next one; nothing without a current level.
-    void OdomkniNasledujucuUroven(LevelMode mode);
+    void UnlockNextLevel(LevelMode mode);
 
     void OnCloudLoadComplete(bool success);
 

@@ -36,7 +36,7 @@ LeaderboardScreen* LeaderboardScreen::Open(const std::vector<LeaderboardRow>& ro
 void LeaderboardScreen::Close() { engine::Destroy(GetGameObject()); }
 
 void LeaderboardScreen::EngineUpdate() {
-    if (engine::Input::BackPressed()) Close();
+    if (PlatformUi::TakeBack(*this)) Close();
 }
 
 }  // namespace tessera::services

@@ -74,7 +74,7 @@ void NamePromptScreen::Choose(const std::string& name) { Answer(name); }
 void NamePromptScreen::Cancel() { Answer(std::nullopt); }
 
 void NamePromptScreen::EngineUpdate() {
-    if (engine::Input::BackPressed()) Cancel();
+    if (PlatformUi::TakeBack(*this)) Cancel();
 }
 
 void NamePromptScreen::OnDestroy() { Answer(std::nullopt); }

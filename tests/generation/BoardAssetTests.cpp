@@ -49,8 +49,8 @@ TEST(BoardAssets, GameSolverTilesEveryBoard) {
         for (int attempt = 0; attempt < 300 && !solved; ++attempt) solved = solver.RunAttempt(random);
         ASSERT_TRUE(solved) << BoardName(i);
         StoredSolution pieces;
-        for (const Tah& tah : solver.GetTahyList().zoznamTahov)
-            pieces.push_back({tah.bod.Row, tah.bod.Col, tah.PcKockyIndexUhla.IdKocky, tah.PcKockyIndexUhla.IndexUhla});
+        for (const Move& move : solver.GetMoveList().moves)
+            pieces.push_back({move.anchor.Row, move.anchor.Col, move.Choice.ShapeId, move.Choice.Angle});
         std::string why;
         EXPECT_TRUE(CoversExactly(pieces, board.Cells(), why)) << BoardName(i) << ": " << why;
     }
@@ -93,6 +93,9 @@ TEST(BoardTemplates, MalformedTemplatesAreRefusedNamingTheFile) {
         {doc(size, R"(["XX", "XX"])", R"("places": [])", picture), "non-empty list"},
         {doc(size, R"(["XX", "XX"])", R"("places": [{"center": [0], "extents": [1, 1]}])", picture), "pair of numbers"},
         {doc(size, R"(["XX", "XX"])", R"("places": [{"center": [0, 0], "extents": [0, 1]}])", picture), "positive extents"},
+        // Beyond float range: read as infinity it would pass every later check.
+        {doc(size, R"(["XX", "XX"])", R"("places": [{"center": [1e39, 0], "extents": [1, 1]}])", picture), "pair of numbers"},
+        {doc(size, R"(["XX", "XX"])", R"("places": [{"center": [0, 0], "extents": [1, -1e300]}])", picture), "pair of numbers"},
         {doc(size, R"(["XX", "XX"])", places, R"("picture": {"title": "T", "kind": "robot", "color": "Red"})"), "neither plain"},
         {doc(size, R"(["XX", "XX"])", places, R"("picture": {"title": "T", "kind": "plain", "color": "Gold"})"), "no HexColor"},
         {doc(size, R"(["X.", "XX"])", places, R"("picture": {"title": "T", "kind": "character", "color": "Red", "eyes": [[1, 1]]})"), "not on a cell"},

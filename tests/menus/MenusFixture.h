@@ -51,6 +51,8 @@ public:
         if (success) OnSignedInChanged.Invoke(true);
     }
     bool IsSignedIn() const override { return signedIn; }
+    bool WasSignInCancelled() const override { return cancelled; }
+    bool cancelled = false;
     bool IsInitialized() const override { return initialized; }
     void ShowLeaderboard(std::string_view id) override { shownBoards.emplace_back(id); }
 

@@ -60,7 +60,7 @@ protected:
         return canvas ? canvas->GetComponent<play::GameUI>() : nullptr;
     }
     static tessera::services::GameDataManager& Coins() { return *tessera::services::GameDataManager::Instance(); }
-    static int Balance() { return Coins().GetMinceData().Pocet.GetValue(); }
+    static int Balance() { return Coins().GetCoinBalance().Count.GetValue(); }
 
     // The dialog of that class on screen, if one is.
     template <class T = ui::BaseDialog>

@@ -76,7 +76,7 @@ TEST_F(TemplateTest, TheSettlingStepSeesThePieceCellsWhereThePieceDrawsThem) {
             const play::PieceCells cells = piece->Cells();
             const auto offsets = gen::PieceLayout::CellOffsets(id, k);
             ASSERT_EQ(static_cast<size_t>(cells.count), offsets.size()) << id << " " << k;
-            for (const gen::Bod2D& o : offsets) {
+            for (const gen::Point2D& o : offsets) {
                 const engine::Vec2 expected{at.x + static_cast<float>(o.X) / 100, at.y + static_cast<float>(o.Y) / 100};
                 bool found = false;
                 for (int i = 0; i < cells.count && !found; ++i)
@@ -119,3 +119,24 @@ TEST_F(TemplateTest, CluesAreReusedPerShapeAndClampedAngle) {
 }
 
 }  // namespace
+
+// A piece picked up frees its cells once: picked up again without being put
+// down between (a second finger, a pick-up during its turn), it must not free
+// cells another piece has taken meanwhile.
+TEST_F(PlayTest, APieceFreesOnlyTheCellsItHolds) {
+    ASSERT_NE(StartLevel(0, core::LevelMode::Normal), nullptr);
+    BlockPiece& held = *Pieces()[0];
+    Drag(Grip(held), Grip(held) + HomeShift(held));
+    eng->RunFrames(60);
+    const auto& home = Table().Hints[static_cast<size_t>(held.solutionIndex)]->GetGridPositions();
+    std::vector<play::Slot*> cells;
+    for (const auto cell : home) cells.push_back(Table().GetBoard()->GetSlot(cell.x, cell.y));
+    for (play::Slot* slot : cells) ASSERT_TRUE(slot->Occupied());
+
+    held.OnSelect(0, held.GetTransform().Position());
+    for (play::Slot* slot : cells) EXPECT_FALSE(slot->Occupied());
+    for (play::Slot* slot : cells) slot->SetOccupied(true);  // another piece lands there
+    eng->RunFrames(10);
+    held.OnSelect(1, held.GetTransform().Position());
+    for (play::Slot* slot : cells) EXPECT_TRUE(slot->Occupied()) << "a cell of another piece was freed";
+}
