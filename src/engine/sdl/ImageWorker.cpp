@@ -164,14 +164,7 @@ ImageWorker::Done ImageWorker::Rasterise(const Job& job) {
 ImageWorker::ImageWorker(std::string assetsDir_, bool atOnce_) : assetsDir(std::move(assetsDir_)), atOnce(atOnce_) {}
 
 ImageWorker::~ImageWorker() {
-    if (thread.joinable()) {
-        {
-            std::lock_guard lock(mutex);
-            stop = true;
-        }
-        work.notify_all();
-        thread.join();
-    }
+    worker.Stop();
     for (Done& d : done)
         if (d.surface) SDL_FreeSurface(d.surface);
 }
@@ -205,35 +198,32 @@ uint64_t ImageWorker::Request(const ImageSource& source, int width, int height) 
     }
     {
         std::lock_guard lock(mutex);
-        if (!thread.joinable()) thread = std::thread([this] { Work(); });
-        jobs.push_back(std::move(job));
+        wanted.insert(job.id);
         ++inFlight;
     }
-    work.notify_one();
+    worker.Post([this, job = std::move(job)] { Make(job); });
     return lastJob;
 }
 
-void ImageWorker::Work() {
-    std::unique_lock lock(mutex);
-    for (;;) {
-        work.wait(lock, [this] { return stop || !jobs.empty(); });
-        if (stop) return;
-        Job job = std::move(jobs.front());
-        jobs.pop_front();
-        inHand = job.id;
-        inHandDropped = false;
-        lock.unlock();
-        Done made = Rasterise(job);
-        lock.lock();
-        if (inHandDropped) {
-            if (made.surface) SDL_FreeSurface(made.surface);
-        } else {
-            done.push_back(std::move(made));
+void ImageWorker::Make(const Job& job) {
+    {
+        std::lock_guard lock(mutex);
+        if (!wanted.count(job.id)) {
+            // Dropped while it waited: nothing to make.
+            --inFlight;
+            finished.notify_all();
+            return;
         }
-        inHand = 0;
-        --inFlight;
-        finished.notify_all();
     }
+    Done made = Rasterise(job);
+    std::lock_guard lock(mutex);
+    if (wanted.erase(job.id)) {
+        done.push_back(std::move(made));
+    } else if (made.surface) {
+        SDL_FreeSurface(made.surface);  // dropped while it was made
+    }
+    --inFlight;
+    finished.notify_all();
 }
 
 void ImageWorker::WaitIdle(std::chrono::duration<double> longest) {
@@ -259,14 +249,8 @@ void ImageWorker::Drop(uint64_t request) {
         done.erase(made);
         return;
     }
-    auto job = std::find_if(jobs.begin(), jobs.end(), [request](const Job& j) { return j.id == request; });
-    if (job != jobs.end()) {
-        jobs.erase(job);
-        --inFlight;
-        finished.notify_all();
-        return;
-    }
-    if (request != 0 && request == inHand) inHandDropped = true;
+    // Queued or being made: its pixels are let go when its turn comes.
+    wanted.erase(request);
 }
 
 }  // namespace engine::sdl

@@ -5,15 +5,15 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
-#include <deque>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "engine/Math.h"
 #include "engine/Platform.h"
+#include "engine/Worker.h"
 
 struct SDL_Surface;
 
@@ -71,21 +71,17 @@ private:
         int width = 0, height = 0;
     };
     static Done Rasterise(const Job& job);
-    void Work();
+    void Make(const Job& job);
 
     const std::string assetsDir;
     const bool atOnce;
-    std::thread thread;
     std::mutex mutex;
-    std::condition_variable work;
     std::condition_variable finished;
-    std::deque<Job> jobs;
     std::vector<Done> done;
-    int inFlight = 0;             // queued or being rasterised
-    uint64_t inHand = 0;          // the job being rasterised; 0: none
-    bool inHandDropped = false;   // no longer wanted: freed when done
-    bool stop = false;
+    std::set<uint64_t> wanted;  // requests queued or being made and not dropped
+    int inFlight = 0;           // queued or being made
     uint64_t lastJob = 0;
+    Worker worker;              // last: stopped before what its jobs use goes
 };
 
 }  // namespace engine::sdl
