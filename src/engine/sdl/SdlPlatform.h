@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "engine/Platform.h"
+#include "engine/sdl/CopyCache.h"
 #include "engine/sdl/FrameClock.h"
 #include "engine/sdl/ImageWorker.h"
 #include "engine/sdl/RecordedFrame.h"
@@ -150,44 +151,6 @@ public:
     Vec2i ScreenToDesktop(Vec2 screen) const;
 
 private:
-    struct Texture {
-        SDL_Texture* texture = nullptr;
-        int width = 0;
-        int height = 0;
-        // Software renderer only: the texture is a streaming one whose pixels
-        // can be read (no second copy is kept), and copies turned by 90, 180
-        // and 270 degrees are made from them on first use. A turned piece is
-        // then a plain copy instead of a rotation every frame (about thirty
-        // times cheaper).
-        bool readable = false;
-        SDL_Texture* turned[3] = {nullptr, nullptr, nullptr};
-        // Small pictures turned at a free angle (drifting squares, swaying
-        // balloons): a turned copy per ANGLE_STEP degrees, made on first use and
-        // then copied unrotated, instead of a rotation every frame.
-        std::vector<SDL_Texture*> angled;
-        // The same with the steady tint of `tinted` multiplied in.
-        std::vector<SDL_Texture*> angledTinted;
-        uint32_t angledTintedWith = 0;
-        // Every pixel opaque (backdrops): drawn at full opacity it is copied
-        // without blending, several times faster on the software renderer.
-        bool opaque = false;
-        // Big pictures: a rectangle (texels from the top-left) where every
-        // pixel is opaque, such as a panel inside its rounded corners. Whatever
-        // lies under it when it is drawn need not be drawn. Empty when none.
-        RectI solid;
-        // Every pixel the same colour (a curtain, a shade): drawn as a filled
-        // rectangle, which blends several times faster than a tinted copy.
-        bool uniform = false;
-        uint32_t colour = 0;  // ARGB of every pixel, when uniform
-        bool blending = true;  // the blend mode currently set on `texture`
-        // Software renderer only: a copy with a steady tint multiplied in. A
-        // tinted or translucent copy takes the renderer's slow blending path,
-        // a plain one its fast path; a tint that holds still earns the copy.
-        SDL_Texture* tinted = nullptr;
-        uint32_t tintedWith = 0;  // packed tint bytes of `tinted`
-        uint32_t lastTint = 0;    // packed tint bytes of the last draw
-        int tintRepeats = 0;      // draws in a row with lastTint
-    };
 
     // Draws the recorded frame, all of it or only inside the parts.
     void Replay(bool partial, const std::vector<RectI>& parts);
@@ -240,26 +203,9 @@ private:
     bool FadeOnWindow(Texture& texture, const SDL_Rect& from, const SDL_Rect& to, const RectI& hidden, uint8_t opacity);
     std::vector<uint32_t> stretchBuffer;  // a faded picture stretched to its drawn size
     bool stretchUsed = false;             // this frame
-    // A copy of `size` filled from the picture's pixels, blended when drawn;
-    // null when the pixels cannot be read or the copy cannot be made.
-    SDL_Texture* TurnedCopy(Texture& texture, Vec2i size,
-                            const std::function<void(const SDL_Surface& from, SDL_Surface& to)>& fill);
-    SDL_Texture* QuarterTurned(Texture& texture, int quarter);
-    // The copy of a small picture turned by step * ANGLE_STEP degrees; null
-    // when the picture cannot be read or the copy cannot be made.
-    // `tinted`: with the texture's steady tint (that of `tinted`) multiplied in.
-    SDL_Texture* AngledCopy(Texture& texture, int step, bool tinted);
-    static Vec2i AngledSize(int width, int height, int step);  // of that copy
     // The command as it lands on the pixels (whole-pixel place, the turned
     // copy's angle), so frames that look alike record alike.
     DrawCommand Landed(const DrawCommand& command, const Texture& texture) const;
-    static constexpr int ANGLE_STEPS = 120;                // 3 degrees apart
-    static constexpr int ANGLED_MAX_TEXELS = 160 * 160;    // bigger pictures are turned as they are drawn
-    SDL_Texture* SteadyTinted(Texture& texture, Color tint);
-    static void MultiplyTint(SDL_Surface& pixels, uint32_t key);  // key: packed r, g, b, a bytes
-    // A view of a readable texture's pixels (ARGB8888) until ReleasePixels.
-    static SDL_Surface* LockPixels(Texture& texture);
-    static void ReleasePixels(Texture& texture, SDL_Surface* view);
     void FreeTexture(Texture& texture);
     SDL_Surface* ReadFrame() const;
     Vec2 FingerToScreen(float x, float y) const;
@@ -273,6 +219,7 @@ private:
     std::unique_ptr<SdlSound> sound;
     FrameClock clock;
     ImageWorker images;
+    CopyCache copies;
     uint64_t counterStart = 0;
 
     Vec2i outputSize;
