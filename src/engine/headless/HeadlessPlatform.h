@@ -45,6 +45,8 @@ public:
     void PressAtWorld(int64_t finger, Vec2 world);
     void MoveAtWorld(int64_t finger, Vec2 world);
     void PressBack();
+    void TypeText(const std::string& utf8);
+    void PressEditKey(EditKey key);
     void Suspend();
     void ResumeApp();
     void CloseWindow();
