@@ -161,11 +161,30 @@ TEST_F(PicturesSceneTest, ClearingWantsAHeldFingerAndEyesGoWhereTheFingerTaps) {
     engine::GameObject* clear = painter->GetGameObject()->Find("ClearButton");
     ASSERT_TRUE(clear);
     const engine::Vec2 at = clear->GetComponent<engine::RectTransform>()->ComputeScreenQuad().Center();
+    engine::GameObject* hint = painter->GetGameObject()->Find("HoldHint");
+    ASSERT_TRUE(hint);
+    EXPECT_FALSE(hint->ActiveSelf());
     fake->Press(0, at);
     eng->UpdateUntil(30, [] { return false; });  // half a second: a slip
+    // The hold shows as the button filling, within its own face.
+    engine::GameObject* fill = clear->Find("Fill");
+    ASSERT_TRUE(fill && fill->ActiveSelf());
+    const float amount = fill->GetComponent<engine::Image>()->fillAmount;
+    EXPECT_GT(amount, 0.3f);
+    EXPECT_LT(amount, 0.7f);
+    const engine::RectI face = clear->Rect()->ComputeScreenQuad().Bounds();
+    const engine::RectI inside = fill->Rect()->ComputeScreenQuad().Bounds();
+    EXPECT_GT(inside.x, face.x);
+    EXPECT_GT(inside.y, face.y);
+    EXPECT_LT(inside.x + inside.width, face.x + face.width);
+    EXPECT_LT(inside.y + inside.height, face.y + face.height);
+    EXPECT_FALSE(fill->GetComponent<engine::Image>()->sprite.svgText.empty()) << "the rounded face, not a square";
     fake->Release(0);
     eng->RunFrame();
     EXPECT_EQ(painter->Grid().Cells().Count(), 7);
+    EXPECT_TRUE(hint->ActiveSelf()) << "a tap is told to hold";
+    eng->UpdateUntil(120, [] { return false; });
+    EXPECT_FALSE(hint->ActiveSelf());
     fake->Press(0, at);
     eng->UpdateUntil(70, [] { return false; });  // held for more than a second
     fake->Release(0);
