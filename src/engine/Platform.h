@@ -149,6 +149,8 @@ public:
     // -1 when the file is missing or unreadable (reported once by the backend).
     virtual int LoadSound(const std::string& path) = 0;
     virtual void PlaySound(int soundId, float volume) = 0;
+    // False when there is no sound device: sounds are dropped, whatever the player chose.
+    virtual bool HasSoundDevice() const { return true; }
 
     // --- files
     virtual std::string AssetsDir() const = 0;  // folder holding boards/, sprites/, ...

@@ -1,5 +1,8 @@
 #include "ui/AudioManager.h"
 
+#include "engine/GameObject.h"
+#include "ui/ToggleButton.h"
+
 #include "core/Constants.h"
 #include "core/PlayerPreferences.h"
 #include "engine/Audio.h"
@@ -10,6 +13,19 @@ namespace ui {
 
 bool AudioManager::IsSoundOn() {
     return engine::Prefs::GetInt(core::PlayerPreferences::SOUND, core::Constants::SOUND_DEFAULT) > 0;
+}
+
+void AudioManager::ShowOnSwitch(ToggleButton* toggle) {
+    if (!toggle) return;
+    if (engine::Audio::HasDevice()) {
+        toggle->Initialize(IsSoundOn());
+        return;
+    }
+    toggle->Initialize(false);
+    toggle->interactable = false;
+    constexpr engine::Color GREYED{0.55f, 0.55f, 0.55f, 0.6f};
+    if (auto* face = toggle->GetGameObject()->GetComponent<engine::Image>()) face->color = GREYED;
+    if (toggle->image) toggle->image->color = GREYED;
 }
 
 void AudioManager::Play(const std::string& clip, float volume) {

@@ -17,6 +17,7 @@
 #include <iterator>
 #include <optional>
 #include <stdexcept>
+#include <string_view>
 #include <thread>
 
 #include "engine/DataFolder.h"
@@ -1663,5 +1664,12 @@ int SdlPlatform::LoadSound(const std::string& path) {
 }
 
 void SdlPlatform::PlaySound(int soundId, float volume) { sound->Play(soundId, volume); }
+
+bool SdlPlatform::HasSoundDevice() const {
+    if (!sound || !sound->IsOpen()) return false;
+    // The stand-in drivers (offscreen runs ask for "dummy") take sound nobody hears.
+    const char* driver = SDL_GetCurrentAudioDriver();
+    return driver && std::string_view(driver) != "dummy" && std::string_view(driver) != "disk";
+}
 
 }  // namespace engine::sdl
