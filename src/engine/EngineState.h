@@ -126,6 +126,8 @@ struct EngineState {
     std::vector<Touch> touches;
     bool backPressed = false;
     bool backUsed = false;
+    std::string typedText;        // this frame's, UTF-8
+    int editKeys[2] = {0, 0};     // presses this frame, by EditKey
     std::vector<const void*> backLayers;  // oldest first
     std::vector<Graphic*> uiHits;
 

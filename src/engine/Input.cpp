@@ -28,6 +28,8 @@ void EngineState::HandleEvents() {
     platform->PollEvents(events);
     backPressed = false;
     backUsed = false;
+    typedText.clear();
+    editKeys[0] = editKeys[1] = 0;
     std::erase_if(fingers, [](const FingerState& f) { return f.endedThisFrame; });
     for (auto& f : fingers) {
         f.lastFramePosition = f.position;
@@ -46,6 +48,8 @@ void EngineState::HandleEvents() {
             case PlatformEvent::Kind::Resume: suspended = false; continue;
             case PlatformEvent::Kind::Back: backPressed = true; continue;
             case PlatformEvent::Kind::Resize: continue;
+            case PlatformEvent::Kind::Text: typedText += e.text; continue;
+            case PlatformEvent::Kind::Key: ++editKeys[static_cast<int>(e.key)]; continue;
             case PlatformEvent::Kind::Pointer: break;
         }
         if (isHeld(e.fingerId)) {
@@ -123,6 +127,10 @@ bool TakeBack() {
     State().backUsed = true;
     return true;
 }
+
+const std::string& TypedText() { return State().typedText; }
+
+int EditKeyPresses(EditKey key) { return State().editKeys[static_cast<int>(key)]; }
 
 void PushBackLayer(const void* layer) { State().backLayers.push_back(layer); }
 

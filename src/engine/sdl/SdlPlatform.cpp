@@ -18,6 +18,7 @@
 #include <iterator>
 #include <optional>
 #include <stdexcept>
+#include <string_view>
 #include <thread>
 
 #include "engine/DataFolder.h"
@@ -97,6 +98,8 @@ SdlPlatform::SdlPlatform(SdlOptions opts)
         throw std::runtime_error("cannot open a window: " + error);
     }
     SDL_SetWindowMinimumSize(window, 320, 180);
+    // Letters typed on a keyboard arrive as text (names are typed in two places).
+    SDL_StartTextInput();
     // What F11 returns to from a start in full screen.
     windowedSize = {options.width, options.height};
     windowedPosition = {static_cast<int>(SDL_WINDOWPOS_CENTERED), static_cast<int>(SDL_WINDOWPOS_CENTERED)};
@@ -283,7 +286,23 @@ void SdlPlatform::PollEvents(std::vector<PlatformEvent>& out) {
             case SDL_QUIT:
                 simple(PlatformEvent::Kind::Quit);
                 break;
+            case SDL_TEXTINPUT: {
+                PlatformEvent event;
+                event.kind = PlatformEvent::Kind::Text;
+                event.text = e.text.text;
+                out.push_back(event);
+                break;
+            }
             case SDL_KEYDOWN:
+                // A held Backspace goes on erasing, as in any text field.
+                if (e.key.keysym.sym == SDLK_BACKSPACE || ((e.key.keysym.sym == SDLK_RETURN ||
+                                                            e.key.keysym.sym == SDLK_KP_ENTER) && !e.key.repeat)) {
+                    PlatformEvent event;
+                    event.kind = PlatformEvent::Kind::Key;
+                    event.key = e.key.keysym.sym == SDLK_BACKSPACE ? EditKey::Backspace : EditKey::Enter;
+                    out.push_back(event);
+                    break;
+                }
                 if (e.key.repeat) break;
                 if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.scancode == SDL_SCANCODE_AC_BACK)
                     simple(PlatformEvent::Kind::Back);
@@ -1253,5 +1272,12 @@ int SdlPlatform::LoadSound(const std::string& path) {
 }
 
 void SdlPlatform::PlaySound(int soundId, float volume) { sound->Play(soundId, volume); }
+
+bool SdlPlatform::HasSoundDevice() const {
+    if (!sound || !sound->IsOpen()) return false;
+    // The stand-in drivers (offscreen runs ask for "dummy") take sound nobody hears.
+    const char* driver = SDL_GetCurrentAudioDriver();
+    return driver && std::string_view(driver) != "dummy" && std::string_view(driver) != "disk";
+}
 
 }  // namespace engine::sdl

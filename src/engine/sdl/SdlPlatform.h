@@ -142,6 +142,7 @@ public:
 
     int LoadSound(const std::string& path) override;
     void PlaySound(int soundId, float volume) override;
+    bool HasSoundDevice() const override;
 
     std::string AssetsDir() const override { return options.assetsDir; }
     std::string DataDir() const override { return options.dataDir; }
