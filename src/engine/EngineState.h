@@ -1,6 +1,7 @@
 #pragma once
 // Inside the engine: the state the facades reach through Engine::Current(). Not for
 // game code.
+#include <array>
 #include <cstdio>
 #include <map>
 #include <memory>
@@ -122,6 +123,14 @@ struct EngineState {
     std::vector<FingerState> fingers;
     std::vector<Touch> touches;
     bool backPressed = false;
+    struct KeyState {
+        bool down = false, pressed = false, released = false;
+        double nextRepeat = 0;
+    };
+    std::array<KeyState, static_cast<size_t>(Key::Count)> keys{};
+    bool hovered = false;
+    Vec2 hoverPosition;
+    bool controllerGone = false;
     std::vector<Graphic*> uiHits;
 
     // scenes, templates, loads finishing at the frame boundary

@@ -27,6 +27,15 @@ void EngineState::HandleEvents() {
     events.swap(deferredEvents);  // last frame's early releases come first
     platform->PollEvents(events);
     backPressed = false;
+    hovered = controllerGone = false;
+    const double now = platform->Now();
+    for (KeyState& k : keys) {
+        k.pressed = k.released = false;
+        if (k.down && now >= k.nextRepeat) {
+            k.pressed = true;
+            k.nextRepeat = now + Input::KEY_REPEAT_INTERVAL;
+        }
+    }
     std::erase_if(fingers, [](const FingerState& f) { return f.endedThisFrame; });
     for (auto& f : fingers) {
         f.lastFramePosition = f.position;
@@ -45,6 +54,22 @@ void EngineState::HandleEvents() {
             case PlatformEvent::Kind::Resume: suspended = false; continue;
             case PlatformEvent::Kind::Back: backPressed = true; continue;
             case PlatformEvent::Kind::Resize: continue;
+            case PlatformEvent::Kind::Key: {
+                KeyState& k = keys[static_cast<size_t>(e.key)];
+                if (e.phase == PointerPhase::Down && !k.down) {
+                    k.down = k.pressed = true;
+                    k.nextRepeat = now + Input::KEY_REPEAT_DELAY;
+                } else if (e.phase != PointerPhase::Down && k.down) {
+                    k.down = false;
+                    k.released = true;
+                }
+                continue;
+            }
+            case PlatformEvent::Kind::Hover:
+                hovered = true;
+                hoverPosition = e.position;
+                continue;
+            case PlatformEvent::Kind::ControllerGone: controllerGone = true; continue;
             case PlatformEvent::Kind::Pointer: break;
         }
         if (isHeld(e.fingerId)) {
@@ -97,6 +122,20 @@ namespace Input {
 int TouchCount() { return static_cast<int>(State().touches.size()); }
 const Touch& GetTouch(int index) { return State().touches[static_cast<size_t>(index)]; }
 bool BackPressed() { return State().backPressed; }
+bool KeyPressed(Key key) { return State().keys[static_cast<size_t>(key)].pressed; }
+bool KeyHeld(Key key) { return State().keys[static_cast<size_t>(key)].down; }
+bool KeyReleased(Key key) { return State().keys[static_cast<size_t>(key)].released; }
+bool AnyKeyPressed() {
+    for (const auto& k : State().keys)
+        if (k.pressed) return true;
+    return false;
+}
+bool Hovered(Vec2& screen) {
+    if (!State().hovered) return false;
+    screen = State().hoverPosition;
+    return true;
+}
+bool ControllerGone() { return State().controllerGone; }
 }  // namespace Input
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 // Touches and the back key, as they stood at the start of this frame.
 #include "engine/Math.h"
+#include "engine/Platform.h"
 
 namespace engine {
 
@@ -20,6 +21,19 @@ namespace Input {
 int TouchCount();
 const Touch& GetTouch(int index);
 bool BackPressed();  // the back key went down this frame
+
+// Keys and controller buttons. A key held down repeats after KEY_REPEAT_DELAY,
+// then every KEY_REPEAT_INTERVAL: slow enough that a piece moved by it is
+// seen in every cell it passes.
+inline constexpr double KEY_REPEAT_DELAY = 0.4;
+inline constexpr double KEY_REPEAT_INTERVAL = 0.15;
+bool KeyPressed(Key key);   // went down this frame, or repeated
+bool KeyHeld(Key key);      // is down now
+bool KeyReleased(Key key);  // went up this frame
+bool AnyKeyPressed();
+// The mouse moved this frame without a button down (tap to pick up follows it).
+bool Hovered(Vec2& screen);
+bool ControllerGone();  // a game controller was unplugged this frame
 }  // namespace Input
 
 }  // namespace engine

@@ -23,6 +23,10 @@ namespace engine {
 
 enum class PointerPhase { Down, Move, Up, Cancel };
 
+// What a key or a controller button means to the game, whichever it was:
+// arrows or the stick, Tab, Enter or A, R or X and Y.
+enum class Key { Left, Right, Up, Down, Next, Previous, Press, Turn, Count };
+
 struct PlatformEvent {
     enum class Kind {
         Pointer,          // a finger (or the mouse acting as one finger)
@@ -31,11 +35,15 @@ struct PlatformEvent {
         Suspend,          // minimised or hidden: game time stands still
         Resume,           // shown again
         Resize,           // drawable size changed; read ScreenSize()
+        Key,              // `key` went down (phase Down) or up (phase Up)
+        Hover,            // the mouse moved with no button down, to `position`
+        ControllerGone,   // a game controller was unplugged
     };
     Kind kind = Kind::Pointer;
     PointerPhase phase = PointerPhase::Down;
     int64_t fingerId = 0;
     Vec2 position;  // screen pixels, lower-left origin
+    Key key = Key::Press;
 };
 
 // What an image is made from: an asset file (SVG or PNG, path relative to the

@@ -21,6 +21,7 @@
 
 #include "engine/DataFolder.h"
 #include "engine/sdl/FontFinder.h"
+#include "engine/sdl/SdlControls.h"
 #include "engine/sdl/SdlSound.h"
 #include "engine/sdl/SdlText.h"
 #include "engine/sdl/SvgSizing.h"
@@ -226,6 +227,7 @@ SdlPlatform::SdlPlatform(SdlOptions opts) : options(std::move(opts)), clock(opti
     }
 
     text = std::make_unique<SdlText>(FontFinder::Default().Find());
+    controls = std::make_unique<SdlControls>();
     sound = std::make_unique<SdlSound>();
     counterStart = SDL_GetPerformanceCounter();
     UpdateOutputSize();
@@ -300,6 +302,7 @@ SdlPlatform::~SdlPlatform() {
     }
     for (ImageDone& done : imagesDone)
         if (done.surface) SDL_FreeSurface(done.surface);
+    controls.reset();
     sound.reset();
     text.reset();
     for (auto& [id, texture] : textures) FreeTexture(texture);
@@ -382,6 +385,22 @@ void SdlPlatform::PollEvents(std::vector<PlatformEvent>& out) {
                     simple(PlatformEvent::Kind::Back);
                 else if (e.key.keysym.sym == SDLK_F11)
                     SetFullscreen(!fullscreen);
+                else
+                    controls->Translate(e, out);
+                break;
+            case SDL_MOUSEMOTION:
+                // The mouse without a button down: a piece lifted by a tap follows it.
+                if (e.motion.which != SDL_TOUCH_MOUSEID && e.motion.state == 0) {
+                    int w = 0, h = 0;
+                    SDL_GetWindowSize(window, &w, &h);
+                    if (w <= 0 || h <= 0) break;
+                    PlatformEvent hover;
+                    hover.kind = PlatformEvent::Kind::Hover;
+                    hover.phase = PointerPhase::Move;
+                    hover.position = FingerToScreen(static_cast<float>(e.motion.x) / static_cast<float>(w),
+                                                    static_cast<float>(e.motion.y) / static_cast<float>(h));
+                    out.push_back(hover);
+                }
                 break;
             case SDL_FINGERDOWN:
             case SDL_FINGERMOTION:
@@ -443,6 +462,8 @@ void SdlPlatform::PollEvents(std::vector<PlatformEvent>& out) {
                 resume();
                 break;
             default:
+                // Key releases and game controllers.
+                controls->Translate(e, out);
                 break;
         }
     }
