@@ -134,7 +134,12 @@ void BlockPiece::OnMove(engine::Vec2 screenPosition) {
     if (!mainCamera) mainCamera = engine::Camera::Main();
     if (!mainCamera) return;
     const engine::Vec3 world = mainCamera->ScreenToWorldPoint({screenPosition.x, screenPosition.y, 0});
-    GetTransform().SetPosition({world.x + offset.x, world.y + offset.y, 0});
+    MoveInHand({world.x + offset.x, world.y + offset.y, 0});
+}
+
+void BlockPiece::MoveInHand(engine::Vec3 world) {
+    if (!Selected()) return;
+    GetTransform().SetPosition({world.x, world.y, 0});
     if (!BoardShowsClue() || rotating) return;
     engine::Vec2 distance;
     const bool canLand = board->CanPutDownPiece(*this, distance, false, nullptr);
@@ -143,6 +148,20 @@ void BlockPiece::OnMove(engine::Vec2 screenPosition) {
         clue->GetTransform().SetPosition({p.x + distance.x, p.y + distance.y, 0});
     }
     ShowClue(canLand);
+}
+
+void BlockPiece::TurnInHand() {
+    if (!Selected() || !rotatable || rotating) return;
+    rotatePieceAudio.Play();
+    rotating = true;
+    if (BoardShowsClue()) ShowClue(false);
+    engine::Tweens::Rotate(GetGameObject(), GetNextAngle(), 0.2f)
+        .OnUpdate([this](float) { UpdateShadowPosition(); })
+        .OnComplete([this] {
+            rotating = false;
+            UpdateShadowPosition();
+            MoveInHand(GetTransform().Position());  // the clue for the new angle
+        });
 }
 
 void BlockPiece::OnDeselect(bool isTap) {

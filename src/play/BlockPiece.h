@@ -49,6 +49,10 @@ public:
     void OnSelect(int touchId, engine::Vec3 worldPosition) override;
     void OnMove(engine::Vec2 screenPosition) override;
     void OnDeselect(bool isTap) override;
+    // While held without a finger (a tap lifted it, or a key): moved to a world
+    // point, or turned a quarter turn, and still held.
+    void MoveInHand(engine::Vec3 world);
+    void TurnInHand();
     engine::Vec3 GetClampedPosition(engine::Vec3 position) const override;
     float DistanceTo(engine::Vec2 world) const override;
 

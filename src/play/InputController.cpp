@@ -3,10 +3,13 @@
 #include <limits>
 
 #include "core/Constants.h"
+#include "core/PlayerPreferences.h"
+#include "engine/Prefs.h"
 #include "engine/Time.h"
 #include "engine/ui/UIEvents.h"
 #include "play/BlockGame.h"
 #include "play/BlockTable.h"
+#include "play/BlockPiece.h"
 #include "play/Board.h"
 #include "play/Piece.h"
 
@@ -17,7 +20,10 @@ void InputController::Awake() {
     mainCamera = engine::Camera::Main();
 }
 
-void InputController::Start() { LastActivTime = engine::Time::Now(); }
+void InputController::Start() {
+    LastActivTime = engine::Time::Now();
+    tapToPickUp = engine::Prefs::GetInt(core::PlayerPreferences::TAP_TO_PICK_UP, core::Constants::TAP_TO_PICK_UP_DEFAULT) > 0;
+}
 
 void InputController::OnEnable() {
     Board::OnGameCompleted.Subscribe([this] { DisableBlockColliders(); }, this);
@@ -36,9 +42,56 @@ void InputController::OnUpdate() {
     // Every finger in the order it went down: the first that picks something
     // holds it, and from then on only that finger is followed.
     for (int i = 0; i < engine::Input::TouchCount(); ++i) HandleTouch(engine::Input::GetTouch(i), now);
+    if (engine::Vec2 hover; lifted && engine::Input::Hovered(hover)) FollowPointer(hover);
+}
+
+void InputController::FollowPointer(engine::Vec2 screen) {
+    if (selected) selected->OnMove(screen);
+}
+
+// A touch while a piece is lifted: any finger moves it; a tap puts it down or turns it.
+bool InputController::HandleLifted(const engine::Touch& touch, float now) {
+    if (!lifted) return false;
+    switch (touch.phase) {
+        case engine::TouchPhase::Began: {
+            // A press on a button (the pause button, a hint) is the UI's, not a put-down.
+            const bool overUi = engine::UI::IsPointerOverUI(touch.position);
+            FingerDown* finger = Finger(touch.fingerId);
+            if (!finger) finger = &fingers.emplace_back();
+            *finger = {touch.fingerId, now, ToWorld(touch.position), overUi};
+            if (!overUi) FollowPointer(touch.position);
+            return true;
+        }
+        case engine::TouchPhase::Moved:
+            if (FingerDown* finger = Finger(touch.fingerId); finger && !finger->strayed) FollowPointer(touch.position);
+            return true;
+        case engine::TouchPhase::Ended: {
+            const FingerDown* finger = Finger(touch.fingerId);
+            const bool counts = finger && !finger->strayed;
+            std::erase_if(fingers, [&](const FingerDown& f) { return f.fingerId == touch.fingerId; });
+            if (!counts || !selected) return true;
+            auto* piece = dynamic_cast<BlockPiece*>(selected);
+            const engine::Vec2 at = ToWorld(touch.position);
+            if (piece && piece->Rotatable() &&
+                (at - liftedAt).SqrMagnitude() <= TAP_DISTANCE_THRESHOLD * TAP_DISTANCE_THRESHOLD) {
+                piece->TurnInHand();
+                liftedAt = at;
+                return true;
+            }
+            lifted = false;
+            ui::ISelectable* released = selected;
+            selected = nullptr;
+            released->OnDeselect(false);
+            return true;
+        }
+        case engine::TouchPhase::Stationary:
+        case engine::TouchPhase::Canceled: return true;
+    }
+    return true;
 }
 
 void InputController::HandleTouch(const engine::Touch& touch, float now) {
+    if (HandleLifted(touch, now)) return;
     switch (touch.phase) {
         case engine::TouchPhase::Began:
             if (!selected || !IsPiece(selected)) {
@@ -54,6 +107,13 @@ void InputController::HandleTouch(const engine::Touch& touch, float now) {
         case engine::TouchPhase::Ended:
             // The finger we selected with, not the object's TouchId: an object that
             // declined the pick-up never took the finger, and would stay held for good.
+            if (selected && touch.fingerId == selectedFinger && tapToPickUp && isTap && IsPiece(selected) &&
+                selected->Selected()) {
+                // Lifted: it stays held, with no finger, until the next tap.
+                lifted = true;
+                liftedAt = ToWorld(touch.position);
+                break;
+            }
             if (selected && touch.fingerId == selectedFinger) {
                 const bool isTap = IsTap(touch, now);
                 core::ISelectable* released = selected;
@@ -151,6 +211,7 @@ core::ISelectable* InputController::NearestPiece(engine::Vec2 world) const {
 bool InputController::IsPiece(const core::ISelectable* object) { return dynamic_cast<const Piece*>(object) != nullptr; }
 
 void InputController::Deselect() {
+    lifted = false;
     if (!selected) return;
     core::ISelectable* released = selected;
     selected = nullptr;
@@ -158,6 +219,7 @@ void InputController::Deselect() {
 }
 
 void InputController::DisableBlockColliders() {
+    if (lifted) Deselect();  // the level ended with a piece in the air: it comes down
     if (!game || !game->table) return;
     for (Piece* piece : game->table->PieceList) piece->SetTouchable(false);
 }

@@ -52,6 +52,11 @@ public:
     void ResumeApp();
     void CloseWindow();
     void ResizeScreen(Vec2i size);
+    void KeyDown(Key key);
+    void KeyUp(Key key);
+    void Hover(Vec2 screen);  // the mouse moved with no button down
+    void HoverAtWorld(Vec2 world);
+    void UnplugController();
 
     // --- what the engine did
     const std::vector<PlayedSound>& PlayedSounds() const { return played; }

@@ -23,6 +23,7 @@
 
 #include "engine/DataFolder.h"
 #include "engine/sdl/FontFinder.h"
+#include "engine/sdl/SdlControls.h"
 #include "engine/sdl/SdlSound.h"
 #include "engine/sdl/SdlText.h"
 #include "engine/sdl/Stopwatch.h"
@@ -137,6 +138,7 @@ SdlPlatform::SdlPlatform(SdlOptions opts)
     }
 
     text = std::make_unique<SdlText>(FontFinder::Default().Find());
+    controls = std::make_unique<SdlControls>();
     sound = std::make_unique<SdlSound>();
     counterStart = SDL_GetPerformanceCounter();
     UpdateOutputSize();
@@ -201,6 +203,7 @@ void SdlPlatform::ChooseRenderer() {
 }
 
 SdlPlatform::~SdlPlatform() {
+    controls.reset();
     sound.reset();
     text.reset();
     for (auto& [id, texture] : textures) FreeTexture(texture);
@@ -298,16 +301,33 @@ void SdlPlatform::PollEvents(std::vector<PlatformEvent>& out) {
                 if (e.key.keysym.sym == SDLK_BACKSPACE || ((e.key.keysym.sym == SDLK_RETURN ||
                                                             e.key.keysym.sym == SDLK_KP_ENTER) && !e.key.repeat)) {
                     PlatformEvent event;
-                    event.kind = PlatformEvent::Kind::Key;
-                    event.key = e.key.keysym.sym == SDLK_BACKSPACE ? EditKey::Backspace : EditKey::Enter;
+                    event.kind = PlatformEvent::Kind::EditKey;
+                    event.editKey = e.key.keysym.sym == SDLK_BACKSPACE ? EditKey::Backspace : EditKey::Enter;
                     out.push_back(event);
-                    break;
+                    // Enter also presses what has the focus.
+                    if (e.key.keysym.sym == SDLK_BACKSPACE) break;
                 }
                 if (e.key.repeat) break;
                 if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.scancode == SDL_SCANCODE_AC_BACK)
                     simple(PlatformEvent::Kind::Back);
                 else if (e.key.keysym.sym == SDLK_F11)
                     SetFullscreen(!fullscreen);
+                else
+                    controls->Translate(e, out);
+                break;
+            case SDL_MOUSEMOTION:
+                // The mouse without a button down: a piece lifted by a tap follows it.
+                if (e.motion.which != SDL_TOUCH_MOUSEID && e.motion.state == 0) {
+                    int w = 0, h = 0;
+                    SDL_GetWindowSize(window, &w, &h);
+                    if (w <= 0 || h <= 0) break;
+                    PlatformEvent hover;
+                    hover.kind = PlatformEvent::Kind::Hover;
+                    hover.phase = PointerPhase::Move;
+                    hover.position = FingerToScreen(static_cast<float>(e.motion.x) / static_cast<float>(w),
+                                                    static_cast<float>(e.motion.y) / static_cast<float>(h));
+                    out.push_back(hover);
+                }
                 break;
             case SDL_FINGERDOWN:
             case SDL_FINGERMOTION:
@@ -369,6 +389,8 @@ void SdlPlatform::PollEvents(std::vector<PlatformEvent>& out) {
                 resume();
                 break;
             default:
+                // Key releases and game controllers.
+                controls->Translate(e, out);
                 break;
         }
     }

@@ -30,6 +30,7 @@ namespace engine::sdl {
 class SdlText;
 class SdlSound;
 class X11Desktop;
+class SdlControls;
 struct PixelTarget;
 
 struct SdlOptions {
@@ -269,6 +270,7 @@ private:
     uint64_t scaledCopies = 0;
     uint64_t turnedCopies = 0;
     std::set<int64_t> fingersDown;  // to cancel drags when the window goes away
+    std::unique_ptr<SdlControls> controls;
     std::set<std::string> reported;
 
     double frameStartReal = 0;
