@@ -50,26 +50,15 @@ void InputController::FollowPointer(engine::Vec2 screen) {
 }
 
 // A touch while a piece is lifted: any finger moves it; a tap puts it down or turns it.
-bool InputController::HandleLifted(const engine::Touch& touch, float now) {
+bool InputController::HandleLifted(const engine::Touch& touch) {
     if (!lifted) return false;
+    // A press on a button (the pause button, a hint) is the UI's, not a put-down.
+    if (touch.pressedOnUi) return true;
     switch (touch.phase) {
-        case engine::TouchPhase::Began: {
-            // A press on a button (the pause button, a hint) is the UI's, not a put-down.
-            const bool overUi = engine::UI::IsPointerOverUI(touch.position);
-            FingerDown* finger = Finger(touch.fingerId);
-            if (!finger) finger = &fingers.emplace_back();
-            *finger = {touch.fingerId, now, ToWorld(touch.position), overUi};
-            if (!overUi) FollowPointer(touch.position);
-            return true;
-        }
-        case engine::TouchPhase::Moved:
-            if (FingerDown* finger = Finger(touch.fingerId); finger && !finger->strayed) FollowPointer(touch.position);
-            return true;
+        case engine::TouchPhase::Began:
+        case engine::TouchPhase::Moved: FollowPointer(touch.position); return true;
         case engine::TouchPhase::Ended: {
-            const FingerDown* finger = Finger(touch.fingerId);
-            const bool counts = finger && !finger->strayed;
-            std::erase_if(fingers, [&](const FingerDown& f) { return f.fingerId == touch.fingerId; });
-            if (!counts || !selected) return true;
+            if (!selected) return true;
             auto* piece = dynamic_cast<BlockPiece*>(selected);
             const engine::Vec2 at = ToWorld(touch.position);
             if (piece && piece->Rotatable() &&
@@ -79,7 +68,7 @@ bool InputController::HandleLifted(const engine::Touch& touch, float now) {
                 return true;
             }
             lifted = false;
-            ui::ISelectable* released = selected;
+            core::ISelectable* released = selected;
             selected = nullptr;
             released->OnDeselect(false);
             return true;
@@ -91,7 +80,7 @@ bool InputController::HandleLifted(const engine::Touch& touch, float now) {
 }
 
 void InputController::HandleTouch(const engine::Touch& touch, float now) {
-    if (HandleLifted(touch, now)) return;
+    if (HandleLifted(touch)) return;
     switch (touch.phase) {
         case engine::TouchPhase::Began:
             if (!selected || !IsPiece(selected)) {
@@ -107,8 +96,8 @@ void InputController::HandleTouch(const engine::Touch& touch, float now) {
         case engine::TouchPhase::Ended:
             // The finger we selected with, not the object's TouchId: an object that
             // declined the pick-up never took the finger, and would stay held for good.
-            if (selected && touch.fingerId == selectedFinger && tapToPickUp && isTap && IsPiece(selected) &&
-                selected->Selected()) {
+            if (selected && touch.fingerId == selectedFinger && tapToPickUp && IsTap(touch, now) &&
+                IsPiece(selected) && selected->Selected()) {
                 // Lifted: it stays held, with no finger, until the next tap.
                 lifted = true;
                 liftedAt = ToWorld(touch.position);

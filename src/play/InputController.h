@@ -71,7 +71,7 @@ private:
     bool tapToPickUp = false;
     bool lifted = false;
     engine::Vec2 liftedAt;  // world point of the lift or the last turn
-    bool HandleLifted(const engine::Touch& touch, float now);
+    bool HandleLifted(const engine::Touch& touch);
     void FollowPointer(engine::Vec2 screen);
 };
 
