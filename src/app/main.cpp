@@ -17,10 +17,12 @@
 #include "app/RunServices.h"
 #include "app/SceneRegistry.h"
 #include "engine/Engine.h"
+#include "engine/Language.h"
 #include "engine/Random.h"
 #include "engine/Scenes.h"
 #include "engine/sdl/RealPointer.h"
 #include "engine/sdl/SdlPlatform.h"
+#include "menus/LanguageChoice.h"
 #include "menus/MenuTour.h"
 #include "menus/MyPictures.h"
 #include "play/DemoPlatform.h"
@@ -47,6 +49,17 @@ std::optional<std::string> FindAssets() {
     for (const auto& place : AssetPlaces())
         if (std::filesystem::is_directory(place / "boards", error)) return place.lexically_normal().string();
     return std::nullopt;
+}
+
+// The compiled catalogues: beside the program in the build tree, under
+// share/locale when installed.
+std::string FindLocale() {
+    std::error_code error;
+    const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (error) return {};
+    for (const auto& place : {exe.parent_path() / "locale", exe.parent_path() / "../share/locale"})
+        if (std::filesystem::is_directory(place, error)) return place.lexically_normal().string();
+    return (exe.parent_path() / "../share/locale").lexically_normal().string();
 }
 
 }  // namespace
@@ -154,6 +167,8 @@ int main(int argc, char** argv) {
         tour.emplace(menus::MenuTour::Options{static_cast<core::LevelMode>(options.mode.value_or(0)),
                                               options.board.value_or(0), options.tourToResult,
                                               options.laps.value_or(1)});
+    engine::Language::SetFolder(FindLocale());
+    menus::LanguageChoice::Apply(sdl->PreferredLocales());
     app::RegisterScenes();
     menus::MyPictures::Register(engine.GetPlatform().DataDir());
     if (options.StartsInLevel()) {

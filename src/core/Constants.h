@@ -4,7 +4,6 @@
 #include <cstdint>
 
 #include "core/HexColor.h"
-#include "generation/HraStatistics.h"
 
 namespace core {
 
@@ -18,7 +17,7 @@ struct Constants {
     static constexpr int LOWER_FRAMERATE = 30;
     static constexpr float BUTTON_SCALE_SPEED = 0.15f;
     static constexpr float BUTTON_SQUEEZE_SCALE = 0.8f;
-    static constexpr int ODMENA_POCET = 50;  // coins for one rewarded advertisement
+    static constexpr int REWARD_COINS = 50;  // coins for one rewarded advertisement
 
     // Stored preference defaults.
     static constexpr int SOUND_DEFAULT = 1;
@@ -62,10 +61,6 @@ struct Constants {
         static constexpr const char* UIBoards = "UI/Boards/";
         static constexpr const char* UIDialogs = "UI/Dialogs/";
     };
-
-    // Scoring parameters and status titles live with the scoring rules.
-    using StatisticParams = tessera::generation::StatisticParams;
-    using PlayerStatus = tessera::generation::PlayerStatus;
 
     // Pool ids of the effect templates.
     enum ObjectToSpawn : int32_t { Bubble = 0, BubbleBurst = 1, Balloon = 2, BalloonBurst = 3, Square = 4 };

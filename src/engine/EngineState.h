@@ -68,8 +68,11 @@ struct FingerState {
     Vec2 lastFramePosition;
     Vec2 pressPosition;
     Vec2 lastEventPosition;  // for the UI's per-event delta
+    Vec2 farthest;           // largest offset from pressPosition, pixels
     TouchPhase phase = TouchPhase::Began;
     uint64_t beganFrame = 0;
+    float pressTime = 0;
+    bool pressedOnUi = false;
     bool endedThisFrame = false;
     // UI capture
     Handle<Component> pointerDown;  // took the press (IPointerUpHandler receives the release)
@@ -131,6 +134,8 @@ struct EngineState {
     bool hovered = false;
     Vec2 hoverPosition;
     bool controllerGone = false;
+    bool backUsed = false;
+    std::vector<const void*> backLayers;  // oldest first
     std::vector<Graphic*> uiHits;
 
     // scenes, templates, loads finishing at the frame boundary
@@ -175,6 +180,7 @@ struct EngineState {
     void ResumeRoutines();
     void AdvanceTweens();
     void HandleEvents();
+    void PublishTouches();  // after the frame's time is known
     void DispatchUiPointer(const PlatformEvent& e);
     void Draw();
     void LoadPrefs();

@@ -36,6 +36,7 @@ void EngineState::HandleEvents() {
             k.nextRepeat = now + Input::KEY_REPEAT_INTERVAL;
         }
     }
+    backUsed = false;
     std::erase_if(fingers, [](const FingerState& f) { return f.endedThisFrame; });
     for (auto& f : fingers) {
         f.lastFramePosition = f.position;
@@ -90,10 +91,19 @@ void EngineState::HandleEvents() {
                     DispatchUiPointer(e);
                     continue;
                 }
-                [[fallthrough]];  // a second press of a held finger is a move
+                // A second press of a finger still down: its release was lost
+                // (let go outside the window). It lands anew where it pressed.
+                f->position = f->pressPosition = f->lastEventPosition = e.position;
+                f->farthest = {};
+                f->phase = TouchPhase::Began;
+                f->beganFrame = frame;
+                DispatchUiPointer(e);
+                continue;
             case PointerPhase::Move:
                 if (!f) continue;
                 f->position = e.position;
+                if ((e.position - f->pressPosition).SqrMagnitude() > f->farthest.SqrMagnitude())
+                    f->farthest = e.position - f->pressPosition;
                 if (f->phase != TouchPhase::Began) f->phase = TouchPhase::Moved;
                 DispatchUiPointer(e);
                 continue;
@@ -114,14 +124,20 @@ void EngineState::HandleEvents() {
         }
     }
 
+}
+
+void EngineState::PublishTouches() {
     touches.clear();
-    for (auto& f : fingers) touches.push_back({f.fingerId, f.phase, f.position, f.position - f.lastFramePosition});
+    for (auto& f : fingers) {
+        if (f.beganFrame == frame) f.pressTime = static_cast<float>(gameTime);
+        touches.push_back({f.fingerId, f.phase, f.position, f.position - f.lastFramePosition, f.pressPosition,
+                           f.pressTime, f.farthest, f.pressedOnUi});
+    }
 }
 
 namespace Input {
 int TouchCount() { return static_cast<int>(State().touches.size()); }
 const Touch& GetTouch(int index) { return State().touches[static_cast<size_t>(index)]; }
-bool BackPressed() { return State().backPressed; }
 bool KeyPressed(Key key) { return State().keys[static_cast<size_t>(key)].pressed; }
 bool KeyHeld(Key key) { return State().keys[static_cast<size_t>(key)].down; }
 bool KeyReleased(Key key) { return State().keys[static_cast<size_t>(key)].released; }
@@ -136,6 +152,27 @@ bool Hovered(Vec2& screen) {
     return true;
 }
 bool ControllerGone() { return State().controllerGone; }
+bool BackPressed() {
+    const EngineState& s = State();
+    return s.backPressed && !s.backUsed && s.backLayers.empty();
+}
+
+bool TakeBack() {
+    if (!BackPressed()) return false;
+    State().backUsed = true;
+    return true;
+}
+
+void PushBackLayer(const void* layer) { State().backLayers.push_back(layer); }
+
+void PopBackLayer(const void* layer) { std::erase(State().backLayers, layer); }
+
+bool TakeBackFor(const void* layer) {
+    EngineState& s = State();
+    if (!s.backPressed || s.backUsed || s.backLayers.empty() || s.backLayers.back() != layer) return false;
+    s.backUsed = true;
+    return true;
+}
 }  // namespace Input
 
 }  // namespace engine

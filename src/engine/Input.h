@@ -12,6 +12,12 @@ struct Touch {
     TouchPhase phase = TouchPhase::Began;
     Vec2 position;       // screen pixels, lower-left origin
     Vec2 deltaPosition;  // movement since the previous frame, pixels
+    // Where and when the finger landed: a press and a move can arrive in one
+    // frame, and what the finger lifts is what lay under its landing point.
+    Vec2 pressPosition;
+    float pressTime = 0;  // game time of the frame it landed in
+    Vec2 farthest;        // its largest stray from pressPosition so far, pixels
+    bool pressedOnUi = false;  // it landed on a UI element, which took the press
 };
 
 namespace Input {
@@ -20,7 +26,17 @@ namespace Input {
 // reported Began in one frame and Ended in the next, so no tap is lost.
 int TouchCount();
 const Touch& GetTouch(int index);
-bool BackPressed();  // the back key went down this frame
+// The back key went down this frame, and no layer over the game holds it and
+// nobody has used it yet: one press is acted on once.
+bool BackPressed();
+// BackPressed(), and then used: nothing else sees this press.
+bool TakeBack();
+// Screens laid over the whole game (a platform's own screens) get the back key
+// before the game: while one is open the game sees none, and of several only
+// the last opened gets it. A layer is any address that stays the same while open.
+void PushBackLayer(const void* layer);
+void PopBackLayer(const void* layer);
+bool TakeBackFor(const void* layer);  // true for the topmost layer when the key went down
 
 // Keys and controller buttons. A key held down repeats after KEY_REPEAT_DELAY,
 // then every KEY_REPEAT_INTERVAL: slow enough that a piece moved by it is

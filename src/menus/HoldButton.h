@@ -7,7 +7,7 @@
 #include "core/BaseComponent.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/UIEvents.h"
-#include "ui/AudioData.h"
+#include "core/AudioData.h"
 
 namespace menus {
 
@@ -17,8 +17,8 @@ public:
 
     engine::Image* fill = nullptr;  // fills from the left while held
     std::function<void()> onHeld;
-    ui::AudioData startAudio;  // when the finger goes down
-    ui::AudioData heldAudio;   // when it fires
+    core::AudioData startAudio;  // when the finger goes down
+    core::AudioData heldAudio;   // when it fires
 
     void OnPointerDown(const engine::PointerEventData& e) override;
     void OnPointerUp(const engine::PointerEventData& e) override;

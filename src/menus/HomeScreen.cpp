@@ -20,6 +20,7 @@
 #include "menus/ProfileButton.h"
 #include "menus/ScrollSnap.h"
 #include "ui/Button.h"
+#include "ui/CoinsPanel.h"
 #include "ui/GrownUpButton.h"
 #include "ui/Level.h"
 #include "ui/ModeButton.h"
@@ -67,7 +68,7 @@ LevelModeButton* AddModeCard(engine::GameObject* page, float x, LevelMode mode) 
     bandImage->sprite.svgText = ui::UiKit::RoundedRectSvg(BAND, 30, engine::Color::White(), Darker(face), 4);
     bandImage->raycastTarget = false;
     auto* button = card->AddComponent<LevelModeButton>();
-    button->typUrovne = mode;
+    button->startMode = mode;
     button->scoreText = AddFigure(band, -128, "sprites/ui/score.svg");
     button->starsText = AddFigure(band, 12, "sprites/ui/star.svg");
     return button;
@@ -117,7 +118,7 @@ ScrollSnap* AddStrip(engine::GameObject* canvas, HomeUI* screen) {
     snap->nextButton->GetGameObject()->SetActive(pageCount > 1);
     for (int page = 0; page < pageCount && pageCount > 1; ++page) {
         const float x = (static_cast<float>(page) - static_cast<float>(pageCount - 1) * 0.5f) * 64;
-        engine::GameObject* dot = AddRect("PageButton" + std::to_string(page), canvas, {0.5f, 0.5f}, {x, -175}, {64, 64});
+        engine::GameObject* dot = AddRect("PageButton" + std::to_string(page), canvas, {0.5f, 0.5f}, {x, -150}, {64, 64});
         dot->AddComponent<engine::Image>()->color = {1, 1, 1, 0};  // a finger-sized target round a small dot
         auto* ring = AddRect("Ring", dot, {0.5f, 0.5f}, {}, {38, 38})->AddComponent<engine::Image>();
         ring->sprite.svgText = ui::UiKit::RoundedRectSvg({38, 38}, 19, engine::Color::White(), ui::UiKit::BLUE, 5);
@@ -210,6 +211,8 @@ HomeUI* BuildHomeScreen(engine::GameObject* canvas) {
                                                ui::UiKit::GREEN, "sprites/ui/sign_in.svg");
     screen->saveButton = ui::UiKit::AddButton("SaveButton", canvas, {0.5f, 0.0f}, {-180, 58}, {96, 90},
                                               ui::UiKit::BLUE, "sprites/ui/save.svg");
+    // Between them, under the page dots: the coins with the "+" of the free-coins offer.
+    screen->coinsPanel = ui::CoinsPanel::Add(screen, canvas, {0.5f, 0.0f}, {0.5f, 0.5f}, {10, 58});
     AddLeaderboardButton("LeaderboardButton", canvas, 180, screen, true);
     AddLeaderboardButton("ModeLeaderboardButton", canvas, 290, screen, false);
     // Bottom right corner: the brush of "My pictures".

@@ -1,5 +1,6 @@
 #include "menus/HomeUI.h"
 
+#include "engine/Language.h"
 #include "core/Constants.h"
 #include "core/GrownUpRules.h"
 #include "core/PlayerPreferences.h"
@@ -112,7 +113,7 @@ void HomeUI::Initialize() {
 
 void HomeUI::OnUpdate() {
     ShowSaveProblemOnce();
-    if (!engine::Input::BackPressed()) return;
+    if (!engine::Input::TakeBack()) return;
     // While leaving there is nothing left to ask about; in a classroom there is no leaving.
     if (IsDialogShowing() || IsLoading() || playButtonPressed || core::GrownUpRules::noQuitting) return;
     SetDialogShowing(true);
@@ -127,7 +128,7 @@ void HomeUI::ShowSaveProblemOnce() {
     if (!progress || !progress->IsInStepWithStorage()) return;
     if (const std::optional<std::string> message = progress->TakeSaveProblemMessage()) {
         ShowShadePanel();
-        ShowMessageDialog(GameDataManager::SAVE_PROBLEM_TITLE, *message);
+        ShowMessageDialog(engine::Tr(GameDataManager::SAVE_PROBLEM_TITLE), *message);
     }
 }
 
@@ -151,7 +152,7 @@ void HomeUI::PlayButtonPressed(LevelModeButton* modeButton) {
     if (IsDialogShowing() || playButtonPressed) return;
     playButtonPressed = true;
     if (ui::Level* level = ui::Level::Instance()) {
-        level->SetMode(modeButton->typUrovne);
+        level->SetMode(modeButton->startMode);
         level->PlayPicture(nullptr);  // the boards, not a saved picture
     }
     ui::ScreenTransition* curtain = screenTransition;
@@ -186,10 +187,14 @@ void HomeUI::SignIn() {
     gameServices->SignIn(true, [self](bool success) {
         if (!self) return;  // the player left the home screen meanwhile
         self->SetLoading(false);
+        // Whatever failed, the way to try again is back on screen.
+        self->ShowLogInButton();
         if (success) return;
+        // A child who cancelled the name screen changed their mind: no error.
+        if (self->gameServices->WasSignInCancelled()) return;
         if (self->IsDialogShowing()) return;  // never two dialogs at once
         self->ShowShadePanel();
-        self->ShowMessageDialog(ui::Messages::ERROR_TITLE, ui::Messages::LOG_IN_FAILED);
+        self->ShowMessageDialog(engine::Tr(ui::Messages::ERROR_TITLE), engine::Tr(ui::Messages::LOG_IN_FAILED));
     });
 }
 
@@ -213,7 +218,7 @@ void HomeUI::ShowLogInButton() {
 void HomeUI::SoundTogglePressed() {
     if (!soundButton || IsDialogShowing()) return;
     ui::ToggleButton* toggle = soundButton;
-    const ui::AudioData click = clickToggleAudio;
+    const core::AudioData click = clickToggleAudio;
     ui::Utils::ButtonPressed(toggle->Rect(), {}, SQUEEZE, [toggle] { toggle->interactable = true; })
         .OnStart([toggle, click] {
             toggle->Switch();
@@ -240,10 +245,10 @@ void HomeUI::SaveButtonPressed(ui::Button* button) {
         GameDataManager* progress = GameDataManager::Instance();
         if (progress && progress->IsInStepWithStorage()) progress->SaveGameData();
         if (!progress || !progress->IsInStepWithStorage() || progress->SaveProblem()) {
-            ShowMessageDialog(ui::Messages::ERROR_TITLE, ui::Messages::GAME_NOT_SAVED);
+            ShowMessageDialog(engine::Tr(ui::Messages::ERROR_TITLE), engine::Tr(ui::Messages::GAME_NOT_SAVED));
             return;
         }
-        ShowMessageDialog(ui::Messages::SAVED_TITLE, ui::Messages::GAME_SAVED);
+        ShowMessageDialog(engine::Tr(ui::Messages::SAVED_TITLE), engine::Tr(ui::Messages::GAME_SAVED));
     }).OnStart([this] { ShowShadePanel(); });
 }
 

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "engine/Language.h"
 #include "core/Constants.h"
 #include "core/PlayerPreferences.h"
 #include "engine/Prefs.h"
@@ -31,6 +32,7 @@ constexpr engine::Vec2 TILE{112, 100};
 constexpr std::array<core::LevelMode, 4> MODES = {core::LevelMode::Normal, core::LevelMode::Hard,
                                                   core::LevelMode::NormalTimed, core::LevelMode::HardTimed};
 const engine::Color TILE_FACE{1.0f, 0.97f, 0.9f, 1};
+constexpr engine::Vec2 CARD_SIZE{760, 440};
 
 engine::Vec2 TileAt(std::size_t slot) {
     return {-360 + 124 * static_cast<float>(slot % COLUMNS), 100 - 112 * static_cast<float>(slot / COLUMNS)};
@@ -78,7 +80,7 @@ void MyPicturesUI::Start() {
 }
 
 void MyPicturesUI::OnUpdate() {
-    if (!engine::Input::BackPressed()) return;
+    if (!engine::Input::TakeBack()) return;
     if (card)
         CloseCard();
     else
@@ -87,14 +89,16 @@ void MyPicturesUI::OnUpdate() {
 
 void MyPicturesUI::Message(const std::string& text) {
     ShowShadePanel();
-    ShowMessageDialog("INFORMATION", text);
+    ShowMessageDialog(engine::Tr("INFORMATION"), text);
 }
 
 void MyPicturesUI::NewPicture() {
     if (IsDialogShowing() || leaving || card) return;
     if (PictureFolder(MyPictures::DataDir()).IsFull()) {
         ui::Utils::ButtonPressed(newButton->Rect(), newButton->clickAudio, core::Constants::BUTTON_SQUEEZE_SCALE);
-        Message("MY PICTURES ARE FULL: 24 PICTURES. DELETE ONE TO PAINT A NEW ONE.");
+        Message(engine::TrN("MY PICTURES ARE FULL: {n} PICTURE. DELETE ONE TO PAINT A NEW ONE.",
+                            "MY PICTURES ARE FULL: {n} PICTURES. DELETE ONE TO PAINT A NEW ONE.",
+                            PictureFolder::MAX_PICTURES));
         return;
     }
     leaving = true;
@@ -115,7 +119,7 @@ void MyPicturesUI::OpenCard(std::size_t index) {
     if (index >= entries.size() || card) return;
     const PictureFolder::Entry& entry = entries[index];
     cardPicture = entry.name;
-    card = ui::UiKit::AddPanel("PictureCard", canvas, {760, 440})->GetGameObject();
+    card = ui::UiKit::AddPanel("PictureCard", canvas, CARD_SIZE)->GetGameObject();
     ui::UiKit::AddLabel("Name", card, {-180, -110}, {340, 60}, 40, entry.name);
     const auto addAction = [this](const char* name, engine::Vec2 at, engine::Color face, const char* icon,
                                   void (MyPicturesUI::*act)()) {
@@ -125,7 +129,6 @@ void MyPicturesUI::OpenCard(std::size_t index) {
                                      [this, act] { (this->*act)(); });
         });
     };
-    addAction("Close", {330, 170}, ui::UiKit::RED, "sprites/ui/close.svg", &MyPicturesUI::CloseCard);
     if (entry.Broken()) {
         // It cannot be played or repainted; it can go, so it never holds a place for ever.
         ui::UiKit::AddIcon("Broken", card, {-180, 60}, {220, 220}, "sprites/ui/broken.svg");
@@ -133,12 +136,14 @@ void MyPicturesUI::OpenCard(std::size_t index) {
         reason->wrap = true;
         if (PictureFile::IsValidName(entry.name))
             addAction("Delete", {-70, -180}, ui::UiKit::RED, "sprites/ui/bin.svg", &MyPicturesUI::AskDelete);
+        AddCardClose();
         return;
     }
     AddPicture(card, entry.picture->board, {-180, 60}, {330, 250});
     const PictureProgress progress(MyPictures::DataDir());
     for (std::size_t m = 0; m < MODES.size(); ++m) {
-        const engine::Vec2 at{110 + 170 * static_cast<float>(m % 2), 120 - 150 * static_cast<float>(m / 2)};
+        // Clear of the close button on the corner above them.
+        const engine::Vec2 at{110 + 170 * static_cast<float>(m % 2), 100 - 150 * static_cast<float>(m / 2)};
         ui::Button* play = ui::ModeButton::Add("Mode", card, {0.5f, 0.5f}, at, {150, 96}, MODES[m]);
         play->onButtonPressed.Subscribe([this, m] { PlayMode(static_cast<int>(m)); });
         ui::UiKit::AddIcon("Star", card, at + engine::Vec2{-22, -68}, {36, 36}, "sprites/ui/stars_full.svg");
@@ -148,6 +153,16 @@ void MyPicturesUI::OpenCard(std::size_t index) {
     addAction("Repaint", {-290, -180}, ui::UiKit::BLUE, "sprites/ui/brush.svg", &MyPicturesUI::Repaint);
     addAction("Rename", {-180, -180}, {1.0f, 0.72f, 0.3f, 1}, "sprites/ui/letters.svg", &MyPicturesUI::OpenNameKeys);
     addAction("Delete", {-70, -180}, ui::UiKit::RED, "sprites/ui/bin.svg", &MyPicturesUI::AskDelete);
+    AddCardClose();
+}
+
+void MyPicturesUI::AddCardClose() {
+    // Where every dialog has it, and made last so nothing on the card lies over it.
+    ui::Button* close = ui::UiKit::AddCornerClose(card, CARD_SIZE);
+    close->onButtonPressed.Subscribe([this, close] {
+        ui::Utils::ButtonPressed(close->Rect(), close->clickAudio, core::Constants::BUTTON_SQUEEZE_SCALE,
+                                 [this] { CloseCard(); });
+    });
 }
 
 void MyPicturesUI::CloseCard() {
@@ -162,7 +177,7 @@ void MyPicturesUI::PlayMode(int mode) {
     if (IsDialogShowing() || leaving || !card) return;
     std::string why;
     if (!MyPictures::PlayPicture(cardPicture, MODES[static_cast<std::size_t>(mode)], why)) {
-        Message("THIS PICTURE CANNOT BE OPENED. " + why);
+        Message(engine::Tr("THIS PICTURE CANNOT BE OPENED.") + " " + why);
         return;
     }
     leaving = true;
@@ -254,10 +269,10 @@ void MyPicturesUI::AcceptName() {
         Reload();
         return;
     }
-    ui::AudioData{"sounds/refusal.wav", 1}.Play();
-    Message(result == PictureFolder::Result::NameTaken ? "ANOTHER PICTURE HAS THIS NAME."
-            : result == PictureFolder::Result::BadName ? "A NAME NEEDS A LETTER OR A NUMBER."
-                                                       : "THE PICTURE CANNOT BE RENAMED.");
+    core::AudioData{"sounds/refusal.wav", 1}.Play();
+    Message(result == PictureFolder::Result::NameTaken ? engine::Tr("ANOTHER PICTURE HAS THIS NAME.")
+            : result == PictureFolder::Result::BadName ? engine::Tr("A NAME NEEDS A LETTER OR A NUMBER.")
+                                                       : engine::Tr("THE PICTURE CANNOT BE RENAMED."));
 }
 
 void MyPicturesUI::Reload() {

@@ -48,6 +48,7 @@ private:
     void GoHome();
     void Message(const std::string& text);
     void Reload();
+    void AddCardClose();
 
     std::string cardPicture;
     engine::GameObject* card = nullptr;

@@ -1,5 +1,6 @@
 #include "menus/PainterUI.h"
 
+#include "engine/Language.h"
 #include "core/Constants.h"
 #include "engine/Input.h"
 #include "engine/ui/RectTransform.h"
@@ -102,7 +103,7 @@ void PainterUI::ClearPicture() {
 }
 
 void PainterUI::OnUpdate() {
-    if (engine::Input::BackPressed()) Leave();
+    if (engine::Input::TakeBack()) Leave();
     if (grid.Version() != askedVersion) {
         askedVersion = grid.Version();
         Refresh();
@@ -154,7 +155,7 @@ void PainterUI::ShowBadge() {
 void PainterUI::Save() {
     if (IsDialogShowing() || leaving) return;
     if (!badge || !badge->Ready()) {
-        ui::AudioData{"sounds/refusal.wav", 1}.Play();
+        core::AudioData{"sounds/refusal.wav", 1}.Play();
         return;
     }
     PictureFolder folder(MyPictures::DataDir());
@@ -166,9 +167,9 @@ void PainterUI::Save() {
     if (picture) result = editing.empty() ? folder.SaveNew(*picture) : folder.Replace(*picture);
     if (result != PictureFolder::Result::Saved) {
         ShowShadePanel();
-        ShowMessageDialog("INFORMATION", result == PictureFolder::Result::Full ? "MY PICTURES ARE FULL: 24 PICTURES."
-                                         : !picture                        ? "THE PICTURE CANNOT BE SAVED: " + why
-                                                                           : "THE PICTURE CANNOT BE SAVED.");
+        ShowMessageDialog(engine::Tr("INFORMATION"), result == PictureFolder::Result::Full ? engine::TrN("MY PICTURES ARE FULL: {n} PICTURE.", "MY PICTURES ARE FULL: {n} PICTURES.", PictureFolder::MAX_PICTURES)
+                                         : !picture                        ? engine::Tr("THE PICTURE CANNOT BE SAVED.") + " " + why
+                                                                           : engine::Tr("THE PICTURE CANNOT BE SAVED."));
         return;
     }
     leaving = true;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string_view>
 
+#include "engine/Language.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
 #include "engine/ui/Graphic.h"
@@ -25,7 +26,7 @@ NamePromptScreen* NamePromptScreen::Open(const std::vector<LocalPlayer>& knownPl
     auto* screen = root->AddComponent<NamePromptScreen>();
     screen->answer = std::move(answer);
     engine::GameObject* panel = PlatformUi::AddBox(root, "Panel", {0, 0}, {900, 520}, PANEL)->GetGameObject();
-    PlatformUi::AddLabel(panel, "Title", "WHO IS PLAYING?", {0, 225}, {860, 50}, 36);
+    PlatformUi::AddLabel(panel, "Title", engine::Tr("WHO IS PLAYING?"), {0, 225}, {860, 50}, 36);
 
     const size_t shown = std::min(knownPlayers.size(), MAX_KNOWN_SHOWN);
     for (size_t i = 0; i < shown; ++i) {
@@ -47,9 +48,9 @@ NamePromptScreen* NamePromptScreen::Open(const std::vector<LocalPlayer>& knownPl
         }
         y -= 64;
     }
-    PlatformUi::AddButton(panel, "Erase", "DEL", {320, y + 64}, {110, 54}, [screen] { screen->Erase(); });
-    PlatformUi::AddButton(panel, "Cancel", "CANCEL", {-150, -215}, {220, 60}, [screen] { screen->Cancel(); });
-    PlatformUi::AddButton(panel, "Ok", "OK", {150, -215}, {220, 60}, [screen] { screen->Confirm(); });
+    PlatformUi::AddButton(panel, "Erase", engine::Tr("DEL"), {320, y + 64}, {110, 54}, [screen] { screen->Erase(); });
+    PlatformUi::AddButton(panel, "Cancel", engine::Tr("CANCEL"), {-150, -215}, {220, 60}, [screen] { screen->Cancel(); });
+    PlatformUi::AddButton(panel, "Ok", engine::Tr("OK"), {150, -215}, {220, 60}, [screen] { screen->Confirm(); });
     return screen;
 }
 
@@ -74,7 +75,7 @@ void NamePromptScreen::Choose(const std::string& name) { Answer(name); }
 void NamePromptScreen::Cancel() { Answer(std::nullopt); }
 
 void NamePromptScreen::EngineUpdate() {
-    if (engine::Input::BackPressed()) Cancel();
+    if (PlatformUi::TakeBack(*this)) Cancel();
 }
 
 void NamePromptScreen::OnDestroy() { Answer(std::nullopt); }

@@ -1,6 +1,7 @@
 #include "services/PlatformUi.h"
 
 #include "engine/GameObject.h"
+#include "engine/Input.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 
@@ -19,7 +20,18 @@ engine::GameObject* AddRect(engine::GameObject* parent, const std::string& name,
     return object;
 }
 
+// Holds the back key for its overlay while the overlay lives.
+class BackKeyLayer : public engine::Component {
+public:
+    void Awake() override { engine::Input::PushBackLayer(GetGameObject()); }
+    void OnDestroy() override { engine::Input::PopBackLayer(GetGameObject()); }
+};
+
 }  // namespace
+
+bool PlatformUi::TakeBack(engine::Component& onOverlay) {
+    return engine::Input::TakeBackFor(onOverlay.GetGameObject());
+}
 
 void TapArea::OnPointerDown(const engine::PointerEventData&) {
     if (onTap) onTap();
@@ -28,6 +40,7 @@ void TapArea::OnPointerDown(const engine::PointerEventData&) {
 engine::GameObject* PlatformUi::CreateOverlay(const std::string& name, engine::Color shade) {
     engine::GameObject* root = engine::GameObject::Create(name);
     root->AddComponent<engine::Canvas>()->sortingOrder = OVERLAY_SORTING_ORDER;
+    root->AddComponent<BackKeyLayer>();  // the game below sees no back key while this is up
     engine::GameObject* shadeObject = engine::GameObject::Create("Shade", root);
     shadeObject->AddComponent<engine::RectTransform>()->Stretch();
     shadeObject->AddComponent<engine::Image>()->color = shade;

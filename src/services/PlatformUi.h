@@ -26,8 +26,11 @@ public:
     // Above every canvas of the game.
     static constexpr int OVERLAY_SORTING_ORDER = 10000;
 
-    // A canvas with a shade over the whole screen that takes every touch.
+    // A canvas with a shade over the whole screen that takes every touch, and
+    // the back key before the game does.
     static engine::GameObject* CreateOverlay(const std::string& name, engine::Color shade);
+    // The back key, for a component on an overlay's root when that overlay is the topmost.
+    static bool TakeBack(engine::Component& onOverlay);
     static engine::Image* AddBox(engine::GameObject* parent, const std::string& name, engine::Vec2 position,
                                  engine::Vec2 size, engine::Color color);
     static engine::Text* AddLabel(engine::GameObject* parent, const std::string& name, const std::string& text,

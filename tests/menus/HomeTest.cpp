@@ -8,11 +8,16 @@
 #include "engine/Prefs.h"
 #include "engine/ui/ScrollView.h"
 #include "services/CloudVariableNames.h"
+#include "services/LeaderboardScreen.h"
+#include "services/NamePromptScreen.h"
+#include "services/RewardedCardScreen.h"
 #include "menus/LevelModeButton.h"
 #include "menus/PageButton.h"
 #include "menus/ScrollSnap.h"
 #include "menus/SettingsDialogTemplate.h"
 #include "ui/Button.h"
+#include "ui/CoinOfferDialogs.h"
+#include "ui/CoinsPanel.h"
 #include "ui/ConfirmDialog.h"
 #include "ui/ToggleButton.h"
 
@@ -83,6 +88,22 @@ TEST_F(HomeTest, AFailedSignInSaysSoAndLeavesTheButtonToTryAgain) {
     EXPECT_TRUE(Active(home->logInButton));
 }
 
+TEST_F(HomeTest, AFailedAutomaticSignInShowsTheButtonAndACancelSaysNothing) {
+    for (const bool cancelled : {false, true}) {
+        SCOPED_TRACE(cancelled);
+        HomeUI::CloudInitialized = false;
+        HomeUI* home = GoHomeWithAutomaticSignIn(1);
+        ASSERT_TRUE(home->IsLoading());
+        EXPECT_FALSE(Active(home->logInButton));  // hidden while it signs in by itself
+        cloud.cancelled = cancelled;
+        cloud.Answer(false);
+        RunSeconds(0.7f);
+        EXPECT_TRUE(Active(home->logInButton));
+        EXPECT_EQ(MessageText(*home), cancelled ? "" : "ERROR / LOG IN FAILED. CHECK YOUR INTERNET CONNECTION.");
+        EXPECT_EQ(home->IsDialogShowing(), !cancelled);
+    }
+}
+
 TEST_F(HomeTest, AModePressedTwiceLeavesOnceAndTheSaveButtonIsIgnoredAfterIt) {
     HomeUI* home = LoadHome();
     int loads = 0;
@@ -140,6 +161,45 @@ TEST_F(HomeTest, AfterARefusedLoadTheHomeScreenSaysSoOnceAndTheSaveSaysItCouldNo
     Tap(home->saveButton);
     RunSeconds(0.8f);
     EXPECT_EQ(MessageText(*home), "ERROR / THE GAME COULD NOT BE SAVED. PLAYING GOES ON AS BEFORE.");
+}
+
+// A platform's own screen over the home screen takes the back key: one press
+// closes it and asks nothing; the next press is the home screen's again.
+TEST_F(HomeTest, OneBackKeyPressOverAPlatformScreenOnlyClosesThatScreen) {
+    namespace svc = tessera::services;
+    const std::vector<std::pair<const char*, std::function<engine::Component*()>>> screens = {
+        {"leaderboard", [] { return svc::LeaderboardScreen::Open({}); }},
+        {"reward card", [] { return svc::RewardedCardScreen::Open({}); }},
+        {"name prompt", [] { return svc::NamePromptScreen::Open({}, [](std::optional<std::string>) {}); }},
+    };
+    for (const auto& [name, open] : screens) {
+        SCOPED_TRACE(name);
+        HomeUI* home = LoadHome();
+        engine::Handle<engine::Component> overlay = open();
+        eng->RunFrame();
+        PressBack();
+        RunSeconds(0.7f);
+        EXPECT_FALSE(overlay.Get()) << "closed by the press";
+        EXPECT_EQ(OpenDialog(*home), nullptr) << "and nothing opened under it";
+        EXPECT_FALSE(home->IsDialogShowing());
+        PressBack();
+        RunSeconds(0.7f);
+        EXPECT_NE(OpenDialog<ui::ConfirmDialog>(*home), nullptr);
+    }
+}
+
+TEST_F(HomeTest, TheCoinsPanelsPlusOpensTheStoresFreeCoinsOffer) {
+    HomeUI* home = LoadHome();
+    ASSERT_TRUE(home->coinsPanel && Active(home->coinsPanel->storeButton));
+    Tap(home->coinsPanel->storeButton);
+    RunSeconds(0.7f);
+    ASSERT_NE(OpenDialog<ui::StoreDialog>(*home), nullptr);
+    Tap(home->coinsPanel->storeButton);  // under the shade: no second offer
+    RunSeconds(0.7f);
+    Tap(OpenDialog<ui::StoreDialog>(*home)->closeButton.Get());
+    RunSeconds(0.5f);
+    EXPECT_EQ(OpenDialog(*home), nullptr);
+    EXPECT_FALSE(home->IsDialogShowing());
 }
 
 TEST_F(HomeTest, BackKeyAsksBeforeQuittingAndIsIgnoredWhileBusy) {
@@ -227,9 +287,9 @@ TEST_F(HomeTest, OnlyTheOfferedModesAreShown) {
 TEST_F(HomeTest, EachModeShowsItsOwnScoreAndStars) {
     // Seven boards with five stars and one with two: 37 stars, and the best scores summed.
     for (int b = 0; b < 8; ++b) {
-        auto* board = Progress().GetUroven(b, LevelMode::Hard);
-        board->Hviezdicky = tessera::services::SafeInt(b < 7 ? 5 : 2);
-        board->HighSkore = tessera::services::SafeInt(b == 0 ? 1250 : 0);
+        auto* board = Progress().GetRecord(b, LevelMode::Hard);
+        board->Stars = tessera::services::SafeInt(b < 7 ? 5 : 2);
+        board->BestScore = tessera::services::SafeInt(b == 0 ? 1250 : 0);
     }
     engine::Application::SetTargetFrameRate(60);  // as the game scene leaves it
     HomeUI* home = LoadHome();
@@ -239,7 +299,7 @@ TEST_F(HomeTest, EachModeShowsItsOwnScoreAndStars) {
     EXPECT_EQ(home->levelHardButton->scoreText->GetText(), "1250");
     EXPECT_EQ(home->levelHardButton->starsText->GetText(), "37/240");
     // New progress from the cloud shows at once.
-    Progress().GetUroven(1, LevelMode::Normal)->Hviezdicky = tessera::services::SafeInt(4);
+    Progress().GetRecord(1, LevelMode::Normal)->Stars = tessera::services::SafeInt(4);
     tessera::services::GameDataManager::OnGameDataLoaded.Invoke();
     EXPECT_EQ(home->levelNormalButton->starsText->GetText(), "4/240");
 }

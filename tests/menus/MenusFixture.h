@@ -25,7 +25,7 @@
 #include "services/GameDataManager.h"
 #include "services/LeaderboardsManager.h"
 #include "ui/GrownUpButton.h"
-#include "ui/AudioManager.h"
+#include "core/AudioManager.h"
 #include "ui/DialogTemplates.h"
 #include "ui/Level.h"
 #include "ui/MessageDialog.h"
@@ -52,6 +52,8 @@ public:
         if (success) OnSignedInChanged.Invoke(true);
     }
     bool IsSignedIn() const override { return signedIn; }
+    bool WasSignInCancelled() const override { return cancelled; }
+    bool cancelled = false;
     bool IsInitialized() const override { return initialized; }
     void ShowLeaderboard(std::string_view id) override { shownBoards.emplace_back(id); }
 
@@ -101,7 +103,7 @@ protected:
     static engine::GameObject* SceneCanvas() {
         engine::GameObject::Create("FrameDispatcher")->AddComponent<core::FrameDispatcher>();
         engine::GameObject::Create("Level")->AddComponent<ui::Level>();
-        engine::GameObject::Create("AudioManager")->AddComponent<ui::AudioManager>();
+        engine::GameObject::Create("AudioManager")->AddComponent<core::AudioManager>();
         engine::GameObject* canvas = engine::GameObject::Create("Canvas");
         canvas->AddComponent<engine::RectTransform>()->Stretch();
         canvas->AddComponent<engine::Canvas>();

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <memory>
 
@@ -16,6 +17,7 @@
 #include "engine/headless/HeadlessPlatform.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UIEvents.h"
 #include "menus/MyPictures.h"
 #include "menus/MyPicturesUI.h"
 #include "menus/PainterUI.h"
@@ -281,6 +283,55 @@ TEST_F(PicturesSceneTest, APictureIsRenamedWithItsStarsAndDeletedOnlyWhenConfirm
     eng->UpdateUntil(30, [] { return false; });
     EXPECT_EQ(PictureFolder(dir).Count(), 0);
     EXPECT_EQ(PictureProgress(dir).Get("DOG", core::LevelMode::Hard).stars, 0);
+}
+
+// Every point of the card's close button closes the card: no button of the
+// card lies over any part of it.
+TEST_F(PicturesSceneTest, EveryPartOfTheCardsCloseButtonClosesTheCard) {
+    PaintGrid grid;
+    grid.BeginStroke();
+    for (int x = 0; x < 4; ++x) grid.Paint(x, 0), grid.Paint(x, 1);
+    grid.EndStroke();
+    std::string why;
+    ASSERT_EQ(PictureFolder(dir).SaveNew(*PictureMaker::Make(grid, "GOOD", why)), PictureFolder::Result::Saved);
+    Load(MyPictures::SCENE);
+    MyPicturesUI* list = MyPicturesUI::Current();
+    Press(list->pictureButtons[0]);
+    eng->UpdateUntil(30, [] { return false; });
+    ASSERT_TRUE(list->Card());
+    ui::Button* close = Button(list->Card(), "CloseButton");
+    ASSERT_TRUE(close);
+    const auto quad = close->Rect()->ComputeScreenQuad();
+    const engine::Vec2 centre = quad.Center();
+    const engine::Vec2 half = quad.PixelSize() * 0.45f;
+    // The card's other buttons, wherever they sit on it.
+    std::vector<ui::Button*> others;
+    const std::function<void(engine::GameObject*)> collect = [&](engine::GameObject* object) {
+        if (auto* button = object->GetComponent<ui::Button>(); button && button != close) others.push_back(button);
+        for (int i = 0; i < object->ChildCount(); ++i) collect(object->Child(i));
+    };
+    collect(list->Card());
+    ASSERT_GE(others.size(), 4U);  // at least the four modes
+    std::vector<engine::Graphic*> hits;
+    for (float fx : {-1.0f, -0.5f, 0.0f, 0.5f, 1.0f})
+        for (float fy : {-1.0f, -0.5f, 0.0f, 0.5f, 1.0f}) {
+            const engine::Vec2 at{centre.x + fx * half.x, centre.y + fy * half.y};
+            engine::UI::Raycast(at, hits);
+            ASSERT_FALSE(hits.empty());
+            engine::GameObject* top = hits.front()->GetGameObject();
+            while (top && top != close->GetGameObject()) top = top->Parent();
+            EXPECT_TRUE(top) << "covered at " << fx << ", " << fy << " by " << hits.front()->GetGameObject()->Name();
+            for (ui::Button* other : others)
+                EXPECT_FALSE(other->Rect()->ComputeScreenQuad().Contains(at))
+                    << other->GetGameObject()->Name() << " lies under the close button at " << fx << ", " << fy;
+        }
+    // A tap on its lower-left part, where a mode's card used to lie, closes the card.
+    fake->Press(0, {centre.x - half.x, centre.y - half.y});
+    eng->RunFrame();
+    fake->Release(0);
+    eng->UpdateUntil(60, [] { return false; });
+    EXPECT_FALSE(list->Card());
+    EXPECT_EQ(engine::Scenes::ActiveName(), MyPictures::SCENE);
 }
 
 TEST_F(PicturesSceneTest, AFullFolderSaysSoInsteadOfOpeningThePainter) {

@@ -4,8 +4,8 @@
 #include "engine/Engine.h"
 #include "engine/Prefs.h"
 #include "engine/headless/HeadlessPlatform.h"
-#include "ui/AudioData.h"
-#include "ui/AudioManager.h"
+#include "core/AudioData.h"
+#include "core/AudioManager.h"
 
 namespace {
 
@@ -15,12 +15,12 @@ protected:
         auto owned = std::make_unique<engine::HeadlessPlatform>();
         platform = owned.get();
         eng = std::make_unique<engine::Engine>(std::move(owned));
-        engine::GameObject::Create("AudioManager")->AddComponent<ui::AudioManager>();
+        engine::GameObject::Create("AudioManager")->AddComponent<core::AudioManager>();
     }
     std::unique_ptr<engine::Engine> eng;
     engine::HeadlessPlatform* platform = nullptr;
-    const ui::AudioData click{"sounds/click.wav", 0.8f};
-    const ui::AudioData pop{"sounds/bubble_pop.wav", 1.0f};
+    const core::AudioData click{"sounds/click.wav", 0.8f};
+    const core::AudioData pop{"sounds/bubble_pop.wav", 1.0f};
 };
 
 TEST_F(AudioTest, PlaysWhenNothingIsStored) {

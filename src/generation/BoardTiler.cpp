@@ -1,4 +1,4 @@
-#include "BoardTiler.h"
+#include "generation/BoardTiler.h"
 
 #include <algorithm>
 #include <array>
@@ -11,9 +11,8 @@
 #include "generation/Blocks.h"
 #include "generation/RandomSource.h"
 
-namespace tessera::tools {
+namespace tessera::generation {
 
-using namespace generation;
 
 namespace {
 
@@ -47,12 +46,12 @@ std::vector<GridCell> Turn(const std::vector<GridCell>& squares) {
 }  // namespace
 
 BoardTiler::BoardTiler() {
-    for (const Block& block : Blocks::SolverCatalogue().ZoznamKociek) {
-        const std::vector<GridCell> first = Turn(Turn(Turn(Turn(Squares(*Block::GridsOf(block.IndexVystupny)[0])))));
+    for (const Block& block : Blocks::SolverCatalogue().Catalogue) {
+        const std::vector<GridCell> first = Turn(Turn(Turn(Turn(Squares(*Block::GridsOf(block.OutwardId)[0])))));
         std::vector<GridCell> current = first;
         int angle = 0;
         do {
-            Orientation o{block.IndexVystupny, angle, current, 0};
+            Orientation o{block.OutwardId, angle, current, 0};
             o.anchorColumn = current.front().x;  // sorted: row 0 first, leftmost first
             orientations.push_back(o);
             current = Turn(current);
@@ -63,14 +62,14 @@ BoardTiler::BoardTiler() {
 
 bool BoardTiler::MatchesCatalogue() const {
     std::size_t next = 0;
-    for (const Block& block : Blocks::SolverCatalogue().ZoznamKociek)
-        for (std::size_t angle = 0; angle < block.popisKocky.size(); ++angle, ++next) {
+    for (const Block& block : Blocks::SolverCatalogue().Catalogue)
+        for (std::size_t angle = 0; angle < block.gridsByAngle.size(); ++angle, ++next) {
             if (next >= orientations.size()) return false;
             const Orientation& o = orientations[next];
             std::vector<CellOffset> made;
             for (const GridCell& s : o.squares) made.push_back({s.x - o.anchorColumn, s.y});
-            if (o.blockId != block.IndexVystupny || o.angleIndex != static_cast<int>(angle) ||
-                made != BlockShape::FromCatalogue(block.IndexVystupny, static_cast<int>(angle)).points)
+            if (o.blockId != block.OutwardId || o.angleIndex != static_cast<int>(angle) ||
+                made != BlockShape::FromCatalogue(block.OutwardId, static_cast<int>(angle)).points)
                 return false;
         }
     return next == orientations.size();
@@ -125,4 +124,4 @@ std::vector<StoredSolution> BoardTiler::FindTilings(const BoardCells& board, int
     return found;
 }
 
-}  // namespace tessera::tools
+}  // namespace tessera::generation

@@ -1,4 +1,4 @@
-#include "LayoutOverlap.h"
+#include "generation/LayoutOverlap.h"
 
 #include <algorithm>
 #include <ctime>
@@ -6,11 +6,10 @@
 #include "generation/BlockSet.h"
 #include "generation/BlockShape.h"
 #include "generation/PieceLayout.h"
-#include "generation/Rozmiestnenie.h"
+#include "generation/CardLayout.h"
 
-namespace tessera::tools {
+namespace tessera::generation {
 
-using namespace generation;
 
 namespace {
 
@@ -74,19 +73,19 @@ std::vector<PieceLayout::Kind> KindsOf(const StoredSolution& tiling) {
 LayoutCounts LayoutOverlap::MeasureOnce(const BoardTemplate& board, const std::vector<PlaceDefinition>& places,
                                         const StoredSolution& tiling, RandomSource& random) {
     // The cards and areas exactly as the pieces generator makes them.
-    std::vector<Karta> cards = PieceLayout::CardsOf(KindsOf(tiling));
-    std::vector<Plocha2D> areas = PieceLayout::AreasOf(places);
-    Rozmiestnenie layout(std::move(areas), std::move(cards), random);
-    layout.GenerovatPolohy();
-    const auto& placed = layout.UmiestnenieKarty();
+    std::vector<Card> cards = PieceLayout::CardsOf(KindsOf(tiling));
+    std::vector<Area> areas = PieceLayout::AreasOf(places);
+    CardLayout layout(std::move(areas), std::move(cards), random);
+    layout.Generate();
+    const auto& placed = layout.Placements();
 
     std::vector<Box> boxes;
     boxes.reserve(placed.size());
-    for (const PolohaKarty& p : placed) {
-        const long long x = 2LL * p.poloha.X;
-        const long long y = 2LL * p.poloha.Y;
-        boxes.push_back({x - p.karta.VstupnyRozmerX, y - p.karta.VstupnyRozmerY, x + p.karta.VstupnyRozmerX,
-                         y + p.karta.VstupnyRozmerY});
+    for (const CardPlacement& p : placed) {
+        const long long x = 2LL * p.position.X;
+        const long long y = 2LL * p.position.Y;
+        boxes.push_back({x - p.card.GivenSizeX, y - p.card.GivenSizeY, x + p.card.GivenSizeX,
+                         y + p.card.GivenSizeY});
     }
     const Box cellsBox = CellsBox(board);
     LayoutCounts counts;
@@ -139,7 +138,7 @@ SettledCounts LayoutOverlap::MeasureSettledOnce(const BoardTemplate& board, cons
     const std::vector<PixelRect> boardRects = PieceLayout::BoardRects(cells);
     auto cellsOf = [](const PieceLayout::Laid& p) {
         std::vector<PixelRect> rects;
-        for (const Bod2D& c : p.cells) rects.push_back(PieceSettling::CellRect(p.centre, c));
+        for (const Point2D& c : p.cells) rects.push_back(PieceSettling::CellRect(p.centre, c));
         return rects;
     };
     auto anyOverlap = [](const std::vector<PixelRect>& a, const std::vector<PixelRect>& b) {
@@ -189,11 +188,11 @@ std::vector<StoredSolution> LayoutOverlap::SolverTilings(const BoardCells& cells
     for (int attempt = 0; attempt < maxAttempts && static_cast<int>(tilings.size()) < count; ++attempt) {
         if (!solver.RunAttempt(random)) continue;
         StoredSolution pieces;
-        for (const Tah& tah : solver.GetTahyList().zoznamTahov)
-            pieces.push_back({tah.bod.Row, tah.bod.Col, tah.PcKockyIndexUhla.IdKocky, tah.PcKockyIndexUhla.IndexUhla});
+        for (const Move& move : solver.GetMoveList().moves)
+            pieces.push_back({move.anchor.Row, move.anchor.Col, move.Choice.ShapeId, move.Choice.Angle});
         tilings.push_back(std::move(pieces));
     }
     return tilings;
 }
 
-}  // namespace tessera::tools
+}  // namespace tessera::generation
