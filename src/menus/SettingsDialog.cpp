@@ -5,6 +5,7 @@
 #include "core/Constants.h"
 #include "core/GrownUpRules.h"
 #include "core/PlayerPreferences.h"
+#include "engine/Language.h"
 #include "engine/Prefs.h"
 #include "engine/Screen.h"
 #include "engine/Templates.h"
