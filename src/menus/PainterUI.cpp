@@ -275,7 +275,7 @@ void BuildPainterScene() {
     // A tap is answered: the bubble beside it asks for a held finger.
     engine::Image* bubble = ui::UiKit::AddPanel("HoldHint", canvas, {130, 58});
     bubble->GetGameObject()->Parent()->Rect()->anchoredPosition = {-290, -235};
-    ui::UiKit::AddLabel("Text", bubble->GetGameObject(), {}, {120, 50}, 30, "HOLD");
+    ui::UiKit::AddLabel("Text", bubble->GetGameObject(), {}, {120, 50}, 30, engine::Tr("HOLD"));
     hold->tapHint = bubble->GetGameObject()->Parent();
     hold->tapHint->SetActive(false);
 
