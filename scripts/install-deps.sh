@@ -12,7 +12,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
   desktop-file-utils appstream dpkg-dev file
-  xvfb libxtst6 xdotool
+  xvfb libxtst6 xdotool x11-utils evilwm
 )
 
 missing=()

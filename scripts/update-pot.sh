@@ -14,10 +14,10 @@ xgettext --from-code=UTF-8 -C --keyword= --keyword=Tr --keyword=TrN:1,2 --keywor
 rm -f "$files"
 sed -i 's/charset=CHARSET/charset=UTF-8/' "$out"
 # The desktop entry and the AppStream metainfo are translated from the same catalogues.
-xgettext --join-existing --no-location --sort-output -o "$out" dist/org.tessera.Tessera.desktop
+xgettext --join-existing --no-location --sort-output --package-name=tessera --msgid-bugs-address=tessera@example.org -o "$out" dist/org.tessera.Tessera.desktop
 meta=$(mktemp --suffix=.metainfo.xml)
 cp dist/org.tessera.Tessera.metainfo.xml.in "$meta"
-xgettext --join-existing --no-location --sort-output --its=/usr/share/gettext/its/metainfo.its -o "$out" "$meta"
+xgettext --join-existing --no-location --sort-output --package-name=tessera --msgid-bugs-address=tessera@example.org --its=/usr/share/gettext/its/metainfo.its -o "$out" "$meta"
 rm -f "$meta"
 if [ "${1:-}" = "--check" ]; then
   # The dates differ every run; the messages must not.

@@ -9,6 +9,8 @@
 #include <utility>
 #include <vector>
 
+#include "app/Setup.h"
+
 namespace app {
 
 struct AppOptions {
@@ -41,6 +43,8 @@ struct AppOptions {
     // (comma separated object names), to show and picture its dialogs.
     std::string press;
     bool checkText = false;  // tell of texts that overflow their box or pass by the catalogue
+    // The grown-ups' settings given as flags (--no-quitting on, ...): they win over the files.
+    Setup setup;
     bool StartsInLevel() const { return !tour && (mode || board || demo || (!picture.empty() && !pictures)); }
 };
 

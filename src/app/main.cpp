@@ -2,6 +2,7 @@
 // the scenes and runs frames until the window closes (or --frames ran out).
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -10,6 +11,7 @@
 #include <tuple>
 #include <vector>
 
+#include "app/ApplySetup.h"
 #include "app/CommandLine.h"
 #include "app/FrameProfile.h"
 #include "app/RunServices.h"
@@ -126,6 +128,15 @@ int main(int argc, char** argv) {
         return 0;
     }
 
+    // The machine's settings file, then the user's, then the flags: each later one wins key by key.
+    std::vector<std::string> setupProblems;
+    app::Setup setup = app::ReadSetup(setupProblems);
+    for (const std::string& problem : setupProblems) std::fprintf(stderr, "tessera: %s\n", problem.c_str());
+    setup.Take(options.setup);
+    if (options.fullscreen) setup.fullscreen = options.fullscreen;
+    // Before anything reads a catalogue, which follows the usual variable; the name is letters only.
+    if (setup.language) setenv("LANGUAGE", setup.language->c_str(), 1);
+
     const std::optional<std::string> assets = FindAssets();
     if (!assets) {
         std::string places;
@@ -137,7 +148,7 @@ int main(int argc, char** argv) {
     engine::sdl::SdlOptions platformOptions;
     platformOptions.offscreen = options.offscreen;
     platformOptions.fixedStep = options.fixedStep;
-    platformOptions.fullscreen = options.fullscreen.value_or(false);
+    platformOptions.fullscreen = setup.fullscreen.value_or(false);
     platformOptions.keepFrames = !options.screenshot.empty();
     if (options.size) std::tie(platformOptions.width, platformOptions.height) = *options.size;
     platformOptions.assetsDir = *assets;
@@ -196,6 +207,7 @@ int main(int argc, char** argv) {
         play::DemoPlayer::sink = sink;
         menus::MenuTour::sink = sink;
     }
+    app::ApplySetup(setup);
     if (options.seed) engine::Random::Seed(*options.seed);
     std::optional<menus::MenuTour> tour;
     if (options.tour)
@@ -203,7 +215,7 @@ int main(int argc, char** argv) {
                                               options.board.value_or(0), options.tourToResult,
                                               options.laps.value_or(1)});
     engine::Language::SetFolder(FindLocale());
-    menus::LanguageChoice::Apply(sdl->PreferredLocales());
+    menus::LanguageChoice::Apply(setup.language.value_or(""), sdl->PreferredLocales());
     app::RegisterScenes();
     menus::MyPictures::Register(engine.GetPlatform().DataDir());
     if (options.StartsInLevel()) {

@@ -39,7 +39,7 @@ ui::Button* AddChoice(engine::GameObject* parent, engine::Vec2 position, engine:
 void AddLanguagePicker(SettingsDialog* dialog, engine::GameObject* root, engine::Vec2 position,
                        engine::Vec2 dialogSize) {
     const std::string current = engine::Language::Current();
-    ui::Button* open = ui::UiKit::AddButton("LanguageButton", root, {0.5f, 0.5f}, position, {240, 76},
+    ui::Button* open = ui::UiKit::AddButton("LanguageButton", root, {0.5f, 0.5f}, position, {240, 68},
                                             ui::UiKit::BLUE, "sprites/ui/language.svg", NameOf(current));
     if (auto* caption = open->GetGameObject()->Find("Caption"))
         if (auto* text = caption->GetComponent<engine::Text>()) {

@@ -15,7 +15,7 @@
 namespace menus {
 
 using tessera::services::GameDataManager;
-using Status = core::Constants::PlayerStatus;
+using Status = tessera::generation::PlayerStatus;
 
 namespace {
 

@@ -6,6 +6,7 @@
 #include "menus/ProfileDialog.h"
 #include "menus/ProfileImageDialog.h"
 #include "ui/BaseUI.h"
+#include "ui/GrownUpButton.h"
 #include "ui/UiKit.h"
 
 namespace menus {
@@ -53,8 +54,8 @@ engine::GameObject* BuildProfileDialog(engine::GameObject* parent) {
     avatar->onButtonPressed.Subscribe([dialog, avatar] { dialog->OpenImagePickUpDialog(avatar); }, dialog);
     dialog->profileImageButton = avatar;
     dialog->userNameText = AddLabel("UserName", root, {-225, -92}, {330, 56}, 34);
-    dialog->logOutButton = ui::UiKit::AddButton("LogOutButton", root, {0.5f, 0.5f}, {-225, -172}, {256, 76}, ORANGE,
-                                                "sprites/ui/exit.svg", engine::Tr("LOG OUT"));
+    dialog->logOutButton = ui::UiKit::AddGrownUpButton("LogOutButton", root, {0.5f, 0.5f}, {-225, -172}, {256, 76}, ORANGE,
+                                                       "sprites/ui/exit.svg", engine::Tr("LOG OUT"));
 
     // The status on its ribbon, then rank, score and stars.
     engine::GameObject* ribbon = AddRect("Ribbon", root, {0.5f, 0.5f}, {128, 150}, {372, 98});

@@ -74,7 +74,7 @@ engine::Routine SelectBoardUI::StartAsync() {
 }
 
 void SelectBoardUI::OnUpdate() {
-    if (!engine::Input::BackPressed() || IsLoading() || IsDialogShowing()) return;
+    if (!engine::Input::TakeBack() || IsLoading() || IsDialogShowing()) return;
     LeaveForHome();
     screenTransition->CrossFadeStart([] { engine::Scenes::Load(core::Constants::SceneName::MainMenu); });
 }

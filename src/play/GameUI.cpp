@@ -17,6 +17,7 @@
 #include "play/BlockTable.h"
 #include "play/InputController.h"
 #include "services/GameDataManager.h"
+#include "core/AudioManager.h"
 #include "ui/Button.h"
 #include "ui/HandIcon.h"
 #include "ui/HelpButton.h"
@@ -64,7 +65,7 @@ void GameUI::OnDestroy() {
 }
 
 void GameUI::Start() {
-    if (soundButton) soundButton->Initialize(engine::Prefs::GetInt(P::SOUND, C::SOUND_DEFAULT) > 0);
+    ui::ShowSoundOnSwitch(soundButton);
     const bool hud = game && game->IsHeadUpDisplayActive;
     if (hud) {
         if (coinsPanel) coinsPanel->anchoredPosition.y = COINS_SHOWN_Y;
@@ -92,7 +93,7 @@ bool GameUI::IsRunningOrPaused() const {
 }
 
 void GameUI::OnUpdate() {
-    if (engine::Input::BackPressed()) OnBackKey();
+    if (engine::Input::TakeBack()) OnBackKey();
     const float now = engine::Time::Now();
     if (now > lastTimeRefreshed + REFRESH_RATE) {
         if (State() == GameState::Paused && timeText)
@@ -173,11 +174,15 @@ void GameUI::ShowSidePanels(bool hudActive) {
 void GameUI::HideSidePanels(bool hudActive, std::function<void()> onComplete) {
     pausePanelsShown = false;
     engine::GameObject* side = ObjectOf(sidePanel);
-    ui::Utils::LeanMoveX(sidePanel, SIDE_SHOWN_X, SIDE_HIDDEN_X, PANEL_MOVE_TIME)
-        .OnComplete([side, onComplete = std::move(onComplete)] {
-            side->SetActive(false);
-            if (onComplete) onComplete();
-        });
+    if (side && side->ActiveSelf()) {
+        ui::Utils::LeanMoveX(sidePanel, SIDE_SHOWN_X, SIDE_HIDDEN_X, PANEL_MOVE_TIME)
+            .OnComplete([side, onComplete = std::move(onComplete)] {
+                side->SetActive(false);
+                if (onComplete) onComplete();
+            });
+    } else if (onComplete) {
+        onComplete();  // nothing to move out of sight
+    }
     if (!hudActive) HideHudPanels();
     PlayFrameRate();
     showWindowAudio.Play();
@@ -227,7 +232,7 @@ void GameUI::ChangeColorButtonPressed() {
 void GameUI::SoundTogglePressed() {
     if (IsDialogShowing() || !soundButton->interactable) return;
     ui::ToggleButton* toggle = soundButton;
-    const ui::AudioData click = clickToggleAudio;
+    const core::AudioData click = clickToggleAudio;
     engine::Tweens::Scale(toggle->GetGameObject(), {C::BUTTON_SQUEEZE_SCALE, C::BUTTON_SQUEEZE_SCALE, 1},
                           C::BUTTON_SCALE_SPEED)
         .SetPingPong()
@@ -296,8 +301,8 @@ engine::Routine GameUI::TipClosingAsync() {
     SetDialogShowing(true);
     if (State() == GameState::Preparing) {
         const bool hud = game->IsHeadUpDisplayActive;
-        // Only the side panel's frame-rate and sound steps matter here: it was never shown.
-        if (sidePanel && sidePanel->GetGameObject()->ActiveSelf()) HideSidePanels(hud);
+        // The side panel was never shown: of its hiding only the frame rate and the sound remain.
+        HideSidePanels(hud);
         if (shadowPanel) {
             engine::GameObject* shadow = shadowPanel->GetGameObject();
             engine::Tweens::Alpha(shadowPanel, 0, SHADOW_FADE_TIME).OnComplete([shadow] { shadow->SetActive(false); });

@@ -33,7 +33,7 @@ RewardedCardScreen* RewardedCardScreen::Open(LocalAdsPlatform::Card card) {
 
 void RewardedCardScreen::EngineUpdate() {
     if (closed) return;
-    if (engine::Input::BackPressed()) return Close();
+    if (PlatformUi::TakeBack(*this)) return Close();
     if (earned) return;
     secondsLeft = std::max(0.0f, secondsLeft - engine::Time::DeltaTime());
     if (secondsLeft > 0) return ShowSecondsLeft();

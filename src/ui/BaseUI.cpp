@@ -9,6 +9,7 @@
 #include "ui/CoinOfferDialogs.h"
 #include "ui/MessageDialog.h"
 #include "ui/Utils.h"
+#include "core/Motion.h"
 
 namespace ui {
 
@@ -59,7 +60,12 @@ void BaseUI::HideShadePanel(std::function<void()> onComplete) {
 void BaseUI::ShowDialog(BaseDialog* dialog, bool scaledPopUp) {
     isDialogShowing = true;
     engine::GameObject* object = dialog->GetGameObject();
-    const AudioData sound = showWindowAudio;
+    const core::AudioData sound = showWindowAudio;
+    if (core::Motion::Less()) {
+        // It is simply there, where it rests.
+        sound.Play();
+        return;
+    }
     if (scaledPopUp) {
         object->GetTransform().SetLocalScale({POP_UP_START_SCALE, POP_UP_START_SCALE, 1});
         engine::Tweens::Scale(object, {1, 1, 1}, SHOW_TIME)

@@ -233,6 +233,9 @@ TEST_F(ProfileTest, LoggingOutLeavesNoDialogNorShadeAndSignsOut) {
     ASSERT_NE(dialog, nullptr);
     Tap(dialog->logOutButton->GetGameObject());
     RunUntilTime(engine::Time::Now() + 1);
+    EXPECT_TRUE(cloud.signedIn) << "logging out is for grown-ups: a tap does not do it";
+    HoldDown(dialog->logOutButton->GetGameObject());
+    RunUntilTime(engine::Time::Now() + 1);
     EXPECT_FALSE(cloud.signedIn);
     EXPECT_EQ(OpenDialog<ProfileDialog>(), nullptr);
     EXPECT_FALSE(ShadeShown());

@@ -14,6 +14,7 @@
 #include "play/InputController.h"
 #include "ui/HandIcon.h"
 #include "ui/CoinOfferDialogs.h"
+#include "ui/CoinsPanel.h"
 #include "ui/LevelCompletedDialog.h"
 #include "ui/LevelFailedDialog.h"
 
@@ -38,9 +39,12 @@ TEST_F(GameUITest, FirstPlayShowsTheTipThenCountsDownOnceItsCloseIsPressed) {
     PressBack();  // nothing to pause yet
     EXPECT_EQ(game->GetGameState(), GameState::Preparing);
 
+    fake->ClearPlayedSounds();
     Tap(OpenDialog()->closeButton.Get());
     // The countdown runs behind the shade, where the back key does nothing either.
     ASSERT_TRUE(eng->UpdateUntil(200, [] { return Active(Screen()->countDownText); }));
+    // The side panels' hiding plays its sound though they were never shown.
+    EXPECT_TRUE(fake->WasPlayed("sounds/window_open.wav"));
     PressBack();
     EXPECT_EQ(game->GetGameState(), GameState::Preparing);
     ASSERT_TRUE(eng->UpdateUntil(400, [this] { return game->GetGameState() == GameState::Running; }));
@@ -108,6 +112,24 @@ TEST_F(GameUITest, BackKeyPausesAndResumesOnlyWhenTheSettingAsksAndNeverTwiceWit
         PressBack();
         EXPECT_EQ(game->GetGameState(), GameState::Finished);
     }
+}
+
+TEST_F(GameUITest, TheCoinsPanelsPlusOpensTheStoresFreeCoinsOffer) {
+    ASSERT_NE(Start(BOARD, LevelMode::Normal), nullptr);
+    play::GameUI* screen = Screen();
+    Tap(screen->pauseButton);  // the coins come in with the pause's panels
+    RunSeconds(0.6f);
+    auto* coins = screen->coinsPanel->GetGameObject()->GetComponent<ui::CoinsPanel>();
+    ASSERT_TRUE(coins && Active(coins->storeButton));
+    Tap(coins->storeButton);
+    RunSeconds(0.7f);
+    auto* store = OpenDialog<ui::StoreDialog>();
+    ASSERT_NE(store, nullptr);
+    EXPECT_EQ(store->coinsText->GetText(), "+50");
+    Tap(store->closeButton.Get());
+    RunSeconds(0.5f);
+    EXPECT_EQ(OpenDialog(), nullptr);
+    EXPECT_FALSE(screen->IsDialogShowing());
 }
 
 TEST_F(GameUITest, PauseButtonShowsTheSidePanelAtLowFrameRateAndResumeTakesItAway) {

@@ -5,7 +5,7 @@
 // then calls OnSelect, any number of OnMove, and OnDeselect.
 #include "engine/Math.h"
 
-namespace ui {
+namespace core {
 
 class ISelectable {
 public:
@@ -23,4 +23,4 @@ public:
     virtual void OnDeselect(bool isTap) = 0;
 };
 
-}  // namespace ui
+}  // namespace core

@@ -1,4 +1,4 @@
-#include "LayoutOverlap.h"
+#include "generation/LayoutOverlap.h"
 
 #include <algorithm>
 #include <ctime>
@@ -8,9 +8,8 @@
 #include "generation/PieceLayout.h"
 #include "generation/CardLayout.h"
 
-namespace tessera::tools {
+namespace tessera::generation {
 
-using namespace generation;
 
 namespace {
 
@@ -196,4 +195,4 @@ std::vector<StoredSolution> LayoutOverlap::SolverTilings(const BoardCells& cells
     return tilings;
 }
 
-}  // namespace tessera::tools
+}  // namespace tessera::generation
