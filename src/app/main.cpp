@@ -56,14 +56,17 @@ std::optional<std::string> FindAssets() {
 }
 
 // The compiled catalogues: beside the program in the build tree, under
-// share/locale when installed.
-std::string FindLocale() {
+// share/locale when installed, else beside the assets folder (the browser's
+// preloaded files, where there is no program file to start from).
+std::string FindLocale(const std::string& assets) {
     std::error_code error;
+    std::vector<std::filesystem::path> places;
     const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", error);
-    if (error) return {};
-    for (const auto& place : {exe.parent_path() / "locale", exe.parent_path() / "../share/locale"})
+    if (!error) places = {exe.parent_path() / "locale", exe.parent_path() / "../share/locale"};
+    places.push_back(std::filesystem::path(assets) / "../locale");
+    for (const auto& place : places)
         if (std::filesystem::is_directory(place, error)) return place.lexically_normal().string();
-    return (exe.parent_path() / "../share/locale").lexically_normal().string();
+    return places.front().lexically_normal().string();
 }
 
 // --press: the named buttons of the home screen, one every PRESS_GAP frames
@@ -214,7 +217,7 @@ int main(int argc, char** argv) {
         tour.emplace(menus::MenuTour::Options{static_cast<core::LevelMode>(options.mode.value_or(0)),
                                               options.board.value_or(0), options.tourToResult,
                                               options.laps.value_or(1)});
-    engine::Language::SetFolder(FindLocale());
+    engine::Language::SetFolder(FindLocale(*assets));
     menus::LanguageChoice::Apply(setup.language.value_or(""), sdl->PreferredLocales());
     app::RegisterScenes();
     menus::MyPictures::Register(engine.GetPlatform().DataDir());
