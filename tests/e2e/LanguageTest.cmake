@@ -37,16 +37,19 @@ set(runs
   "name|--frames 320 --press LogInButton"
   "saved|--frames 320 --press SaveButton"
   "leaderboard|--frames 320 --press LeaderboardButton"
-  "profile|--frames 320 --press ProfileButton")
+  "profile|--frames 320 --press ProfileButton"
+  "pictures|--frames 320 --press PaintButton"
+  "timed level|--mode NormalTimed --board 3 --frames 400")
 foreach(run ${runs})
   string(REPLACE "|" ";" parts "${run}")
   list(GET parts 0 name)
   list(GET parts 1 line)
   separate_arguments(args UNIX_COMMAND "${line}")
-  run_game(pseudo_${name} ENV LANGUAGE=x-pseudo ARGS ${args})
-  expect_speaking(pseudo_${name} x-pseudo)
+  string(REPLACE " " "_" dir "${name}")
+  run_game(pseudo_${dir} ENV LANGUAGE=x-pseudo ARGS ${args})
+  expect_speaking("pseudo ${name}" x-pseudo)
   if(said MATCHES "text check: (overflows|words)")
-    message(FATAL_ERROR "pseudo_${name}: a text passed by the catalogue or overflowed its box:\n${said}")
+    message(FATAL_ERROR "pseudo ${name}: a text passed by the catalogue or overflowed its box:\n${said}")
   endif()
 endforeach()
 
