@@ -53,6 +53,18 @@ foreach(run ${runs})
   endif()
 endforeach()
 
+# Every shipped language: the densest screens (the settings, the name screen
+# with its alphabet) have no text out of its box, and no letter lacks a font.
+foreach(lang en sk cs de fr es it pl pt_BR uk ar zh_CN)
+  foreach(button SettingsButton LogInButton)
+    run_game(fit_${lang}_${button} ENV LANGUAGE=${lang} ARGS --frames 320 --press ${button})
+    expect_speaking("${lang} ${button}" ${lang})
+    if(said MATCHES "text check: overflows|no installed font")
+      message(FATAL_ERROR "${lang}, ${button}: a text does not fit or cannot be drawn:\n${said}")
+    endif()
+  endforeach()
+endforeach()
+
 # Where the language comes from.
 set(cases
   "slovak|LANGUAGE=sk|sk"
