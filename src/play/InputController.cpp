@@ -6,6 +6,7 @@
 #include "engine/Time.h"
 #include "engine/ui/UIEvents.h"
 #include "play/BlockGame.h"
+#include "play/BlockPiece.h"
 #include "play/BlockTable.h"
 #include "play/Board.h"
 #include "play/Piece.h"
@@ -140,7 +141,7 @@ void InputController::Deselect() {
 
 void InputController::DisableBlockColliders() {
     if (!game || !game->table) return;
-    for (Piece* piece : game->table->PieceList) piece->SetTouchable(false);
+    for (BlockPiece* piece : game->table->Blocks) piece->SetTouchable(false);
 }
 
 }  // namespace play
