@@ -35,9 +35,9 @@ engine::Vec2 BlockPiece::Size() const {
             static_cast<float>(px.y) / core::Constants::PIXELS_PER_UNIT};
 }
 
-void BlockPiece::Initialize(Table* t, bool rotatablePiece, int index, bool showBlockShadow) {
+void BlockPiece::Initialize(BlockTable* t, bool rotatablePiece, int index, bool showBlockShadow) {
     table = t;
-    board = t ? dynamic_cast<BlockBoard*>(t->GetBoard()) : nullptr;
+    board = t ? t->GetBoard() : nullptr;
     rotatable = rotatablePiece;
     angleIndex = index;
     occupiedSlots = core::Array<Slot*>(static_cast<int>(pieces.size()));

@@ -42,7 +42,7 @@ public:
     // The solution piece this one was made from (its hint), set by the generator.
     int solutionIndex = -1;
 
-    virtual void Initialize(Table* table, bool rotatable, int angleIndex, bool showBlockShadow);
+    virtual void Initialize(BlockTable* table, bool rotatable, int angleIndex, bool showBlockShadow);
     virtual void PutDown(bool rotated);
 
     void SetSortingOrder(int order) override;

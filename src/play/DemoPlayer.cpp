@@ -11,6 +11,7 @@
 #include "engine/Tween.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIEvents.h"
+#include "play/BlockBoard.h"
 #include "play/BlockGame.h"
 #include "play/BlockHint.h"
 #include "play/BlockPiece.h"

@@ -8,6 +8,7 @@
 #include "engine/Time.h"
 #include "engine/ui/UIEvents.h"
 #include "play/BlockGame.h"
+#include "play/BlockPiece.h"
 #include "play/BlockTable.h"
 #include "play/BlockPiece.h"
 #include "play/Board.h"
@@ -210,7 +211,7 @@ void InputController::Deselect() {
 void InputController::DisableBlockColliders() {
     if (lifted) Deselect();  // the level ended with a piece in the air: it comes down
     if (!game || !game->table) return;
-    for (Piece* piece : game->table->PieceList) piece->SetTouchable(false);
+    for (BlockPiece* piece : game->table->Blocks) piece->SetTouchable(false);
 }
 
 }  // namespace play

@@ -28,9 +28,10 @@ const char* ModeName(core::LevelMode mode) {
 
 // "board 3 (Normal)": the level's own board and mode, since a tour plays boards one after another.
 std::string BoardPlayed(const LevelLauncher::Options& options) {
-    const ui::Level* level = ui::Level::Instance();
-    return "board " + std::to_string(level ? level->BoardIndex() : options.board) + " (" +
-           ModeName(level ? level->Mode() : options.mode) + ")";
+    const BlockGame* game = BlockGame::Current();
+    const LevelDescription* level = game ? &game->Level() : nullptr;
+    return "board " + std::to_string(level ? level->boardIndex : options.board) + " (" +
+           ModeName(level ? level->mode : options.mode) + ")";
 }
 
 }  // namespace
@@ -40,9 +41,10 @@ LevelLauncher::LevelLauncher(Options o) : options(o) {
         [this](int score, int stars, int) {
             completed = true;
             endedAt = engine::Time::Now();
-            const ui::Level* level = ui::Level::Instance();
-            if (level && level->Picture())
-                std::printf("tessera: picture %s (%s) completed: score %d, %d stars\n", level->Picture()->name.c_str(),
+            const BlockGame* game = BlockGame::Current();
+            if (game && game->Level().isPicture)
+                std::printf("tessera: picture %s (%s) completed: score %d, %d stars\n",
+                            game->Level().name.substr(std::string_view("Picture_").size()).c_str(),
                             ModeName(options.mode), score, stars);
             else
                 std::printf("tessera: %s completed: score %d, %d stars\n", BoardPlayed(options).c_str(), score, stars);
@@ -93,7 +95,7 @@ void LevelLauncher::Start() {
     if (!level) level = engine::GameObject::Create("Level")->AddComponent<ui::Level>();
     level->SetMode(options.mode);
     level->SetBoardIndex(options.board);
-    RegisterBlockGameScene();
+    RegisterBlockGameScene(ui::Level::Instance);
     engine::Scenes::Load(BLOCK_GAME_SCENE);
 }
 

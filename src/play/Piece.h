@@ -8,7 +8,7 @@
 
 namespace play {
 
-class Table;
+class BlockTable;
 
 class Piece : public core::BaseComponent, public core::ISelectable {
 public:
@@ -37,7 +37,7 @@ public:
 
     int Id() const { return id; }
     void SetId(int value) { id = value; }
-    Table* GetTable() const { return table; }
+    BlockTable* GetTable() const { return table; }
     // The piece's touch areas, one per cell; the input switches them off at the end.
     void SetTouchable(bool touchable);
     bool Touchable() const;
@@ -45,7 +45,7 @@ public:
 protected:
     void SetSelected(bool value) { selected = value; }
 
-    Table* table = nullptr;
+    BlockTable* table = nullptr;
     engine::Camera* mainCamera = nullptr;
     int sortingOrder = 0;
 

@@ -46,7 +46,7 @@ protected:
         eng = std::make_unique<engine::Engine>(std::move(platform));
         engine::Random::Seed(777);
         engine::Prefs::SetInt(core::PlayerPreferences::FIRST_TIME_PLAY, 0);
-        play::RegisterBlockGameScene();
+        play::RegisterBlockGameScene(ui::Level::Instance);
         dir = fake->DataDir();
         MyPictures::Register(dir);
         engine::GameObject::Create("Level")->AddComponent<ui::Level>();

@@ -58,7 +58,7 @@ int main(int argc, char** argv) {
     }
     engine::Engine eng(std::move(platform));
     engine::Random::Seed(20261224);
-    play::RegisterBlockGameScene();
+    play::RegisterBlockGameScene(ui::Level::Instance);
     engine::Prefs::SetInt(core::PlayerPreferences::FIRST_TIME_PLAY, 0);
     play::DemoPlayer::sink = [fake](engine::PointerPhase phase, engine::Vec2 screen) {
         if (phase == engine::PointerPhase::Down) fake->Press(0, screen);
