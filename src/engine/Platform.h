@@ -31,6 +31,7 @@ struct PlatformEvent {
         Suspend,          // minimised or hidden: game time stands still
         Resume,           // shown again
         Resize,           // drawable size changed; read ScreenSize()
+        CancelTouches,    // the window went away under the fingers: every finger down is cancelled
     };
     Kind kind = Kind::Pointer;
     PointerPhase phase = PointerPhase::Down;

@@ -8,7 +8,6 @@
 #include "play/BlockPiecesGenerator.h"
 #include "play/BlockTable.h"
 #include "play/CelebrationLink.h"
-#include "play/DemoPlayer.h"
 #include "play/GameProgressLink.h"
 #include "play/GameUIBuilder.h"
 #include "play/InputController.h"
@@ -69,10 +68,7 @@ void BuildBlockGameScene() {
     AddGameUI(canvas, game);
     AddCelebrations(game);
 
-    if (DemoPlayer::sink) {
-        auto* demo = engine::GameObject::Create("DemoPlayer", gameObject)->AddComponent<DemoPlayer>();
-        demo->game = game;
-    }
+    OnBlockGameBuilt.Invoke(game);
 }
 
 }  // namespace play

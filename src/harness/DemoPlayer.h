@@ -1,9 +1,10 @@
 #pragma once
 // Plays the level by itself through the real touch path, as a child would:
 // a press on a piece, taps to turn it first in the rotatable modes, a drag to
-// the cells of its hidden hint, a release. Touches go to `sink`, which feeds
-// them to the platform (the demo platform in the program, the headless one in
-// tests), so every layer from touches to the completion event takes part.
+// the cells of its hidden hint, a release. Touches go to `sink` (a scripted
+// finger the engine reads, the headless platform in tests, or the real mouse),
+// so every layer from touches to the completion event takes part. Autoplay
+// puts one in every game scene built while it lives.
 #include <functional>
 #include <optional>
 #include <string>
@@ -13,17 +14,20 @@
 #include "engine/Event.h"
 #include "engine/Math.h"
 #include "engine/Platform.h"
+#include "harness/TouchSink.h"
 
 namespace play {
-
 class BlockGame;
 class BlockPiece;
+}  // namespace harness
+
+namespace harness {
+
+using play::BlockGame;
+using play::BlockPiece;
 
 class DemoPlayer : public core::BaseComponent {
 public:
-    using TouchSink = std::function<void(engine::PointerPhase phase, engine::Vec2 screen)>;
-    // Set before the scene is built to have the scene play itself.
-    static inline TouchSink sink;
 
     static constexpr int DRAG_FRAMES = 16;  // longer than a tap
     // Presses in a row on a piece that took another piece instead: then it
@@ -39,6 +43,7 @@ public:
     static inline engine::Event<std::string> OnGaveUp;
 
     BlockGame* game = nullptr;
+    TouchSink sink;  // where its touches go, in screen pixels
 
     void OnUpdate() override;
 
@@ -73,4 +78,4 @@ private:
     bool gaveUp = false;
 };
 
-}  // namespace play
+}  // namespace harness

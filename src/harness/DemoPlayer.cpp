@@ -1,4 +1,4 @@
-#include "play/DemoPlayer.h"
+#include "harness/DemoPlayer.h"
 
 #include <algorithm>
 #include <array>
@@ -18,7 +18,9 @@
 #include "play/GameUI.h"
 #include "ui/Button.h"
 
-namespace play {
+namespace harness {
+
+using namespace play;
 namespace {
 
 // The lowest row, then the leftmost: the same cell of a shape wherever it lies.
@@ -217,4 +219,4 @@ void DemoPlayer::OnUpdate() {
     }
 }
 
-}  // namespace play
+}  // namespace harness
