@@ -47,7 +47,7 @@ public:
 
     void SetSortingOrder(int order) override;
     void OnSelect(int touchId, engine::Vec3 worldPosition) override;
-    void OnMove(engine::Vec2 screenPosition) override;
+    void OnMove(engine::Vec2 worldPosition) override;
     void OnDeselect(bool isTap) override;
     engine::Vec3 GetClampedPosition(engine::Vec3 position) const override;
     float DistanceTo(engine::Vec2 world) const override;

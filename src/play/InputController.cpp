@@ -45,11 +45,11 @@ void InputController::HandleTouch(const engine::Touch& touch, float now) {
                 TrySelect(touch);
                 // It may have moved on since it landed, in the same frame.
                 if (selected && selectedFinger == touch.fingerId && !(touch.position == touch.pressPosition))
-                    selected->OnMove(touch.position);
+                    selected->OnMove(ToWorld(touch.position));
             }
             break;
         case engine::TouchPhase::Moved:
-            if (selected && touch.fingerId == selectedFinger) selected->OnMove(touch.position);
+            if (selected && touch.fingerId == selectedFinger) selected->OnMove(ToWorld(touch.position));
             break;
         case engine::TouchPhase::Ended:
             // The finger we selected with, not the object's TouchId: an object that
@@ -100,7 +100,7 @@ void InputController::TrySelect(const engine::Touch& touch) {
         auto* candidate = dynamic_cast<ui::ISelectable*>(hits[static_cast<size_t>(i)]);
         if (!candidate) candidate = hits[static_cast<size_t>(i)]->GetGameObject()->GetComponent<ui::ISelectable>();
         // One held or still settling is passed over: what lies above it may be picked.
-        if (!candidate || candidate->IsPlaced() || candidate->Selected()) continue;
+        if (!candidate || candidate->Selected()) continue;
         if (candidate->SortingOrder() > bestOrder) {
             bestOrder = candidate->SortingOrder();
             best = candidate;
