@@ -8,7 +8,6 @@
 #include "play/BlockPiecesGenerator.h"
 #include "play/BlockTable.h"
 #include "play/CelebrationLink.h"
-#include "play/DemoPlayer.h"
 #include "play/GameProgressLink.h"
 #include "play/GameUIBuilder.h"
 #include "play/InputController.h"
@@ -76,11 +75,7 @@ void BuildBlockGameScene(ChosenLevel chosen) {
     AddGameUI(canvas, game);
     AddCelebrations(game);
 
-    if (DemoPlayer::sink) {
-        auto* demo = engine::GameObject::Create("DemoPlayer", gameObject)->AddComponent<DemoPlayer>();
-        demo->game = game;
-        demo->keys = keys;
-    }
+    OnBlockGameBuilt.Invoke(game);
 }
 
 }  // namespace play

@@ -129,11 +129,8 @@ void BlockPiece::OnSelect(int finger, engine::Vec3 touchPosition) {
     OnPickUpEvent.Invoke(&t);
 }
 
-void BlockPiece::OnMove(engine::Vec2 screenPosition) {
+void BlockPiece::OnMove(engine::Vec2 world) {
     if (!Selected()) return;
-    if (!mainCamera) mainCamera = engine::Camera::Main();
-    if (!mainCamera) return;
-    const engine::Vec3 world = mainCamera->ScreenToWorldPoint({screenPosition.x, screenPosition.y, 0});
     MoveInHand({world.x + offset.x, world.y + offset.y, 0});
 }
 

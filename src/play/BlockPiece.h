@@ -47,7 +47,7 @@ public:
 
     void SetSortingOrder(int order) override;
     void OnSelect(int touchId, engine::Vec3 worldPosition) override;
-    void OnMove(engine::Vec2 screenPosition) override;
+    void OnMove(engine::Vec2 worldPosition) override;
     void OnDeselect(bool isTap) override;
     // While held without a finger (a tap lifted it, or a key): moved to a world
     // point, or turned a quarter turn, and still held.

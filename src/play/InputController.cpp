@@ -47,7 +47,7 @@ void InputController::OnUpdate() {
 }
 
 void InputController::FollowPointer(engine::Vec2 screen) {
-    if (selected) selected->OnMove(screen);
+    if (selected) selected->OnMove(ToWorld(screen));
 }
 
 // A touch while a piece is lifted: any finger moves it; a tap puts it down or turns it.
@@ -88,11 +88,11 @@ void InputController::HandleTouch(const engine::Touch& touch, float now) {
                 TrySelect(touch);
                 // It may have moved on since it landed, in the same frame.
                 if (selected && selectedFinger == touch.fingerId && !(touch.position == touch.pressPosition))
-                    selected->OnMove(touch.position);
+                    selected->OnMove(ToWorld(touch.position));
             }
             break;
         case engine::TouchPhase::Moved:
-            if (selected && touch.fingerId == selectedFinger) selected->OnMove(touch.position);
+            if (selected && touch.fingerId == selectedFinger) selected->OnMove(ToWorld(touch.position));
             break;
         case engine::TouchPhase::Ended:
             // The finger we selected with, not the object's TouchId: an object that
@@ -150,7 +150,7 @@ void InputController::TrySelect(const engine::Touch& touch) {
         auto* candidate = dynamic_cast<core::ISelectable*>(hits[static_cast<size_t>(i)]);
         if (!candidate) candidate = hits[static_cast<size_t>(i)]->GetGameObject()->GetComponent<core::ISelectable>();
         // One held or still settling is passed over: what lies above it may be picked.
-        if (!candidate || candidate->IsPlaced() || candidate->Selected()) continue;
+        if (!candidate || candidate->Selected()) continue;
         if (candidate->SortingOrder() > bestOrder) {
             bestOrder = candidate->SortingOrder();
             best = candidate;

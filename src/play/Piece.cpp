@@ -5,11 +5,6 @@
 
 namespace play {
 
-void Piece::Awake() {
-    BaseComponent::Awake();
-    mainCamera = engine::Camera::Main();
-}
-
 void Piece::OnSelect(int finger, engine::Vec3 /*worldPosition*/) {
     selected = true;
     touchId = finger;

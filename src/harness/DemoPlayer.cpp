@@ -1,4 +1,4 @@
-#include "play/DemoPlayer.h"
+#include "harness/DemoPlayer.h"
 
 #include <algorithm>
 #include <array>
@@ -21,7 +21,9 @@
 #include "play/PieceKeys.h"
 #include "ui/Button.h"
 
-namespace play {
+namespace harness {
+
+using namespace play;
 namespace {
 
 // The lowest row, then the leftmost: the same cell of a shape wherever it lies.
@@ -325,4 +327,4 @@ void DemoPlayer::OnUpdate() {
     }
 }
 
-}  // namespace play
+}  // namespace harness
