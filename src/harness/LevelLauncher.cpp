@@ -33,7 +33,7 @@ const char* ModeName(core::LevelMode mode) {
 // "board 3 (Normal)": the level's own board and mode, since a tour plays boards one after another.
 std::string BoardPlayed(const LevelLauncher::Options& options) {
     const BlockGame* game = BlockGame::Current();
-    const LevelDescription* level = game ? &game->Level() : nullptr;
+    const play::LevelDescription* level = game ? &game->Level() : nullptr;
     return "board " + std::to_string(level ? level->boardIndex : options.board) + " (" +
            ModeName(level ? level->mode : options.mode) + ")";
 }

@@ -159,7 +159,7 @@ void InputController::TrySelect(const engine::Touch& touch) {
     // A finger on the very edge between two pieces touches both, whichever
     // side rounding puts the point on: the one drawn on top is taken.
     if (game->table)
-        for (Piece* piece : game->table->PieceList) {
+        for (Piece* piece : game->table->Blocks) {
             if (!piece->Touchable() || piece->Selected() || piece->SortingOrder() <= bestOrder) continue;
             const float distance = piece->DistanceTo(world);
             if (distance > 0 && distance <= ON_EDGE) {
@@ -185,7 +185,7 @@ core::ISelectable* InputController::NearestPiece(engine::Vec2 world) const {
     if (!game || !game->table) return nullptr;
     Piece* best = nullptr;
     float bestDistance = PICK_MARGIN;
-    for (Piece* piece : game->table->PieceList) {
+    for (Piece* piece : game->table->Blocks) {
         if (!piece->Touchable() || piece->Selected()) continue;
         const float distance = piece->DistanceTo(world);
         // Equally near: the one drawn on top, as under the finger.
