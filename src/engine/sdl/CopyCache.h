@@ -71,7 +71,10 @@ public:
 
     static Vec2i AngledSize(int width, int height, int step);  // of an angled copy
     static constexpr int ANGLE_STEPS = 120;                // 3 degrees apart
-    static constexpr int ANGLED_MAX_TEXELS = 160 * 160;    // bigger pictures are turned as they are drawn
+    // Bigger pictures are turned as they are drawn. A swaying balloon at
+    // 2560 x 1440 (186 x 372) still fits: turned afresh it cost the completed
+    // dialog most of its frame.
+    static constexpr int ANGLED_MAX_TEXELS = 200 * 400;
     // Bytes held by a texture's copies, and letting them go.
     static int64_t BytesOfCopies(const Texture& texture);
     static void FreeCopies(Texture& texture);
