@@ -67,8 +67,11 @@ struct FingerState {
     Vec2 lastFramePosition;
     Vec2 pressPosition;
     Vec2 lastEventPosition;  // for the UI's per-event delta
+    Vec2 farthest;           // largest offset from pressPosition, pixels
     TouchPhase phase = TouchPhase::Began;
     uint64_t beganFrame = 0;
+    float pressTime = 0;
+    bool pressedOnUi = false;
     bool endedThisFrame = false;
     // UI capture
     Handle<Component> pointerDown;  // took the press (IPointerUpHandler receives the release)
@@ -89,6 +92,7 @@ struct EngineState {
     uint64_t frame = 0;
     bool suspended = false;
     bool quit = false;
+    bool closeAllowed = true;
     int targetFps = 60;
     bool vsync = true;
     bool fullscreen = false;
@@ -140,6 +144,7 @@ struct EngineState {
 
     // prefs, sound, randomness
     std::map<std::string, int> prefs;
+    std::map<std::string, int> prefOverrides;  // this run's values set from outside, never saved
     std::optional<std::string> prefsProblem;  // why the last save of the preferences failed
     std::unordered_map<std::string, int> sounds;
     std::mt19937 rng;
@@ -168,6 +173,7 @@ struct EngineState {
     void ResumeRoutines();
     void AdvanceTweens();
     void HandleEvents();
+    void PublishTouches();  // after the frame's time is known
     void DispatchUiPointer(const PlatformEvent& e);
     void Draw();
     void LoadPrefs();

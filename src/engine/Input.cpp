@@ -43,7 +43,7 @@ void EngineState::HandleEvents() {
 
     for (const PlatformEvent& e : events) {
         switch (e.kind) {
-            case PlatformEvent::Kind::Quit: quit = true; continue;
+            case PlatformEvent::Kind::Quit: quit = quit || closeAllowed; continue;
             case PlatformEvent::Kind::Suspend: suspended = true; continue;
             case PlatformEvent::Kind::Resume: suspended = false; continue;
             case PlatformEvent::Kind::Back: backPressed = true; continue;
@@ -70,10 +70,19 @@ void EngineState::HandleEvents() {
                     DispatchUiPointer(e);
                     continue;
                 }
-                [[fallthrough]];  // a second press of a held finger is a move
+                // A second press of a finger still down: its release was lost
+                // (let go outside the window). It lands anew where it pressed.
+                f->position = f->pressPosition = f->lastEventPosition = e.position;
+                f->farthest = {};
+                f->phase = TouchPhase::Began;
+                f->beganFrame = frame;
+                DispatchUiPointer(e);
+                continue;
             case PointerPhase::Move:
                 if (!f) continue;
                 f->position = e.position;
+                if ((e.position - f->pressPosition).SqrMagnitude() > f->farthest.SqrMagnitude())
+                    f->farthest = e.position - f->pressPosition;
                 if (f->phase != TouchPhase::Began) f->phase = TouchPhase::Moved;
                 DispatchUiPointer(e);
                 continue;
@@ -94,8 +103,15 @@ void EngineState::HandleEvents() {
         }
     }
 
+}
+
+void EngineState::PublishTouches() {
     touches.clear();
-    for (auto& f : fingers) touches.push_back({f.fingerId, f.phase, f.position, f.position - f.lastFramePosition});
+    for (auto& f : fingers) {
+        if (f.beganFrame == frame) f.pressTime = static_cast<float>(gameTime);
+        touches.push_back({f.fingerId, f.phase, f.position, f.position - f.lastFramePosition, f.pressPosition,
+                           f.pressTime, f.farthest, f.pressedOnUi});
+    }
 }
 
 namespace Input {

@@ -14,6 +14,12 @@ struct Touch {
     TouchPhase phase = TouchPhase::Began;
     Vec2 position;       // screen pixels, lower-left origin
     Vec2 deltaPosition;  // movement since the previous frame, pixels
+    // Where and when the finger landed: a press and a move can arrive in one
+    // frame, and what the finger lifts is what lay under its landing point.
+    Vec2 pressPosition;
+    float pressTime = 0;  // game time of the frame it landed in
+    Vec2 farthest;        // its largest stray from pressPosition so far, pixels
+    bool pressedOnUi = false;  // it landed on a UI element, which took the press
 };
 
 namespace Input {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -30,9 +31,13 @@ int IntIn(const json& value, int lo, int hi, const std::string& what) {
 }
 
 WorldPoint Pair(const json& value, const std::string& what) {
-    if (!value.is_array() || value.size() != 2 || !value[0].is_number() || !value[1].is_number())
-        throw Refusal{what + " is not a pair of numbers"};
-    return {value[0].get<float>(), value[1].get<float>()};
+    // Read wide and checked before narrowing: 1e39 would become infinity.
+    const auto finite = [](const json& v) {
+        return v.is_number() && std::abs(v.get<double>()) <= std::numeric_limits<float>::max();
+    };
+    if (!value.is_array() || value.size() != 2 || !finite(value[0]) || !finite(value[1]))
+        throw Refusal{what + " is not a pair of numbers in float range"};
+    return {static_cast<float>(value[0].get<double>()), static_cast<float>(value[1].get<double>())};
 }
 
 std::string Text(const json& value, const std::string& what) {
@@ -42,9 +47,9 @@ std::string Text(const json& value, const std::string& what) {
 
 float NumberIn(const json& value, float lo, float hi, const std::string& what) {
     if (!value.is_number()) throw Refusal{what + " is not a number"};
-    const float v = value.get<float>();
+    const double v = value.get<double>();
     if (!(v >= lo && v <= hi)) throw Refusal{what + " is " + std::to_string(v) + ", out of range"};
-    return v;
+    return static_cast<float>(v);
 }
 
 // On a cell of the picture, edges and corners included.

@@ -8,7 +8,7 @@
 #include "core/BaseComponent.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/UIEvents.h"
-#include "ui/AudioData.h"
+#include "core/AudioData.h"
 
 namespace menus {
 
@@ -20,8 +20,8 @@ public:
     engine::Image* fill = nullptr;  // fills from the left while held, in the button's own shape
     engine::GameObject* tapHint = nullptr;  // shown a while after a finger lifted too soon
     std::function<void()> onHeld;
-    ui::AudioData startAudio;  // when the finger goes down
-    ui::AudioData heldAudio;   // when it fires
+    core::AudioData startAudio;  // when the finger goes down
+    core::AudioData heldAudio;   // when it fires
 
     void OnPointerDown(const engine::PointerEventData& e) override;
     void OnPointerUp(const engine::PointerEventData& e) override;

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "engine/Language.h"
 #include "core/Constants.h"
 #include "core/PlayerPreferences.h"
 #include "engine/Prefs.h"
@@ -16,6 +17,7 @@
 #include "ui/Level.h"
 #include "ui/ModeButton.h"
 #include "ui/ScreenTransition.h"
+#include "ui/GrownUpButton.h"
 #include "ui/UiKit.h"
 #include "ui/Utils.h"
 
@@ -88,14 +90,16 @@ void MyPicturesUI::OnUpdate() {
 
 void MyPicturesUI::Message(const std::string& text) {
     ShowShadePanel();
-    ShowMessageDialog("INFORMATION", text);
+    ShowMessageDialog(engine::Tr("INFORMATION"), text);
 }
 
 void MyPicturesUI::NewPicture() {
     if (IsDialogShowing() || leaving || card) return;
     if (PictureFolder(MyPictures::DataDir()).IsFull()) {
         ui::Utils::ButtonPressed(newButton->Rect(), newButton->clickAudio, core::Constants::BUTTON_SQUEEZE_SCALE);
-        Message("MY PICTURES ARE FULL: 24 PICTURES. DELETE ONE TO PAINT A NEW ONE.");
+        Message(engine::TrN("MY PICTURES ARE FULL: {n} PICTURE. DELETE ONE TO PAINT A NEW ONE.",
+                            "MY PICTURES ARE FULL: {n} PICTURES. DELETE ONE TO PAINT A NEW ONE.",
+                            PictureFolder::MAX_PICTURES));
         return;
     }
     leaving = true;
@@ -175,7 +179,7 @@ void MyPicturesUI::PlayMode(int mode) {
     if (IsDialogShowing() || leaving || !card) return;
     std::string why;
     if (!MyPictures::PlayPicture(cardPicture, MODES[static_cast<std::size_t>(mode)], why)) {
-        Message("THIS PICTURE CANNOT BE OPENED. " + why);
+        Message(engine::Tr("THIS PICTURE CANNOT BE OPENED.") + " " + why);
         return;
     }
     leaving = true;
@@ -194,8 +198,9 @@ void MyPicturesUI::AskDelete() {
     // The question on a card of its own, over the picture's card.
     engine::GameObject* ask = ui::UiKit::AddPanel("DeleteCard", card, {420, 240})->GetGameObject();
     ui::UiKit::AddIcon("Bin", ask, {0, 50}, {90, 90}, "sprites/ui/bin.svg")->color = ui::UiKit::RED;
-    ui::Button* yes = ui::UiKit::AddButton("Yes", ask, {0.5f, 0.5f}, {-90, -60}, {130, 84}, ui::UiKit::GREEN,
-                                           "sprites/ui/check.svg");
+    // A picture deleted is gone: only a grown-up's long hold does it.
+    ui::Button* yes = ui::UiKit::AddGrownUpButton("Yes", ask, {0.5f, 0.5f}, {-90, -60}, {130, 84}, ui::UiKit::GREEN,
+                                                  "sprites/ui/check.svg");
     ui::Button* no = ui::UiKit::AddButton("No", ask, {0.5f, 0.5f}, {90, -60}, {130, 84}, ui::UiKit::RED,
                                           "sprites/ui/close.svg");
     yes->onButtonPressed.Subscribe([this, yes] {
@@ -290,10 +295,10 @@ void MyPicturesUI::AcceptName() {
         Reload();
         return;
     }
-    ui::AudioData{"sounds/refusal.wav", 1}.Play();
-    Message(result == PictureFolder::Result::NameTaken ? "ANOTHER PICTURE HAS THIS NAME."
-            : result == PictureFolder::Result::BadName ? "A NAME NEEDS A LETTER OR A NUMBER."
-                                                       : "THE PICTURE CANNOT BE RENAMED.");
+    core::AudioData{"sounds/refusal.wav", 1}.Play();
+    Message(result == PictureFolder::Result::NameTaken ? engine::Tr("ANOTHER PICTURE HAS THIS NAME.")
+            : result == PictureFolder::Result::BadName ? engine::Tr("A NAME NEEDS A LETTER OR A NUMBER.")
+                                                       : engine::Tr("THE PICTURE CANNOT BE RENAMED."));
 }
 
 void MyPicturesUI::Reload() {

@@ -1,5 +1,6 @@
 #include "menus/PainterUI.h"
 
+#include "engine/Language.h"
 #include "core/Constants.h"
 #include "engine/Input.h"
 #include "engine/ui/RectTransform.h"
@@ -154,7 +155,7 @@ void PainterUI::ShowBadge() {
 void PainterUI::Save() {
     if (IsDialogShowing() || leaving) return;
     if (!badge || !badge->Ready()) {
-        ui::AudioData{"sounds/refusal.wav", 1}.Play();
+        core::AudioData{"sounds/refusal.wav", 1}.Play();
         return;
     }
     PictureFolder folder(MyPictures::DataDir());
@@ -166,9 +167,9 @@ void PainterUI::Save() {
     if (picture) result = editing.empty() ? folder.SaveNew(*picture) : folder.Replace(*picture);
     if (result != PictureFolder::Result::Saved) {
         ShowShadePanel();
-        ShowMessageDialog("INFORMATION", result == PictureFolder::Result::Full ? "MY PICTURES ARE FULL: 24 PICTURES."
-                                         : !picture                        ? "THE PICTURE CANNOT BE SAVED: " + why
-                                                                           : "THE PICTURE CANNOT BE SAVED.");
+        ShowMessageDialog(engine::Tr("INFORMATION"), result == PictureFolder::Result::Full ? engine::TrN("MY PICTURES ARE FULL: {n} PICTURE.", "MY PICTURES ARE FULL: {n} PICTURES.", PictureFolder::MAX_PICTURES)
+                                         : !picture                        ? engine::Tr("THE PICTURE CANNOT BE SAVED.") + " " + why
+                                                                           : engine::Tr("THE PICTURE CANNOT BE SAVED."));
         return;
     }
     leaving = true;
@@ -274,7 +275,7 @@ void BuildPainterScene() {
     // A tap is answered: the bubble beside it asks for a held finger.
     engine::Image* bubble = ui::UiKit::AddPanel("HoldHint", canvas, {130, 58});
     bubble->GetGameObject()->Parent()->Rect()->anchoredPosition = {-290, -235};
-    ui::UiKit::AddLabel("Text", bubble->GetGameObject(), {}, {120, 50}, 30, "HOLD");
+    ui::UiKit::AddLabel("Text", bubble->GetGameObject(), {}, {120, 50}, 30, engine::Tr("HOLD"));
     hold->tapHint = bubble->GetGameObject()->Parent();
     hold->tapHint->SetActive(false);
 

@@ -1,5 +1,8 @@
 #include "play/BlockPiece.h"
 
+#include <cmath>
+#include <limits>
+
 #include "core/Constants.h"
 #include "engine/Time.h"
 #include "engine/Tween.h"
@@ -65,6 +68,21 @@ PieceCells BlockPiece::Cells() const {
     return cells;
 }
 
+float BlockPiece::DistanceTo(engine::Vec2 world) const {
+    // In the piece's own coordinates its cells are squares of one cell size,
+    // also halfway through a turn.
+    const engine::Transform& t = GetTransform();
+    const engine::Vec2 local = t.InverseTransformPoint(world);
+    const float half = core::Constants::BLOCK_SIZE / 2;
+    float nearest = std::numeric_limits<float>::max();
+    for (const engine::Vec2 centre : pieces) {
+        const engine::Vec2 outside{std::max(std::abs(local.x - centre.x) - half, 0.0f),
+                                   std::max(std::abs(local.y - centre.y) - half, 0.0f)};
+        nearest = std::min(nearest, outside.Magnitude());
+    }
+    return nearest * std::abs(t.LossyScale().x);
+}
+
 int BlockPiece::ClampedAngleIndex() const {
     if (MaxAngleIndex == 0) return 0;
     if (MaxAngleIndex == 1) return angleIndex % 2;
@@ -99,7 +117,9 @@ void BlockPiece::OnSelect(int finger, engine::Vec3 touchPosition) {
             clue = pool->Dequeue(blockId, t.Position(), ClampedAngleIndex());
     engine::Vec3 p = t.Position();
     t.SetPosition({p.x, p.y, 0});
+    // The list goes with the cells: a second pick-up must not free cells another piece took since.
     for (Slot* slot : occupiedSlots) slot->SetOccupied(false);
+    occupiedSlots.Clear();
     if (root) engine::Tweens::Scale(root, {1.1f, 1.1f, 1}, 0.1f);
     Piece::OnSelect(finger, touchPosition);
     if (shadowRenderer) {

@@ -40,40 +40,27 @@ void InputController::OnUpdate() {
 
 void InputController::HandleTouch(const engine::Touch& touch, float now) {
     switch (touch.phase) {
-        case engine::TouchPhase::Began: {
-            FingerDown* finger = Finger(touch.fingerId);
-            if (!finger) finger = &fingers.emplace_back();
-            *finger = {touch.fingerId, now, ToWorld(touch.position), false};
-            if (!selected || !IsPiece(selected)) TrySelect(touch.fingerId, touch.position);
+        case engine::TouchPhase::Began:
+            if (!selected || !IsPiece(selected)) {
+                TrySelect(touch);
+                // It may have moved on since it landed, in the same frame.
+                if (selected && selectedFinger == touch.fingerId && !(touch.position == touch.pressPosition))
+                    selected->OnMove(touch.position);
+            }
             break;
-        }
         case engine::TouchPhase::Moved:
-            if (FingerDown* finger = Finger(touch.fingerId))
-                finger->strayed = finger->strayed || (ToWorld(touch.position) - finger->world).SqrMagnitude() >
-                                                         TAP_DISTANCE_THRESHOLD * TAP_DISTANCE_THRESHOLD;
-            if (!selected)
-                TrySelect(touch.fingerId, touch.position);
-            else if (touch.fingerId == selectedFinger)
-                selected->OnMove(touch.position);
-            else if (!IsPiece(selected))
-                TrySelect(touch.fingerId, touch.position);
+            if (selected && touch.fingerId == selectedFinger) selected->OnMove(touch.position);
             break;
-        case engine::TouchPhase::Ended: {
-            const FingerDown* finger = Finger(touch.fingerId);
-            const bool isTap = finger && now - finger->time < TAP_TIME_THRESHOLD && !finger->strayed &&
-                               (ToWorld(touch.position) - finger->world).SqrMagnitude() <=
-                                   TAP_DISTANCE_THRESHOLD * TAP_DISTANCE_THRESHOLD &&
-                               touch.deltaPosition.SqrMagnitude() < 0.01f;
-            std::erase_if(fingers, [&](const FingerDown& f) { return f.fingerId == touch.fingerId; });
+        case engine::TouchPhase::Ended:
             // The finger we selected with, not the object's TouchId: an object that
             // declined the pick-up never took the finger, and would stay held for good.
             if (selected && touch.fingerId == selectedFinger) {
-                ui::ISelectable* released = selected;
+                const bool isTap = IsTap(touch, now);
+                core::ISelectable* released = selected;
                 selected = nullptr;
                 released->OnDeselect(isTap);
             }
             break;
-        }
         case engine::TouchPhase::Stationary:
         case engine::TouchPhase::Canceled:
             // A cancelled finger keeps what it holds: its next touch moves or releases it.
@@ -81,10 +68,13 @@ void InputController::HandleTouch(const engine::Touch& touch, float now) {
     }
 }
 
-InputController::FingerDown* InputController::Finger(int fingerId) {
-    for (FingerDown& f : fingers)
-        if (f.fingerId == fingerId) return &f;
-    return nullptr;
+bool InputController::IsTap(const engine::Touch& touch, float now) {
+    // The farthest the finger strayed, in world units: a quick drag out and
+    // back, or one that ends still, is no tap.
+    const engine::Vec2 strayed = ToWorld(touch.pressPosition + touch.farthest) - ToWorld(touch.pressPosition);
+    return now - touch.pressTime < TAP_TIME_THRESHOLD &&
+           strayed.SqrMagnitude() <= TAP_DISTANCE_THRESHOLD * TAP_DISTANCE_THRESHOLD &&
+           touch.deltaPosition.SqrMagnitude() < 0.01f;
 }
 
 engine::Vec2 InputController::ToWorld(engine::Vec2 screen) {
@@ -93,29 +83,41 @@ engine::Vec2 InputController::ToWorld(engine::Vec2 screen) {
     return mainCamera->ScreenToWorldPoint({screen.x, screen.y, 0}).xy();
 }
 
-void InputController::TrySelect(int fingerId, engine::Vec2 screen) {
+void InputController::TrySelect(const engine::Touch& touch) {
     if (!game || game->GetGameState() == core::GameState::Preparing) return;
-    if (engine::UI::IsPointerOverUI(screen)) return;
+    if (touch.pressedOnUi) return;
     if (game->GetGameState() == core::GameState::Paused) {
         // The in-game screen applies its own conditions.
         game->gameUI->ResumeGame();
     }
     if (!mainCamera) mainCamera = engine::Camera::Main();
     if (!mainCamera) return;
-    const engine::Vec3 world = mainCamera->ScreenToWorldPoint({screen.x, screen.y, 0});
-    const int count = engine::Physics2D::OverlapPoint(world.xy(), hits, LayerMask);
-    ui::ISelectable* best = nullptr;
+    const engine::Vec2 world = ToWorld(touch.pressPosition);
+    const int count = engine::Physics2D::OverlapPoint(world, hits, LayerMask);
+    core::ISelectable* best = nullptr;
     int bestOrder = std::numeric_limits<int>::min();
     for (int i = 0; i < count; ++i) {
-        auto* candidate = dynamic_cast<ui::ISelectable*>(hits[static_cast<size_t>(i)]);
-        if (!candidate) candidate = hits[static_cast<size_t>(i)]->GetGameObject()->GetComponent<ui::ISelectable>();
-        if (!candidate) continue;
-        if (candidate->IsPlaced() || candidate->Selected()) break;
+        auto* candidate = dynamic_cast<core::ISelectable*>(hits[static_cast<size_t>(i)]);
+        if (!candidate) candidate = hits[static_cast<size_t>(i)]->GetGameObject()->GetComponent<core::ISelectable>();
+        // One held or still settling is passed over: what lies above it may be picked.
+        if (!candidate || candidate->IsPlaced() || candidate->Selected()) continue;
         if (candidate->SortingOrder() > bestOrder) {
             bestOrder = candidate->SortingOrder();
             best = candidate;
         }
     }
+    // A finger on the very edge between two pieces touches both, whichever
+    // side rounding puts the point on: the one drawn on top is taken.
+    if (game->table)
+        for (Piece* piece : game->table->PieceList) {
+            if (!piece->Touchable() || piece->Selected() || piece->SortingOrder() <= bestOrder) continue;
+            const float distance = piece->DistanceTo(world);
+            if (distance > 0 && distance <= ON_EDGE) {
+                bestOrder = piece->SortingOrder();
+                best = piece;
+            }
+        }
+    if (!best) best = NearestPiece(world);
     if (!best) return;
     if (selected) {
         // Only a piece takes over from a hand resting on the picture (or a
@@ -124,16 +126,33 @@ void InputController::TrySelect(int fingerId, engine::Vec2 screen) {
         Deselect();
     }
     selected = best;
-    selectedFinger = fingerId;
+    selectedFinger = touch.fingerId;
     LastActivTime = engine::Time::Now();
-    best->OnSelect(fingerId, world);
+    best->OnSelect(touch.fingerId, {world.x, world.y, 0});
 }
 
-bool InputController::IsPiece(const ui::ISelectable* object) { return dynamic_cast<const Piece*>(object) != nullptr; }
+core::ISelectable* InputController::NearestPiece(engine::Vec2 world) const {
+    if (!game || !game->table) return nullptr;
+    Piece* best = nullptr;
+    float bestDistance = PICK_MARGIN;
+    for (Piece* piece : game->table->PieceList) {
+        if (!piece->Touchable() || piece->Selected()) continue;
+        const float distance = piece->DistanceTo(world);
+        // Equally near: the one drawn on top, as under the finger.
+        if (distance < bestDistance ||
+            (best && distance == bestDistance && piece->SortingOrder() > best->SortingOrder())) {
+            bestDistance = distance;
+            best = piece;
+        }
+    }
+    return best;
+}
+
+bool InputController::IsPiece(const core::ISelectable* object) { return dynamic_cast<const Piece*>(object) != nullptr; }
 
 void InputController::Deselect() {
     if (!selected) return;
-    ui::ISelectable* released = selected;
+    core::ISelectable* released = selected;
     selected = nullptr;
     released->OnDeselect(false);
 }

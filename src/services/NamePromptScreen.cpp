@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string_view>
 
+#include "engine/Language.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
 #include "engine/ui/Graphic.h"
@@ -26,7 +27,7 @@ NamePromptScreen* NamePromptScreen::Open(const std::vector<LocalPlayer>& knownPl
     auto* screen = root->AddComponent<NamePromptScreen>();
     screen->answer = std::move(answer);
     engine::GameObject* panel = PlatformUi::AddPanel(root, {900, 520})->GetGameObject();
-    PlatformUi::AddLabel(panel, "Title", "WHO IS PLAYING?", {0, 220}, {860, 50}, 36);
+    PlatformUi::AddLabel(panel, "Title", engine::Tr("WHO IS PLAYING?"), {0, 220}, {860, 50}, 36);
 
     const size_t shown = std::min(knownPlayers.size(), MAX_KNOWN_SHOWN);
     for (size_t i = 0; i < shown; ++i) {
@@ -49,9 +50,10 @@ NamePromptScreen* NamePromptScreen::Open(const std::vector<LocalPlayer>& knownPl
         y -= 64;
     }
     // Apart from the letters and in the colour of "no": it takes away.
-    PlatformUi::AddButton(panel, "Erase", "DEL", {350, y + 64}, {120, 56}, look.no, [screen] { screen->Erase(); });
-    PlatformUi::AddButton(panel, "Cancel", "CANCEL", {-150, -212}, {220, 64}, look.no, [screen] { screen->Cancel(); });
-    PlatformUi::AddButton(panel, "Ok", "OK", {150, -212}, {220, 64}, look.yes, [screen] { screen->Confirm(); });
+    PlatformUi::AddButton(panel, "Erase", engine::Tr("DEL"), {350, y + 64}, {120, 56}, look.no, [screen] { screen->Erase(); });
+    PlatformUi::AddButton(panel, "Cancel", engine::Tr("CANCEL"), {-150, -212}, {220, 64}, look.no,
+                          [screen] { screen->Cancel(); });
+    PlatformUi::AddButton(panel, "Ok", engine::Tr("OK"), {150, -212}, {220, 64}, look.yes, [screen] { screen->Confirm(); });
     return screen;
 }
 

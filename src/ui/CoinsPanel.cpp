@@ -49,19 +49,19 @@ float CoinsPanel::WidthFor(int balance) {
 
 void CoinsPanel::OnEnable() {
     GameDataManager::OnGameDataLoaded.Subscribe(this, &CoinsPanel::OnGameDataLoaded);
-    GameDataManager::OnMinceDataChanged.Subscribe(this, &CoinsPanel::OnMinceDataChanged);
+    GameDataManager::OnCoinBalanceChanged.Subscribe(this, &CoinsPanel::OnCoinBalanceChanged);
 }
 
 void CoinsPanel::OnDisable() {
     GameDataManager::OnGameDataLoaded.Unsubscribe(this);
-    GameDataManager::OnMinceDataChanged.Unsubscribe(this);
+    GameDataManager::OnCoinBalanceChanged.Unsubscribe(this);
 }
 
 void CoinsPanel::Start() { ShowBalance(); }
 
 void CoinsPanel::OnGameDataLoaded() { ShowBalance(); }
 
-void CoinsPanel::OnMinceDataChanged(tessera::services::SafeInt change) {
+void CoinsPanel::OnCoinBalanceChanged(tessera::services::SafeInt change) {
     if (change.GetValue() > 0) cashRegister.Play();
     ShowBalance();
 }
@@ -69,7 +69,7 @@ void CoinsPanel::OnMinceDataChanged(tessera::services::SafeInt change) {
 void CoinsPanel::ShowBalance() {
     const GameDataManager* progress = GameDataManager::Instance();
     if (!progress) return;  // a screen without the progress store keeps its label
-    const int balance = progress->GetMinceData().Pocet.GetValue();
+    const int balance = progress->GetCoinBalance().Count.GetValue();
     engine::RectTransform* rect = GetGameObject()->Rect();
     // The width, not the size delta: a panel stretched between its anchors
     // keeps them and still ends up this wide.

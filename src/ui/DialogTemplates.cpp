@@ -7,6 +7,7 @@
 #include "ui/CoinOfferDialogs.h"
 #include "ui/ConfirmDialog.h"
 #include "ui/MessageDialog.h"
+#include "ui/GrownUpButton.h"
 #include "ui/UiKit.h"
 
 namespace ui {
@@ -51,8 +52,9 @@ engine::GameObject* BuildExitDialog(engine::GameObject* parent) {
     engine::GameObject* root = dialog->GetGameObject();
     UiKit::AddIcon("Door", root, {0, 70}, {140, 140}, "sprites/ui/exit.svg");
     // Yes and no as pictures: a child who cannot read yet still knows them.
-    dialog->confirmButton = UiKit::AddButton("ConfirmButton", root, {0.5f, 0.5f}, {-110, -95}, {170, 100},
-                                             UiKit::GREEN, "sprites/ui/check.svg");
+    // Leaving is for grown-ups: the yes button wants a long hold.
+    dialog->confirmButton = UiKit::AddGrownUpButton("ConfirmButton", root, {0.5f, 0.5f}, {-110, -95}, {170, 100},
+                                                    UiKit::GREEN, "sprites/ui/check.svg");
     dialog->closeButton = UiKit::AddButton("CloseButton", root, {0.5f, 0.5f}, {110, -95}, {170, 100}, UiKit::RED,
                                            "sprites/ui/close.svg");
     return root;

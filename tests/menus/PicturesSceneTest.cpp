@@ -28,6 +28,8 @@
 #include "play/BlockGameScene.h"
 #include "play/DemoPlayer.h"
 #include "play/GameProgressLink.h"
+#include "engine/Time.h"
+#include "ui/GrownUpButton.h"
 #include "ui/Button.h"
 #include "ui/Level.h"
 
@@ -71,6 +73,16 @@ protected:
         ASSERT_TRUE(button);
         fake->Press(0, button->Rect()->ComputeScreenQuad().Center());
         eng->RunFrame();
+        fake->Release(0);
+        eng->RunFrame();
+    }
+    // A grown-up's finger held on the button until it gives way.
+    void HoldDown(ui::Button* button) {
+        ASSERT_TRUE(button);
+        fake->Press(0, button->Rect()->ComputeScreenQuad().Center());
+        eng->RunFrame();
+        const float until = engine::Time::Now() + ui::GrownUpButton::HOLD_TIME + 0.1f;
+        eng->UpdateUntil(100000, [until] { return engine::Time::Now() >= until; });
         fake->Release(0);
         eng->RunFrame();
     }
@@ -243,7 +255,7 @@ TEST_F(PicturesSceneTest, TheListMarksBrokenPicturesWithTheirReasonAndLetsThemGo
     // It can be deleted (after asking), so it never holds one of the 24 places for ever.
     Press(Button(list->Card(), "Delete"));
     eng->UpdateUntil(30, [] { return false; });
-    Press(Button(list->Card()->Find("DeleteCard")->Find("Face"), "Yes"));
+    HoldDown(Button(list->Card()->Find("DeleteCard")->Find("Face"), "Yes"));
     eng->UpdateUntil(30, [] { return false; });
     const auto left = PictureFolder(dir).List();
     ASSERT_EQ(left.size(), 1U);
@@ -284,6 +296,9 @@ TEST_F(PicturesSceneTest, APictureIsRenamedWithItsStarsAndDeletedOnlyWhenConfirm
     engine::GameObject* ask = list->Card()->Find("DeleteCard");
     ASSERT_TRUE(ask);
     Press(Button(ask->Find("Face"), "Yes"));
+    eng->UpdateUntil(30, [] { return false; });
+    EXPECT_TRUE(PictureFolder(dir).Exists("DOG")) << "deleting is for grown-ups: a tap on yes does not do it";
+    HoldDown(Button(ask->Find("Face"), "Yes"));
     eng->UpdateUntil(30, [] { return false; });
     EXPECT_EQ(PictureFolder(dir).Count(), 0);
     EXPECT_EQ(PictureProgress(dir).Get("DOG", core::LevelMode::Hard).stars, 0);

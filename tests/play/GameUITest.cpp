@@ -163,8 +163,8 @@ TEST_F(GameUITest, AHintCostsTwentyCoinsAndWithoutThemTheFreeCoinsOfferOpens) {
     for (const Case c : {Case{19, true, 19, 0}, Case{20, false, 0, 1}}) {
         SCOPED_TRACE(c.coins);
         ASSERT_NE(Start(BOARD, LevelMode::Normal), nullptr);
-        Coins().PridatMince(tessera::services::SafeInt(100));
-        Coins().OdobratMince(tessera::services::SafeInt(Balance() - c.coins));
+        Coins().AddCoins(tessera::services::SafeInt(100));
+        Coins().TakeCoins(tessera::services::SafeInt(Balance() - c.coins));
         ASSERT_EQ(Balance(), c.coins);
         Tap(Screen()->hintButton);
         RunSeconds(0.8f);
@@ -186,7 +186,7 @@ TEST_F(GameUITest, TheHandPointsAfterTwentyFiveIdleSecondsUntilHintsCoverTheBoar
     RunSeconds(1);
     EXPECT_TRUE(screen->handIcon->IsShowing());
     // Buying a hint counts as activity.
-    Coins().PridatMince(tessera::services::SafeInt(10000));
+    Coins().AddCoins(tessera::services::SafeInt(10000));
     screen->ShowHint(screen->hintButton);
     RunSeconds(0.5f);
     EXPECT_FALSE(screen->handIcon->IsShowing());
@@ -292,10 +292,10 @@ TEST_F(GameUITest, TheBoardSelectionPlaysABoardUnlockedInItsMode) {
     ASSERT_NE(Start(0, LevelMode::Hard), nullptr);
     tessera::services::GameDataManager& progress = Coins();
     for (int board : {0, 1}) {
-        progress.PrejdiUroven(board, LevelMode::Hard);
-        progress.OdomkniUroven(board + 1, LevelMode::Hard);
+        progress.PassLevel(board, LevelMode::Hard);
+        progress.UnlockLevel(board + 1, LevelMode::Hard);
     }
-    progress.OdomkniUroven(3, LevelMode::Normal);  // other modes do not count
+    progress.UnlockLevel(3, LevelMode::Normal);  // other modes do not count
     engine::Scenes::Load(core::Constants::SceneName::SelectBoard);
     ASSERT_TRUE(eng->UpdateUntil(200, [] { return engine::Scenes::ActiveName() == "SelectBoard"; }));
     eng->RunFrames(40);

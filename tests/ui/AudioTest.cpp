@@ -4,11 +4,11 @@
 #include "engine/Engine.h"
 #include "engine/Prefs.h"
 #include "engine/headless/HeadlessPlatform.h"
-#include "ui/AudioData.h"
-#include "ui/AudioManager.h"
-#include "ui/ToggleButton.h"
+#include "core/AudioData.h"
+#include "core/AudioManager.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Graphic.h"
+#include "ui/ToggleButton.h"
 
 namespace {
 
@@ -18,12 +18,12 @@ protected:
         auto owned = std::make_unique<engine::HeadlessPlatform>();
         platform = owned.get();
         eng = std::make_unique<engine::Engine>(std::move(owned));
-        engine::GameObject::Create("AudioManager")->AddComponent<ui::AudioManager>();
+        engine::GameObject::Create("AudioManager")->AddComponent<core::AudioManager>();
     }
     std::unique_ptr<engine::Engine> eng;
     engine::HeadlessPlatform* platform = nullptr;
-    const ui::AudioData click{"sounds/click.wav", 0.8f};
-    const ui::AudioData pop{"sounds/bubble_pop.wav", 1.0f};
+    const core::AudioData click{"sounds/click.wav", 0.8f};
+    const core::AudioData pop{"sounds/bubble_pop.wav", 1.0f};
 };
 
 TEST_F(AudioTest, PlaysWhenNothingIsStored) {
@@ -75,7 +75,7 @@ TEST(SoundSwitchTest, ShowsNoSoundWithoutADeviceAndTheStoredChoiceWithOne) {
         toggle->off.path = "sprites/ui/sound_off.svg";
         int presses = 0;
         toggle->onButtonPressed.Subscribe([&] { ++presses; });
-        ui::AudioManager::ShowOnSwitch(toggle);
+        ui::ShowSoundSwitch(toggle);
         EXPECT_EQ(toggle->IsOn(), c.shownOn);
         EXPECT_EQ(toggle->image->sprite.path, c.shownOn ? "sprites/ui/sound_on.svg" : "sprites/ui/sound_off.svg");
         EXPECT_EQ(face->color.a < 1, !c.pressable) << "greyed";

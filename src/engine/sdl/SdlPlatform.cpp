@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <SDL_syswm.h>
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
@@ -29,6 +30,7 @@
 #include "engine/sdl/PixelSnap.h"
 #include "engine/sdl/RectFill.h"
 #include "engine/sdl/TriangleFill.h"
+#include "engine/sdl/X11Desktop.h"
 
 namespace engine::sdl {
 namespace {
@@ -313,6 +315,15 @@ SdlPlatform::~SdlPlatform() {
     SDL_Quit();
 }
 
+std::vector<std::string> SdlPlatform::PreferredLocales() const {
+    std::vector<std::string> locales;
+    SDL_Locale* list = SDL_GetPreferredLocales();
+    for (const SDL_Locale* l = list; l && l->language; ++l)
+        locales.push_back(std::string(l->language) + (l->country ? std::string("_") + l->country : ""));
+    SDL_free(list);
+    return locales;
+}
+
 std::string SdlPlatform::DefaultDataDir() {
     // Our own reading of the XDG rules: SDL's falls back to the root folder
     // when HOME is unset.
@@ -532,7 +543,24 @@ void SdlPlatform::SetFullscreen(bool wanted) {
         SDL_GetWindowSize(window, &windowedSize.x, &windowedSize.y);
         SDL_GetWindowPosition(window, &windowedPosition.x, &windowedPosition.y);
     }
-    if (SDL_SetWindowFullscreen(window, wanted ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) return;
+    if (wanted && !ManagerDoesFullScreen()) {
+        // Nobody would grant full screen, yet SDL would lay out for the whole
+        // screen in the unchanged window: the window covers its display itself.
+        SDL_Rect bounds;
+        if (SDL_GetDisplayBounds(std::max(0, SDL_GetWindowDisplayIndex(window)), &bounds) != 0) return;
+        SDL_SetWindowBordered(window, SDL_FALSE);
+        SDL_SetWindowPosition(window, bounds.x, bounds.y);
+        SDL_SetWindowSize(window, bounds.w, bounds.h);
+        ownFullscreen = true;
+        fullscreen = true;
+        return;
+    }
+    if (!wanted && ownFullscreen) {
+        SDL_SetWindowBordered(window, SDL_TRUE);
+        ownFullscreen = false;
+    } else if (SDL_SetWindowFullscreen(window, wanted ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+        return;
+    }
     fullscreen = wanted;
     if (!wanted && windowedSize.x > 0) {
         // Back in a window, ask for its old size and place again: without a
@@ -541,6 +569,27 @@ void SdlPlatform::SetFullscreen(bool wanted) {
         SDL_SetWindowSize(window, windowedSize.x, windowedSize.y);
         SDL_SetWindowPosition(window, windowedPosition.x, windowedPosition.y);
     }
+}
+
+bool SdlPlatform::ManagerDoesFullScreen() {
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return true;
+    if (!x11) x11 = X11Desktop::Open(info.info.x11.display);
+    // Without libX11 to ask, SDL's own way is all there is.
+    return !x11 || x11->ManagerDoesFullScreen();
+}
+
+bool SdlPlatform::SurfaceFitsWindow() const {
+    // The software renderer hands the X server the window's pixels at the
+    // window's size: a window grown (by F11, by its manager) before SDL made
+    // its pixels anew would ask for more than there are, an X error that ends
+    // the program. Such a frame waits for the resize to be heard of.
+    if (!softwareRenderer || options.offscreen) return true;
+    SDL_Surface* surface = SDL_GetWindowSurface(window);
+    int width = 0, height = 0;
+    SDL_GetWindowSizeInPixels(window, &width, &height);
+    return surface && surface->w >= width && surface->h >= height;
 }
 
 void SdlPlatform::ReportOnce(const std::string& what) {
@@ -1615,6 +1664,10 @@ SDL_Surface* SdlPlatform::ReadFrame() const {
 void SdlPlatform::EndFrame() {
     const Stopwatch watch(work.drawing);
     presented = mustRedraw || !(frame == shown);
+    if (presented && !SurfaceFitsWindow()) {
+        presented = false;
+        mustRedraw = true;
+    }
     if (!presented) {
         ++framesUnchanged;
         return;

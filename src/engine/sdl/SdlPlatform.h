@@ -27,6 +27,7 @@ namespace engine::sdl {
 
 class SdlText;
 class SdlSound;
+class X11Desktop;
 struct PixelTarget;
 
 struct SdlOptions {
@@ -153,6 +154,9 @@ public:
 
     std::string AssetsDir() const override { return options.assetsDir; }
     std::string DataDir() const override { return options.dataDir; }
+    // The user's languages as SDL reports them ("de_AT", "en"), best first; in
+    // a browser, the browser's.
+    std::vector<std::string> PreferredLocales() const;
 
     // Where a screen point (output pixels, y up) lies on the desktop, in the
     // root window's pixels: for moving the real pointer there (RealPointer).
@@ -253,6 +257,10 @@ private:
     // Any thread: the pixels of a job (a new surface, or null with a reason).
     static ImageDone Rasterise(const ImageJob& job);
     void WorkOnImages();
+    // Whether asking SDL for full screen gets it: not on an X desktop
+    // without a window manager that does full screen.
+    bool ManagerDoesFullScreen();
+    bool SurfaceFitsWindow() const;
     void ChooseRenderer();
     void UpdateOutputSize();
     void UpdateRefreshRate();
@@ -304,6 +312,8 @@ private:
     Vec2i requestedResolution;
     bool fullscreen = false;
     Vec2i windowedSize, windowedPosition;  // the window's, before F11 made it full screen
+    bool ownFullscreen = false;  // full screen made by the window itself covering its display
+    std::unique_ptr<X11Desktop> x11;
     bool suspended = false;
     bool vsync = false;
     bool softwareRenderer = false;
