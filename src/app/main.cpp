@@ -16,6 +16,7 @@
 #include "app/FrameProfile.h"
 #include "app/RunServices.h"
 #include "app/SceneRegistry.h"
+#include "engine/DataFolder.h"
 #include "engine/Engine.h"
 #include "engine/Language.h"
 #include "engine/Random.h"
@@ -25,6 +26,7 @@
 #include "menus/LanguageChoice.h"
 #include "menus/MenuTour.h"
 #include "menus/MyPictures.h"
+#include "menus/PictureFolder.h"
 #include "play/DemoPlatform.h"
 #include "play/DemoPlayer.h"
 #include "play/LevelLauncher.h"
@@ -61,6 +63,26 @@ std::string FindLocale() {
         if (std::filesystem::is_directory(place, error)) return place.lexically_normal().string();
     return (exe.parent_path() / "../share/locale").lexically_normal().string();
 }
+
+// A fresh folder under the system's temporary one, removed with everything in it.
+class ScratchFolder {
+public:
+    ScratchFolder() {
+        std::error_code error;
+        std::string pattern = (std::filesystem::temp_directory_path(error) / "tessera-demo-XXXXXX").string();
+        if (!error && mkdtemp(pattern.data())) path = pattern;
+    }
+    ~ScratchFolder() {
+        std::error_code error;
+        if (!path.empty()) std::filesystem::remove_all(path, error);
+    }
+    ScratchFolder(const ScratchFolder&) = delete;
+    ScratchFolder& operator=(const ScratchFolder&) = delete;
+    const std::string& Path() const { return path; }
+
+private:
+    std::string path;
+};
 
 }  // namespace
 
@@ -106,6 +128,23 @@ int main(int argc, char** argv) {
     if (options.size) std::tie(platformOptions.width, platformOptions.height) = *options.size;
     platformOptions.assetsDir = *assets;
     platformOptions.dataDir = options.dataDir;
+    // A demo without --data-dir plays in a folder of its own, gone at exit.
+    std::optional<ScratchFolder> demoFolder;
+    if (!options.KeepsPlayersProgress()) {
+        demoFolder.emplace();
+        if (demoFolder->Path().empty()) {
+            std::fprintf(stderr, "tessera: no folder for the demo's results: give one with --data-dir\n");
+            return 1;
+        }
+        platformOptions.dataDir = demoFolder->Path();
+        // A saved picture it plays is read from the player's own folder, as a copy.
+        if (!options.picture.empty()) {
+            std::error_code error;
+            std::filesystem::copy(std::filesystem::path(engine::DataFolder::Default()) / menus::PictureFolder::FOLDER,
+                                  std::filesystem::path(demoFolder->Path()) / menus::PictureFolder::FOLDER,
+                                  std::filesystem::copy_options::recursive, error);
+        }
+    }
     platformOptions.renderer = static_cast<engine::sdl::SdlOptions::Renderer>(options.renderer);
 
     std::unique_ptr<engine::sdl::SdlPlatform> platform;
@@ -130,7 +169,7 @@ int main(int argc, char** argv) {
 
     // A run that plays by itself ends with its level: offscreen, or through the real pointer.
     play::LevelLauncher launcher({static_cast<core::LevelMode>(options.mode.value_or(0)), options.board.value_or(0),
-                                  options.demo, (options.offscreen || options.realMouse) && options.StartsInLevel(),
+                                  options.demo, options.ExitsAtLevelEnd(),
                                   // A profile watches the result dialog for ten seconds: its steady frames.
                                   options.profile ? 600 : play::LevelLauncher::SETTLE_FRAMES});
     engine::sdl::SdlPlatform* window = platform.get();
