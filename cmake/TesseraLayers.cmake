@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026-2027 The Tessera developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The layers are enforced by the build, not by habit.
 #
 # Code includes "layer/File.h". Each layer library exposes only its own folder:

@@ -17,6 +17,7 @@
 #include "app/FrameProfile.h"
 #include "app/RunServices.h"
 #include "app/SceneRegistry.h"
+#include "engine/DataFolder.h"
 #include "engine/Engine.h"
 #include "engine/Language.h"
 #include "engine/Random.h"
@@ -29,6 +30,7 @@
 #include "harness/ScriptedTouches.h"
 #include "menus/LanguageChoice.h"
 #include "menus/MyPictures.h"
+#include "menus/PictureFolder.h"
 #include "services/PlatformServices.h"
 
 namespace {
@@ -63,17 +65,38 @@ std::string FindLocale() {
     return (exe.parent_path() / "../share/locale").lexically_normal().string();
 }
 
+// A fresh folder under the system's temporary one, removed with everything in it.
+class ScratchFolder {
+public:
+    ScratchFolder() {
+        std::error_code error;
+        std::string pattern = (std::filesystem::temp_directory_path(error) / "tessera-demo-XXXXXX").string();
+        if (!error && mkdtemp(pattern.data())) path = pattern;
+    }
+    ~ScratchFolder() {
+        std::error_code error;
+        if (!path.empty()) std::filesystem::remove_all(path, error);
+    }
+    ScratchFolder(const ScratchFolder&) = delete;
+    ScratchFolder& operator=(const ScratchFolder&) = delete;
+    const std::string& Path() const { return path; }
+
+private:
+    std::string path;
+};
+
 // --- option mapping
 
-engine::sdl::SdlOptions PlatformOptions(const app::AppOptions& options, const std::string& assets) {
+engine::sdl::SdlOptions PlatformOptions(const app::AppOptions& options, const app::Setup& setup,
+                                        const std::string& assets, const std::string& dataDir) {
     engine::sdl::SdlOptions platform;
     platform.offscreen = options.offscreen;
     platform.fixedStep = options.fixedStep;
-    platform.fullscreen = options.fullscreen.value_or(false);
+    platform.fullscreen = setup.fullscreen.value_or(false);
     platform.keepFrames = !options.screenshot.empty();
     if (options.size) std::tie(platform.width, platform.height) = *options.size;
     platform.assetsDir = assets;
-    platform.dataDir = options.dataDir;
+    platform.dataDir = dataDir;
     platform.renderer = static_cast<engine::sdl::SdlOptions::Renderer>(options.renderer);
     return platform;
 }
@@ -82,8 +105,7 @@ core::LevelMode Mode(const app::AppOptions& options) { return static_cast<core::
 
 harness::LevelLauncher::Options LauncherOptions(const app::AppOptions& options, harness::TouchSink touches) {
     // A run that plays by itself ends with its level: offscreen, or through the real pointer.
-    return {Mode(options), options.board.value_or(0), options.demo,
-            (options.offscreen || options.realMouse) && options.StartsInLevel(),
+    return {Mode(options), options.board.value_or(0), options.demo, options.ExitsAtLevelEnd(),
             // A profile watches the result dialog for ten seconds: its steady frames.
             options.profile ? 600 : harness::LevelLauncher::SETTLE_FRAMES, std::move(touches)};
 }
@@ -242,6 +264,13 @@ int main(int argc, char** argv) {
         return 0;
     }
 
+    // The machine's settings file, then the user's, then the flags: each later one wins key by key.
+    std::vector<std::string> setupProblems;
+    app::Setup setup = app::ReadSetup(setupProblems);
+    for (const std::string& problem : setupProblems) std::fprintf(stderr, "tessera: %s\n", problem.c_str());
+    setup.Take(options.setup);
+    if (options.fullscreen) setup.fullscreen = options.fullscreen;
+
     const std::optional<std::string> assets = FindAssets();
     if (!assets) {
         std::string places;
@@ -249,9 +278,27 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "tessera: the game's files are missing; looked in:%s\n", places.c_str());
         return 1;
     }
+    // A demo without --data-dir plays in a folder of its own, gone at exit.
+    std::string dataDir = options.dataDir;
+    std::optional<ScratchFolder> demoFolder;
+    if (!options.KeepsPlayersProgress()) {
+        demoFolder.emplace();
+        if (demoFolder->Path().empty()) {
+            std::fprintf(stderr, "tessera: no folder for the demo's results: give one with --data-dir\n");
+            return 1;
+        }
+        dataDir = demoFolder->Path();
+        // A saved picture it plays is read from the player's own folder, as a copy.
+        if (!options.picture.empty()) {
+            std::error_code error;
+            std::filesystem::copy(std::filesystem::path(engine::DataFolder::Default()) / menus::PictureFolder::FOLDER,
+                                  std::filesystem::path(dataDir) / menus::PictureFolder::FOLDER,
+                                  std::filesystem::copy_options::recursive, error);
+        }
+    }
     std::unique_ptr<engine::sdl::SdlPlatform> platform;
     try {
-        platform = std::make_unique<engine::sdl::SdlPlatform>(PlatformOptions(options, *assets));
+        platform = std::make_unique<engine::sdl::SdlPlatform>(PlatformOptions(options, setup, *assets, dataDir));
     } catch (const std::runtime_error& e) {
         std::fprintf(stderr, "tessera: %s\n", e.what());
         return 1;
@@ -273,6 +320,7 @@ int main(int argc, char** argv) {
     engine::Engine engine(std::move(platform));
     if (!MakePlayers(options, sdl, players)) return 1;
     harness::LevelLauncher launcher(LauncherOptions(options, players.touches));
+    app::ApplySetup(setup);  // before the language is chosen: the file may name it
     if (options.seed) engine::Random::Seed(*options.seed);
     engine::Language::SetFolder(FindLocale());
     menus::LanguageChoice::Apply(sdl.PreferredLocales());
