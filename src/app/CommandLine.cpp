@@ -107,7 +107,7 @@ std::vector<Flag> MakeFlags() {
              o.board = n;
              return std::string();
          }},
-        {"--demo", nullptr, "let the level play itself; offscreen, exit 0 once the board is covered, 1 if not",
+        {"--demo", nullptr, "let the level play itself and exit 0 once the board is covered, 1 if not (in a window too); its results are kept only in the folder of --data-dir",
          TurnsOn(&AppOptions::demo)},
         {"--tour", nullptr,
          "walk the game by touches as a child would: home, the mode of --mode (Normal), the next page of boards, "

@@ -46,6 +46,11 @@ struct AppOptions {
     // The grown-ups' settings given as flags (--no-quitting on, ...): they win over the files.
     Setup setup;
     bool StartsInLevel() const { return !tour && (mode || board || demo || (!picture.empty() && !pictures)); }
+    // A level that plays by itself ends the run with its result, in a window too.
+    bool ExitsAtLevelEnd() const { return StartsInLevel() && (demo || offscreen || realMouse); }
+    // A demo is a show, not the child's play: its results go to the player's
+    // progress only when --data-dir names the folder for them.
+    bool KeepsPlayersProgress() const { return !demo || !dataDir.empty(); }
 };
 
 struct ParseResult {

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026-2027 The Tessera developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # cmake --install into a fresh prefix: every file lands where desktops look for
 # it, the desktop entry and the metainfo pass their validators, and the
 # installed program plays a level from a folder that holds nothing of the game.
@@ -12,7 +14,7 @@ if(NOT status EQUAL 0)
 endif()
 
 set(expected
-  bin/tessera
+  games/tessera
   share/tessera/assets/boards/Board_0.json
   share/tessera/assets/boards/Board_47.json
   share/applications/${APP_ID}.desktop
@@ -68,10 +70,10 @@ foreach(check "desktop-file-validate;${prefix}/share/applications/${APP_ID}.desk
   endif()
 endforeach()
 
-play_one_level("${prefix}/bin/tessera" "${WORK}")
+play_one_level("${prefix}/games/tessera" "${WORK}")
 
 # The installed program finds its catalogues under share/locale.
-execute_process(COMMAND ${CMAKE_COMMAND} -E env LANGUAGE=sk "${prefix}/bin/tessera" --offscreen --frames 30 --check-text
+execute_process(COMMAND ${CMAKE_COMMAND} -E env LANGUAGE=sk "${prefix}/games/tessera" --offscreen --frames 30 --check-text
                         --data-dir "${WORK}/data"
   WORKING_DIRECTORY "${WORK}" RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 60)
 if(NOT status EQUAL 0 OR NOT out MATCHES "speaking sk\n")
@@ -80,7 +82,7 @@ endif()
 
 # A copy of the program away from both the prefix and the build tree finds no
 # files: it must say so and stop, not fall back to the source tree.
-file(COPY "${prefix}/bin/tessera" DESTINATION "${WORK}/alone")
+file(COPY "${prefix}/games/tessera" DESTINATION "${WORK}/alone")
 execute_process(COMMAND "${WORK}/alone/tessera" --offscreen --frames 1 --data-dir "${WORK}/data"
   WORKING_DIRECTORY "${WORK}" RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 60)
 if(NOT status EQUAL 1 OR NOT err MATCHES "the game's files are missing; looked in:")
