@@ -24,6 +24,7 @@
 #include "play/DemoPlatform.h"
 #include "play/DemoPlayer.h"
 #include "play/LevelLauncher.h"
+#include "services/DataFolderLock.h"
 #include "services/PlatformServices.h"
 
 namespace {
@@ -45,6 +46,19 @@ std::optional<std::string> FindAssets() {
     for (const auto& place : AssetPlaces())
         if (std::filesystem::is_directory(place / "boards", error)) return place.lexically_normal().string();
     return std::nullopt;
+}
+
+// Another copy plays on the data folder: say so in the window until it is
+// closed (a scripted run: for its frames), and end with status 3.
+int RunAlreadyOpen(std::unique_ptr<engine::sdl::SdlPlatform> platform, const app::AppOptions& options) {
+    engine::Engine engine(std::move(platform));
+    app::RegisterScenes();
+    engine::Scenes::Load(app::ALREADY_OPEN_SCENE);
+    // Offscreen nobody can close it: a few frames for the picture, then out.
+    const uint64_t frames = options.frames > 0 ? static_cast<uint64_t>(options.frames) : options.offscreen ? 30 : 0;
+    while (!engine.ShouldQuit() && (frames == 0 || engine.FrameCount() < frames)) engine.RunFrame();
+    if (!options.screenshot.empty()) engine.GetPlatform().SaveScreenshot(options.screenshot);
+    return 3;
 }
 
 }  // namespace
@@ -92,6 +106,15 @@ int main(int argc, char** argv) {
         return 1;
     }
     const engine::sdl::SdlPlatform* sdl = platform.get();  // owned by the engine below, which outlives the loop
+
+    // Held until the program ends: a second copy on this folder would wipe this one's saves.
+    const tessera::services::DataFolderLock folderLock = tessera::services::DataFolderLock::Take(platform->DataDir());
+    if (folderLock.GetState() == tessera::services::DataFolderLock::State::TakenByOther) {
+        std::fprintf(stderr, "tessera: %s; this copy closes without touching it\n", folderLock.Why().c_str());
+        return RunAlreadyOpen(std::move(platform), options);
+    }
+    if (folderLock.GetState() == tessera::services::DataFolderLock::State::NotLockable && !platform->DataDir().empty())
+        std::fprintf(stderr, "tessera: %s\n", folderLock.Why().c_str());
 
     // The cloud and advertising platforms, made before the engine so they are
     // destroyed after it: the last components still find them at exit.

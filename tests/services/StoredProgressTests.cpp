@@ -11,6 +11,7 @@
 #include <functional>
 #include <iterator>
 
+#include "../Unprivileged.h"
 #include "TestSupport.h"
 #include "services/Base64.h"
 #include "services/CloudVariableNames.h"
@@ -248,11 +249,16 @@ struct Unusable {
 void PrintTo(const Unusable& c, std::ostream* out) { *out << c.what; }
 
 class UnusableFolder : public ::testing::TestWithParam<Unusable> {};
+void PlayInFolder(const Unusable& c);
 
 TEST_P(UnusableFolder, PlaysFromMemoryAndSaysWhy) {
-    if (GetParam().needsPermissions && geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders";
+    if (GetParam().needsPermissions) tessera::test::AsUnprivilegedUser([] { PlayInFolder(GetParam()); });
+    else PlayInFolder(GetParam());
+}
+
+void PlayInFolder(const Unusable& c) {
     TempDir scratch;
-    const std::filesystem::path dataDir = GetParam().make(scratch.Path());
+    const std::filesystem::path dataDir = c.make(scratch.Path());
     std::map<std::filesystem::path, std::string> filesBefore;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(scratch.Path()))
         if (entry.is_regular_file()) filesBefore[entry.path()] = Bytes(entry.path());
