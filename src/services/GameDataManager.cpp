@@ -25,13 +25,17 @@ void GameDataManager::OnEnable() {
     if (Instance() != this) return;
     if (gameServices) {
         gameServices->OnLoadComplete.Subscribe(this, &GameDataManager::OnCloudLoadComplete);
+        gameServices->OnSaveComplete.Subscribe([this] { CheckStorage(); }, this);
         listenedTo = gameServices;
     }
     AdsManager::OnRewarded.Subscribe([this](SafeInt pocet) { PridatMince(pocet); }, this);
 }
 
 void GameDataManager::OnDisable() {
-    if (listenedTo) listenedTo->OnLoadComplete.Unsubscribe(this);
+    if (listenedTo) {
+        listenedTo->OnLoadComplete.Unsubscribe(this);
+        listenedTo->OnSaveComplete.Unsubscribe(this);
+    }
     listenedTo = nullptr;
     AdsManager::OnRewarded.Unsubscribe(this);
 }
