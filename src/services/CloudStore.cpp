@@ -1,5 +1,7 @@
 #include "services/CloudStore.h"
 
+#include "engine/DurableFile.h"
+
 #include <unistd.h>
 
 #include <cerrno>
@@ -214,19 +216,7 @@ CloudStore CloudStore::Open(const std::filesystem::path& dataDir) {
 std::optional<std::filesystem::path> CloudStore::KeepAside(std::string_view label, std::string_view bytes) const {
     if (!persistent || folder.empty()) return std::nullopt;
     const std::filesystem::path aside = FreeAsideName(folder / std::string(label), ".unreadable-");
-    const std::filesystem::path temp = aside.string() + ".new";
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        out.flush();
-        if (!out) return std::nullopt;
-    }
-    std::error_code error;
-    std::filesystem::rename(temp, aside, error);
-    if (error) {
-        std::filesystem::remove(temp, error);
-        return std::nullopt;
-    }
+    if (!engine::DurableFile::Write(aside, bytes)) return std::nullopt;
     return aside;
 }
 
