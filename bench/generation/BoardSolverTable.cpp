@@ -60,7 +60,7 @@ int main(int argc, char** argv) {
                 std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - attemptStart).count());
             if (solved) {
                 ++successes;
-                pieces += static_cast<long long>(solver.GetTahyList().zoznamTahov.size());
+                pieces += static_cast<long long>(solver.GetMoveList().moves.size());
             }
         }
         const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();

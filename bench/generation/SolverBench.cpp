@@ -9,8 +9,8 @@ namespace {
 
 using namespace tessera::generation;
 
-HraciePole FullRectangle(int rows, int cols) {
-    return HraciePole(rows, cols, std::vector<int>(static_cast<std::size_t>(rows * cols), 1));
+TilingBoard FullRectangle(int rows, int cols) {
+    return TilingBoard(rows, cols, std::vector<int>(static_cast<std::size_t>(rows * cols), 1));
 }
 
 // One solver attempt, as the game runs one per frame.
@@ -35,7 +35,7 @@ void BM_SolverAttemptCar(benchmark::State& state) {
     std::vector<int> cells;
     for (int r = 0; r < 5; ++r)
         for (char ch : mask[static_cast<std::size_t>(4 - r)]) cells.push_back(ch == 'X' ? 1 : 0);
-    BlockSet solver(HraciePole(5, 8, cells), Blocks::SolverCatalogue());
+    BlockSet solver(TilingBoard(5, 8, cells), Blocks::SolverCatalogue());
     SeededRandomSource random(1);
     long steps = 0;
     for (auto _ : state) {

@@ -14,25 +14,25 @@
 namespace tessera::services {
 namespace {
 
-Urovne PlayedUrovne() {
-    Urovne urovne = GameProgress::DefaultUrovne();
-    for (Uroven& uroven : urovne) {
-        uroven.Odomknuta = SafeInt(42);
-        uroven.Prejdena = SafeInt(17);
-        uroven.HighSkore = SafeInt(6543);
-        uroven.Hviezdicky = SafeInt(4);
+LevelRecords PlayedRecords() {
+    LevelRecords levelRecords = GameProgress::DefaultRecords();
+    for (LevelRecord& levelRecord : levelRecords) {
+        levelRecord.Unlocked = SafeInt(42);
+        levelRecord.Passed = SafeInt(17);
+        levelRecord.BestScore = SafeInt(6543);
+        levelRecord.Stars = SafeInt(4);
     }
-    return urovne;
+    return levelRecords;
 }
 
 void BM_EncodeMode(benchmark::State& state) {
-    const Urovne urovne = PlayedUrovne();
-    for (auto _ : state) benchmark::DoNotOptimize(ProgressCodec::Encode(urovne));
+    const LevelRecords levelRecords = PlayedRecords();
+    for (auto _ : state) benchmark::DoNotOptimize(ProgressCodec::Encode(levelRecords));
 }
 BENCHMARK(BM_EncodeMode);
 
 void BM_DecodeMode(benchmark::State& state) {
-    const std::string text = ProgressCodec::Encode(PlayedUrovne());
+    const std::string text = ProgressCodec::Encode(PlayedRecords());
     for (auto _ : state) benchmark::DoNotOptimize(ProgressCodec::Decode(text));
 }
 BENCHMARK(BM_DecodeMode);
@@ -51,7 +51,7 @@ void BM_SaveGameToSqlite(benchmark::State& state) {
         LocalGameServices services(dir, settings);
         GameProgress progress(&services);
         progress.LoadCloudData(true);
-        for (LevelMode mode : LEVEL_MODES) *progress.GetUrovne(mode) = PlayedUrovne();
+        for (LevelMode mode : LEVEL_MODES) *progress.GetRecords(mode) = PlayedRecords();
         for (auto _ : state) progress.SaveGameData();
     }
     std::filesystem::remove_all(dir);

@@ -2,6 +2,7 @@
 // the scenes and runs frames until the window closes (or --frames ran out).
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -10,15 +11,18 @@
 #include <tuple>
 #include <vector>
 
+#include "app/ApplySetup.h"
 #include "app/CommandLine.h"
 #include "app/FrameProfile.h"
 #include "app/RunServices.h"
 #include "app/SceneRegistry.h"
 #include "engine/Engine.h"
+#include "engine/Language.h"
 #include "engine/Random.h"
 #include "engine/Scenes.h"
 #include "engine/sdl/RealPointer.h"
 #include "engine/sdl/SdlPlatform.h"
+#include "menus/LanguageChoice.h"
 #include "menus/MenuTour.h"
 #include "menus/MyPictures.h"
 #include "play/DemoPlatform.h"
@@ -48,10 +52,24 @@ std::optional<std::string> FindAssets() {
     return std::nullopt;
 }
 
+// The compiled catalogues: beside the program in the build tree, under
+// share/locale when installed.
+std::string FindLocale() {
+    std::error_code error;
+    const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (error) return {};
+    for (const auto& place : {exe.parent_path() / "locale", exe.parent_path() / "../share/locale"})
+        if (std::filesystem::is_directory(place, error)) return place.lexically_normal().string();
+    return (exe.parent_path() / "../share/locale").lexically_normal().string();
+}
+
 // Another copy plays on the data folder: say so in the window until it is
 // closed (a scripted run: for its frames), and end with status 3.
 int RunAlreadyOpen(std::unique_ptr<engine::sdl::SdlPlatform> platform, const app::AppOptions& options) {
+    const std::vector<std::string> locales = platform->PreferredLocales();
     engine::Engine engine(std::move(platform));
+    engine::Language::SetFolder(FindLocale());
+    menus::LanguageChoice::Apply(locales);
     app::RegisterScenes();
     engine::Scenes::Load(app::ALREADY_OPEN_SCENE);
     // Offscreen nobody can close it: a few frames for the picture, then out.
@@ -80,6 +98,15 @@ int main(int argc, char** argv) {
         return 0;
     }
 
+    // The machine's settings file, then the user's, then the flags: each later one wins key by key.
+    std::vector<std::string> setupProblems;
+    app::Setup setup = app::ReadSetup(setupProblems);
+    for (const std::string& problem : setupProblems) std::fprintf(stderr, "tessera: %s\n", problem.c_str());
+    setup.Take(options.setup);
+    if (options.fullscreen) setup.fullscreen = options.fullscreen;
+    // Before anything reads a catalogue, which follows the usual variable; the name is letters only.
+    if (setup.language) setenv("LANGUAGE", setup.language->c_str(), 1);
+
     const std::optional<std::string> assets = FindAssets();
     if (!assets) {
         std::string places;
@@ -91,7 +118,7 @@ int main(int argc, char** argv) {
     engine::sdl::SdlOptions platformOptions;
     platformOptions.offscreen = options.offscreen;
     platformOptions.fixedStep = options.fixedStep;
-    platformOptions.fullscreen = options.fullscreen.value_or(false);
+    platformOptions.fullscreen = setup.fullscreen.value_or(false);
     platformOptions.keepFrames = !options.screenshot.empty();
     if (options.size) std::tie(platformOptions.width, platformOptions.height) = *options.size;
     platformOptions.assetsDir = *assets;
@@ -159,12 +186,15 @@ int main(int argc, char** argv) {
         play::DemoPlayer::sink = sink;
         menus::MenuTour::sink = sink;
     }
+    app::ApplySetup(setup);
     if (options.seed) engine::Random::Seed(*options.seed);
     std::optional<menus::MenuTour> tour;
     if (options.tour)
         tour.emplace(menus::MenuTour::Options{static_cast<core::LevelMode>(options.mode.value_or(0)),
                                               options.board.value_or(0), options.tourToResult,
                                               options.laps.value_or(1)});
+    engine::Language::SetFolder(FindLocale());
+    menus::LanguageChoice::Apply(sdl->PreferredLocales());
     app::RegisterScenes();
     menus::MyPictures::Register(engine.GetPlatform().DataDir());
     if (options.StartsInLevel()) {

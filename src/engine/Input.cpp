@@ -27,6 +27,18 @@ void EngineState::HandleEvents() {
     events.swap(deferredEvents);  // last frame's early releases come first
     platform->PollEvents(events);
     backPressed = false;
+    backUsed = false;
+    typedText.clear();
+    editKeys[0] = editKeys[1] = 0;
+    hovered = controllerGone = false;
+    const double now = platform->Now();
+    for (KeyState& k : keys) {
+        k.pressed = k.released = false;
+        if (k.down && now >= k.nextRepeat) {
+            k.pressed = true;
+            k.nextRepeat = now + Input::KEY_REPEAT_INTERVAL;
+        }
+    }
     std::erase_if(fingers, [](const FingerState& f) { return f.endedThisFrame; });
     for (auto& f : fingers) {
         f.lastFramePosition = f.position;
@@ -40,11 +52,29 @@ void EngineState::HandleEvents() {
 
     for (const PlatformEvent& e : events) {
         switch (e.kind) {
-            case PlatformEvent::Kind::Quit: quit = true; continue;
+            case PlatformEvent::Kind::Quit: quit = quit || closeAllowed; continue;
             case PlatformEvent::Kind::Suspend: suspended = true; continue;
             case PlatformEvent::Kind::Resume: suspended = false; continue;
             case PlatformEvent::Kind::Back: backPressed = true; continue;
             case PlatformEvent::Kind::Resize: continue;
+            case PlatformEvent::Kind::Text: typedText += e.text; continue;
+            case PlatformEvent::Kind::EditKey: ++editKeys[static_cast<int>(e.editKey)]; continue;
+            case PlatformEvent::Kind::Key: {
+                KeyState& k = keys[static_cast<size_t>(e.key)];
+                if (e.phase == PointerPhase::Down && !k.down) {
+                    k.down = k.pressed = true;
+                    k.nextRepeat = now + Input::KEY_REPEAT_DELAY;
+                } else if (e.phase != PointerPhase::Down && k.down) {
+                    k.down = false;
+                    k.released = true;
+                }
+                continue;
+            }
+            case PlatformEvent::Kind::Hover:
+                hovered = true;
+                hoverPosition = e.position;
+                continue;
+            case PlatformEvent::Kind::ControllerGone: controllerGone = true; continue;
             case PlatformEvent::Kind::Pointer: break;
         }
         if (isHeld(e.fingerId)) {
@@ -65,10 +95,19 @@ void EngineState::HandleEvents() {
                     DispatchUiPointer(e);
                     continue;
                 }
-                [[fallthrough]];  // a second press of a held finger is a move
+                // A second press of a finger still down: its release was lost
+                // (let go outside the window). It lands anew where it pressed.
+                f->position = f->pressPosition = f->lastEventPosition = e.position;
+                f->farthest = {};
+                f->phase = TouchPhase::Began;
+                f->beganFrame = frame;
+                DispatchUiPointer(e);
+                continue;
             case PointerPhase::Move:
                 if (!f) continue;
                 f->position = e.position;
+                if ((e.position - f->pressPosition).SqrMagnitude() > f->farthest.SqrMagnitude())
+                    f->farthest = e.position - f->pressPosition;
                 if (f->phase != TouchPhase::Began) f->phase = TouchPhase::Moved;
                 DispatchUiPointer(e);
                 continue;
@@ -89,14 +128,59 @@ void EngineState::HandleEvents() {
         }
     }
 
+}
+
+void EngineState::PublishTouches() {
     touches.clear();
-    for (auto& f : fingers) touches.push_back({f.fingerId, f.phase, f.position, f.position - f.lastFramePosition});
+    for (auto& f : fingers) {
+        if (f.beganFrame == frame) f.pressTime = static_cast<float>(gameTime);
+        touches.push_back({f.fingerId, f.phase, f.position, f.position - f.lastFramePosition, f.pressPosition,
+                           f.pressTime, f.farthest, f.pressedOnUi});
+    }
 }
 
 namespace Input {
 int TouchCount() { return static_cast<int>(State().touches.size()); }
 const Touch& GetTouch(int index) { return State().touches[static_cast<size_t>(index)]; }
-bool BackPressed() { return State().backPressed; }
+bool BackPressed() {
+    const EngineState& s = State();
+    return s.backPressed && !s.backUsed && s.backLayers.empty();
+}
+
+bool TakeBack() {
+    if (!BackPressed()) return false;
+    State().backUsed = true;
+    return true;
+}
+
+const std::string& TypedText() { return State().typedText; }
+
+int EditKeyPresses(EditKey key) { return State().editKeys[static_cast<int>(key)]; }
+
+void PushBackLayer(const void* layer) { State().backLayers.push_back(layer); }
+
+void PopBackLayer(const void* layer) { std::erase(State().backLayers, layer); }
+
+bool TakeBackFor(const void* layer) {
+    EngineState& s = State();
+    if (!s.backPressed || s.backUsed || s.backLayers.empty() || s.backLayers.back() != layer) return false;
+    s.backUsed = true;
+    return true;
+}
+bool KeyPressed(Key key) { return State().keys[static_cast<size_t>(key)].pressed; }
+bool KeyHeld(Key key) { return State().keys[static_cast<size_t>(key)].down; }
+bool KeyReleased(Key key) { return State().keys[static_cast<size_t>(key)].released; }
+bool AnyKeyPressed() {
+    for (const auto& k : State().keys)
+        if (k.pressed) return true;
+    return false;
+}
+bool Hovered(Vec2& screen) {
+    if (!State().hovered) return false;
+    screen = State().hoverPosition;
+    return true;
+}
+bool ControllerGone() { return State().controllerGone; }
 }  // namespace Input
 
 }  // namespace engine

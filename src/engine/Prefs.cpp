@@ -104,13 +104,21 @@ bool EngineState::SavePrefs() {
 
 namespace Prefs {
 int GetInt(const std::string& key, int defaultValue) {
+    if (auto o = State().prefOverrides.find(key); o != State().prefOverrides.end()) return o->second;
     auto& p = State().prefs;
     auto it = p.find(key);
     return it == p.end() ? defaultValue : it->second;
 }
-void SetInt(const std::string& key, int value) { State().prefs[key] = value; }
-bool HasKey(const std::string& key) { return State().prefs.count(key) > 0; }
-void DeleteKey(const std::string& key) { State().prefs.erase(key); }
+void SetInt(const std::string& key, int value) {
+    State().prefOverrides.erase(key);  // a change made in the game holds from now on
+    State().prefs[key] = value;
+}
+void Override(const std::string& key, int value) { State().prefOverrides[key] = value; }
+bool HasKey(const std::string& key) { return State().prefs.count(key) > 0 || State().prefOverrides.count(key) > 0; }
+void DeleteKey(const std::string& key) {
+    State().prefOverrides.erase(key);
+    State().prefs.erase(key);
+}
 bool Save() { return State().SavePrefs(); }
 std::optional<std::string> SaveProblem() { return State().prefsProblem; }
 bool Parse(const std::string& text, std::map<std::string, int>& out) { return ParsePrefs(text, out); }

@@ -46,27 +46,27 @@ std::span<const ShapeGrid* const> Block::GridsOf(int blockId) {
     return GRIDS_BY_ID[static_cast<std::size_t>(blockId)];
 }
 
-Block::Block(int aktIndex, const ShapeGrid& g0) : Block(aktIndex, aktIndex, g0) {}
+Block::Block(int currentIndex, const ShapeGrid& g0) : Block(currentIndex, currentIndex, g0) {}
 
-Block::Block(int vystIndex, int aktIndex, const ShapeGrid& g0)
-    : IndexVystupny(vystIndex), IndexAktual(aktIndex), popisKocky{&g0} {}
+Block::Block(int vystIndex, int currentIndex, const ShapeGrid& g0)
+    : OutwardId(vystIndex), SortKey(currentIndex), gridsByAngle{&g0} {}
 
-Block::Block(int aktIndex, const ShapeGrid& g0, const ShapeGrid& g90) : Block(aktIndex, aktIndex, g0, g90) {}
+Block::Block(int currentIndex, const ShapeGrid& g0, const ShapeGrid& g90) : Block(currentIndex, currentIndex, g0, g90) {}
 
-Block::Block(int vystIndex, int aktIndex, const ShapeGrid& g0, const ShapeGrid& g90)
-    : IndexVystupny(vystIndex), IndexAktual(aktIndex), popisKocky{&g0, &g90} {}
+Block::Block(int vystIndex, int currentIndex, const ShapeGrid& g0, const ShapeGrid& g90)
+    : OutwardId(vystIndex), SortKey(currentIndex), gridsByAngle{&g0, &g90} {}
 
-Block::Block(int aktIndex, const ShapeGrid& g0, const ShapeGrid& g90, const ShapeGrid& g180, const ShapeGrid& g270)
-    : Block(aktIndex, aktIndex, g0, g90, g180, g270) {}
+Block::Block(int currentIndex, const ShapeGrid& g0, const ShapeGrid& g90, const ShapeGrid& g180, const ShapeGrid& g270)
+    : Block(currentIndex, currentIndex, g0, g90, g180, g270) {}
 
-Block::Block(int vystIndex, int aktIndex, const ShapeGrid& g0, const ShapeGrid& g90, const ShapeGrid& g180,
+Block::Block(int vystIndex, int currentIndex, const ShapeGrid& g0, const ShapeGrid& g90, const ShapeGrid& g180,
              const ShapeGrid& g270)
-    : IndexVystupny(vystIndex), IndexAktual(aktIndex), popisKocky{&g0, &g90, &g180, &g270} {}
+    : OutwardId(vystIndex), SortKey(currentIndex), gridsByAngle{&g0, &g90, &g180, &g270} {}
 
-int Block::PrekryvKociek(int indexUhla) const {
-    if (indexUhla < 0 || indexUhla >= static_cast<int>(popisKocky.size()))
-        throw std::out_of_range("Block::PrekryvKociek: no such orientation");
-    return popisKocky[static_cast<std::size_t>(indexUhla)]->FirstFilledIndex();
+int Block::LeftmostColumn(int angle) const {
+    if (angle < 0 || angle >= static_cast<int>(gridsByAngle.size()))
+        throw std::out_of_range("Block::LeftmostColumn: no such orientation");
+    return gridsByAngle[static_cast<std::size_t>(angle)]->FirstFilledIndex();
 }
 
 }  // namespace tessera::generation

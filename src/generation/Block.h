@@ -76,23 +76,23 @@ public:
     // a value outside BlockId. Pieces and hints read their cells from here.
     static std::span<const ShapeGrid* const> GridsOf(int blockId);
 
-    // Both indices take aktIndex when vystIndex is not given.
-    Block(int aktIndex, const ShapeGrid& g0);
-    Block(int vystIndex, int aktIndex, const ShapeGrid& g0);
-    Block(int aktIndex, const ShapeGrid& g0, const ShapeGrid& g90);
-    Block(int vystIndex, int aktIndex, const ShapeGrid& g0, const ShapeGrid& g90);
-    Block(int aktIndex, const ShapeGrid& g0, const ShapeGrid& g90, const ShapeGrid& g180, const ShapeGrid& g270);
-    Block(int vystIndex, int aktIndex, const ShapeGrid& g0, const ShapeGrid& g90, const ShapeGrid& g180,
+    // Both indices take currentIndex when vystIndex is not given.
+    Block(int currentIndex, const ShapeGrid& g0);
+    Block(int vystIndex, int currentIndex, const ShapeGrid& g0);
+    Block(int currentIndex, const ShapeGrid& g0, const ShapeGrid& g90);
+    Block(int vystIndex, int currentIndex, const ShapeGrid& g0, const ShapeGrid& g90);
+    Block(int currentIndex, const ShapeGrid& g0, const ShapeGrid& g90, const ShapeGrid& g180, const ShapeGrid& g270);
+    Block(int vystIndex, int currentIndex, const ShapeGrid& g0, const ShapeGrid& g90, const ShapeGrid& g180,
           const ShapeGrid& g270);
 
-    // Column of the leftmost square of row 0 of orientation indexUhla, which
+    // Column of the leftmost square of row 0 of orientation angle, which
     // the solver lays on the anchor cell. Throws std::out_of_range for an
     // orientation the shape does not have.
-    int PrekryvKociek(int indexUhla) const;
+    int LeftmostColumn(int angle) const;
 
-    int IndexVystupny = 0;  // the BlockId this shape reports outward
-    int IndexAktual = 0;    // sort key of the catalogue list
-    std::vector<const ShapeGrid*> popisKocky;  // list position = angle index
+    int OutwardId = 0;  // the BlockId this shape reports outward
+    int SortKey = 0;    // sort key of the catalogue list
+    std::vector<const ShapeGrid*> gridsByAngle;  // list position = angle index
 };
 
 }  // namespace tessera::generation

@@ -6,18 +6,18 @@
 
 namespace tessera::generation {
 
-BlockSet::BlockSet(HraciePole hraciePole_, Blocks kocky_) : hraciePole(std::move(hraciePole_)), kocky(std::move(kocky_)) {
-    for (const Block& block : kocky.ZoznamKociek) {
-        if (!IsValidBlockId(block.IndexVystupny)) continue;
-        for (std::size_t angle = 0; angle < block.popisKocky.size() && angle < ANGLE_COUNT; ++angle)
-            footprints[static_cast<std::size_t>(block.IndexVystupny)][angle] =
-                hraciePole.MakeFootprint(*block.popisKocky[angle]);
+BlockSet::BlockSet(TilingBoard tilingBoard_, Blocks blocks_) : tilingBoard(std::move(tilingBoard_)), blocks(std::move(blocks_)) {
+    for (const Block& block : blocks.Catalogue) {
+        if (!IsValidBlockId(block.OutwardId)) continue;
+        for (std::size_t angle = 0; angle < block.gridsByAngle.size() && angle < ANGLE_COUNT; ++angle)
+            footprints[static_cast<std::size_t>(block.OutwardId)][angle] =
+                tilingBoard.MakeFootprint(*block.gridsByAngle[angle]);
     }
-    shapes.resize(kocky.ZoznamKociek.size());
+    shapes.resize(blocks.Catalogue.size());
     RefreshShapes();
     // A move covers at least four cells, and one untried move may wait on top.
-    const auto capacity = static_cast<std::size_t>(hraciePole.ActiveCount() / 4 + 2);
-    TahyList.zoznamTahov.reserve(capacity);
+    const auto capacity = static_cast<std::size_t>(tilingBoard.ActiveCount() / 4 + 2);
+    MoveList.moves.reserve(capacity);
     takenByMove.resize(capacity);
 }
 
@@ -26,12 +26,12 @@ BlockSet BlockSet::ForBoard(const BoardCells& board) {
     for (int y = 0; y < std::min(board.height, BoardCells::MAX_HEIGHT); ++y)
         for (int x = 0; x < std::min(board.width, BoardCells::MAX_WIDTH); ++x)
             if (board.Has(x, y)) grid[static_cast<std::size_t>(y * BoardCells::MAX_WIDTH + x)] = 1;
-    return BlockSet(HraciePole(BoardCells::MAX_HEIGHT, BoardCells::MAX_WIDTH, grid), Blocks::SolverCatalogue());
+    return BlockSet(TilingBoard(BoardCells::MAX_HEIGHT, BoardCells::MAX_WIDTH, grid), Blocks::SolverCatalogue());
 }
 
-void BlockSet::SetTahyList(ZoznamTahov tahy) {
-    ClearTahy();
-    for (const Tah& tah : tahy.zoznamTahov) PushTah(tah);
+void BlockSet::SetMoveList(MoveStack moves) {
+    ClearMoves();
+    for (const Move& move : moves.moves) PushMove(move);
 }
 
 namespace {
@@ -42,145 +42,145 @@ inline int NextInCycle(int value, int count) { return value + 1 == count ? 0 : v
 
 }  // namespace
 
-bool BlockSet::HasAlternative(const Tah& tah) const {
-    const PCBlockIndexUhla& current = tah.PcKockyIndexUhla;
-    const int n = kocky.Count();
-    if (n == 0 || current.PCKocky < 0 || current.PCKocky >= n) return false;
-    if (NextInCycle(current.PCKocky, n) != tah.indexPrvejKocky) return true;
-    const int count = shapes[static_cast<std::size_t>(current.PCKocky)].orientationCount;
-    return count > 1 && NextInCycle(current.IndexUhla, count) != tah.indexUhlaPrvejKocky;
+bool BlockSet::HasAlternative(const Move& move) const {
+    const Alternative& current = move.Choice;
+    const int n = blocks.Count();
+    if (n == 0 || current.Ordinal < 0 || current.Ordinal >= n) return false;
+    if (NextInCycle(current.Ordinal, n) != move.firstOrdinal) return true;
+    const int count = shapes[static_cast<std::size_t>(current.Ordinal)].orientationCount;
+    return count > 1 && NextInCycle(current.Angle, count) != move.firstAngle;
 }
 
-void BlockSet::PushTah(const Tah& tah) {
-    auto& moves = TahyList.zoznamTahov;
+void BlockSet::PushMove(const Move& move) {
+    auto& moves = MoveList.moves;
     if (!moves.empty() && HasAlternative(moves.back())) ++lowerWithAlternative;
-    moves.push_back(tah);
+    moves.push_back(move);
 }
 
-void BlockSet::ZmazPoslednyTah() {
-    auto& moves = TahyList.zoznamTahov;
+void BlockSet::PopMove() {
+    auto& moves = MoveList.moves;
     if (moves.empty()) return;
     moves.pop_back();
     if (!moves.empty() && HasAlternative(moves.back())) --lowerWithAlternative;
 }
 
-void BlockSet::ClearTahy() {
-    TahyList.zoznamTahov.clear();
+void BlockSet::ClearMoves() {
+    MoveList.moves.clear();
     lowerWithAlternative = 0;
 }
 
-bool BlockSet::IsVolneMiestoPreKocku() const {
-    if (TahyList.zoznamTahov.empty() || !aktBod) return false;
-    const Tah& last = TahyList.zoznamTahov.back();
-    const Block& block = kocky.ZoznamKociek[static_cast<std::size_t>(last.PcKockyIndexUhla.PCKocky)];
-    return hraciePole.isVolneMiestoPreKocku(*aktBod, block, last.PcKockyIndexUhla);
+bool BlockSet::Fits() const {
+    if (MoveList.moves.empty() || !currentCell) return false;
+    const Move& last = MoveList.moves.back();
+    const Block& block = blocks.Catalogue[static_cast<std::size_t>(last.Choice.Ordinal)];
+    return tilingBoard.Fits(*currentCell, block, last.Choice);
 }
 
-void BlockSet::PolozKockuNaVolneMiesto() {
-    if (TahyList.zoznamTahov.empty() || !aktBod) return;
-    const Tah& last = TahyList.zoznamTahov.back();
-    const Block& block = kocky.ZoznamKociek[static_cast<std::size_t>(last.PcKockyIndexUhla.PCKocky)];
-    hraciePole.polozKockuNaVolneMiesto(*aktBod, block, last.PcKockyIndexUhla,
-                                       static_cast<int>(TahyList.zoznamTahov.size()));
+void BlockSet::Put() {
+    if (MoveList.moves.empty() || !currentCell) return;
+    const Move& last = MoveList.moves.back();
+    const Block& block = blocks.Catalogue[static_cast<std::size_t>(last.Choice.Ordinal)];
+    tilingBoard.Put(*currentCell, block, last.Choice,
+                                       static_cast<int>(MoveList.moves.size()));
 }
 
-void BlockSet::VyradPoslednuKocku(Suradnice2D bod) {
-    if (TahyList.zoznamTahov.empty()) return;
-    hraciePole.Place(bod, FootprintOf(TahyList.zoznamTahov.back().PcKockyIndexUhla), 0);
+void BlockSet::TakeLast(CellPos anchor) {
+    if (MoveList.moves.empty()) return;
+    tilingBoard.Place(anchor, FootprintOf(MoveList.moves.back().Choice), 0);
 }
 
 // The next alternative, one test's worth: the attempt uses it after removing
 // an exhausted move, whose predecessor is then advanced without a test.
 bool BlockSet::Advance(RandomSource& random) {
-    const int n = kocky.Count();
-    auto& moves = TahyList.zoznamTahov;
+    const int n = blocks.Count();
+    auto& moves = MoveList.moves;
     while (!moves.empty()) {
-        Tah& m = moves.back();
-        PCBlockIndexUhla& current = m.PcKockyIndexUhla;
-        const int count = shapes[static_cast<std::size_t>(current.PCKocky)].orientationCount;
+        Move& m = moves.back();
+        Alternative& current = m.Choice;
+        const int count = shapes[static_cast<std::size_t>(current.Ordinal)].orientationCount;
         if (count > 1) {
-            const int nextAngle = NextInCycle(current.IndexUhla, count);
-            if (nextAngle != m.indexUhlaPrvejKocky) {
-                current.IndexUhla = nextAngle;
+            const int nextAngle = NextInCycle(current.Angle, count);
+            if (nextAngle != m.firstAngle) {
+                current.Angle = nextAngle;
                 return true;
             }
         }
-        const int nextShape = NextInCycle(current.PCKocky, n);
-        if (nextShape != m.indexPrvejKocky) {
+        const int nextShape = NextInCycle(current.Ordinal, n);
+        if (nextShape != m.firstOrdinal) {
             const ShapeAtOrdinal& shape = shapes[static_cast<std::size_t>(nextShape)];
-            current.PCKocky = nextShape;
-            current.IdKocky = shape.idKocky;
-            current.IndexUhla = random.Range(0, 1000) % shape.orientationCount;
-            m.indexUhlaPrvejKocky = current.IndexUhla;
+            current.Ordinal = nextShape;
+            current.ShapeId = shape.shapeId;
+            current.Angle = random.Range(0, 1000) % shape.orientationCount;
+            m.firstAngle = current.Angle;
             return true;
         }
         // Exhausted. It was never placed; the move below it was, so that one
         // comes off the board before it is advanced.
-        ZmazPoslednyTah();
-        if (!moves.empty()) VyradPoslednuKocku(moves.back().bod);
+        PopMove();
+        if (!moves.empty()) TakeLast(moves.back().anchor);
     }
     return false;
 }
 
-bool BlockSet::DalsiTah(RandomSource& random) { return Advance(random); }
+bool BlockSet::NextMove(RandomSource& random) { return Advance(random); }
 
 void BlockSet::RefreshShapes() {
     for (std::size_t i = 0; i < shapes.size(); ++i) {
-        const Block& block = kocky.ZoznamKociek[i];
+        const Block& block = blocks.Catalogue[i];
         ShapeAtOrdinal& shape = shapes[i];
-        shape.idKocky = block.IndexVystupny;
-        shape.orientationCount = std::clamp(static_cast<int>(block.popisKocky.size()), 1, ANGLE_COUNT);
-        shape.footprints = IsValidBlockId(block.IndexVystupny)
-                               ? footprints[static_cast<std::size_t>(block.IndexVystupny)].data()
+        shape.shapeId = block.OutwardId;
+        shape.orientationCount = std::clamp(static_cast<int>(block.gridsByAngle.size()), 1, ANGLE_COUNT);
+        shape.footprints = IsValidBlockId(block.OutwardId)
+                               ? footprints[static_cast<std::size_t>(block.OutwardId)].data()
                                : footprints[0].data();
     }
 }
 
 void BlockSet::Shuffle(RandomSource& random) {
-    auto& list = kocky.ZoznamKociek;
+    auto& list = blocks.Catalogue;
     const int n = static_cast<int>(list.size());
     for (int i = 0; i + 1 < n; ++i) std::swap(list[static_cast<std::size_t>(i)], list[static_cast<std::size_t>(random.Range(i, n))]);
     RefreshShapes();
 }
 
-inline unsigned BlockSet::FittingOrientations(Suradnice2D anchor, std::uint64_t taken, const ShapeAtOrdinal& shape) const {
+inline unsigned BlockSet::FittingOrientations(CellPos anchor, std::uint64_t taken, const ShapeAtOrdinal& shape) const {
     // All four, with no branch on the count: a missing orientation's
     // footprint is the anchor alone, and its bit is masked off.
-    const HraciePole::Footprint* f = shape.footprints;
+    const TilingBoard::Footprint* f = shape.footprints;
     unsigned bits = 0;
-    if (hraciePole.HasWindows()) {
+    if (tilingBoard.HasWindows()) {
         bits = static_cast<unsigned>((taken & f[0].window) == 0) | (static_cast<unsigned>((taken & f[1].window) == 0) << 1U) |
                (static_cast<unsigned>((taken & f[2].window) == 0) << 2U) |
                (static_cast<unsigned>((taken & f[3].window) == 0) << 3U);
     } else {
-        const int at = hraciePole.IndexOf(anchor);
-        bits = static_cast<unsigned>(hraciePole.IsFree(at, f[0])) | (static_cast<unsigned>(hraciePole.IsFree(at, f[1])) << 1U) |
-               (static_cast<unsigned>(hraciePole.IsFree(at, f[2])) << 2U) |
-               (static_cast<unsigned>(hraciePole.IsFree(at, f[3])) << 3U);
+        const int at = tilingBoard.IndexOf(anchor);
+        bits = static_cast<unsigned>(tilingBoard.IsFree(at, f[0])) | (static_cast<unsigned>(tilingBoard.IsFree(at, f[1])) << 1U) |
+               (static_cast<unsigned>(tilingBoard.IsFree(at, f[2])) << 2U) |
+               (static_cast<unsigned>(tilingBoard.IsFree(at, f[3])) << 3U);
     }
     return bits & ((1U << static_cast<unsigned>(shape.orientationCount)) - 1U);
 }
 
-inline std::uint64_t BlockSet::TakenAround(Suradnice2D anchor) const {
-    return hraciePole.HasWindows() ? hraciePole.Window(anchor) : 0;
+inline std::uint64_t BlockSet::TakenAround(CellPos anchor) const {
+    return tilingBoard.HasWindows() ? tilingBoard.Window(anchor) : 0;
 }
 
 bool BlockSet::RunAttempt(RandomSource& random) {
-    ClearTahy();
-    hraciePole.Vynuluj();
+    ClearMoves();
+    tilingBoard.Clear();
     Shuffle(random);
     stepCount = 0;
-    aktBod = hraciePole.NajdiPrveVolneMiestoVHracomPlane();
+    currentCell = tilingBoard.FirstFreeCell();
     // A board without cells has nothing to tile; report failure, not a tiling.
-    if (!aktBod || kocky.Count() == 0) return false;
-    PushTah(Tah(*aktBod, kocky, -1));
+    if (!currentCell || blocks.Count() == 0) return false;
+    PushMove(Move(*currentCell, blocks, -1));
     // While a move is the one being tried, the board under it is what it was
     // when the move was pushed (later moves are gone, and their cells with
     // them), so its window is cut once, at the push.
-    takenByMove[0] = TakenAround(*aktBod);
+    takenByMove[0] = TakenAround(*currentCell);
 
-    const int n = kocky.Count();
-    auto& moves = TahyList.zoznamTahov;
+    const int n = blocks.Count();
+    auto& moves = MoveList.moves;
     int steps = 0;  // kept in a register; stepCount is written on the way out
     for (;;) {
         // Try the last move: each round takes the rest of its current shape,
@@ -189,14 +189,14 @@ bool BlockSet::RunAttempt(RandomSource& random) {
         // placement test, as in a test-by-test search; the first free cell is
         // always the last move's anchor (a move is pushed on it, and erasing
         // the move below frees that move's anchor).
-        Tah& m = moves.back();
-        PCBlockIndexUhla& current = m.PcKockyIndexUhla;
+        Move& m = moves.back();
+        Alternative& current = m.Choice;
         const std::uint64_t taken = takenByMove[moves.size() - 1];
-        const int firstShape = m.indexPrvejKocky;
+        const int firstShape = m.firstOrdinal;
         const bool nothingBelow = lowerWithAlternative == 0;
-        int ordinal = current.PCKocky;
-        int angle = current.IndexUhla;
-        int firstAngle = m.indexUhlaPrvejKocky;
+        int ordinal = current.Ordinal;
+        int angle = current.Angle;
+        int firstAngle = m.firstAngle;
         bool exhausted = false;
         for (;;) {
             const ShapeAtOrdinal& shape = shapes[static_cast<std::size_t>(ordinal)];
@@ -209,10 +209,10 @@ bool BlockSet::RunAttempt(RandomSource& random) {
             // With nothing left below and this the last shape, the search ends
             // before the very last orientation is tested: that is no tiling.
             const int untilEnd = onLastShape && nothingBelow ? remaining - 1 : remaining;
-            const int tests = std::min(untilEnd, MAX_POCET_KROKOV + 1 - steps);
+            const int tests = std::min(untilEnd, MAX_STEPS + 1 - steps);
             if (tests > 0) {
-                aktBod = m.bod;
-                const unsigned fits = FittingOrientations(m.bod, taken, shape);
+                currentCell = m.anchor;
+                const unsigned fits = FittingOrientations(m.anchor, taken, shape);
                 // Bit j: orientation (angle + j) modulo count, the j-th one tried.
                 const auto turn = static_cast<unsigned>(angle);
                 const unsigned inTurn = ((fits >> turn) | (fits << (static_cast<unsigned>(count) - turn))) &
@@ -220,20 +220,20 @@ bool BlockSet::RunAttempt(RandomSource& random) {
                 if (inTurn != 0) {
                     const int j = std::countr_zero(inTurn);
                     steps += j + 1;
-                    current = {ordinal, shape.idKocky, angle + j >= count ? angle + j - count : angle + j};
-                    m.indexUhlaPrvejKocky = firstAngle;
-                    hraciePole.Place(m.bod, shape.footprints[static_cast<std::size_t>(current.IndexUhla)],
+                    current = {ordinal, shape.shapeId, angle + j >= count ? angle + j - count : angle + j};
+                    m.firstAngle = firstAngle;
+                    tilingBoard.Place(m.anchor, shape.footprints[static_cast<std::size_t>(current.Angle)],
                                      static_cast<int>(moves.size()));
                     // Every cell before the anchor was covered already.
-                    const int next = hraciePole.NextFreeIndex(hraciePole.IndexOf(m.bod) + 1);
+                    const int next = tilingBoard.NextFreeIndex(tilingBoard.IndexOf(m.anchor) + 1);
                     if (next < 0) {
                         stepCount = steps;
-                        aktBod.reset();
+                        currentCell.reset();
                         return true;
                     }
-                    aktBod = hraciePole.BodOf(next);
-                    PushTah(Tah(*aktBod, kocky, ordinal));
-                    takenByMove[moves.size() - 1] = TakenAround(*aktBod);
+                    currentCell = tilingBoard.CellPosOf(next);
+                    PushMove(Move(*currentCell, blocks, ordinal));
+                    takenByMove[moves.size() - 1] = TakenAround(*currentCell);
                     break;
                 }
                 steps += tests;
@@ -242,7 +242,7 @@ bool BlockSet::RunAttempt(RandomSource& random) {
             // orientation of this shape.
             if (tests < remaining) {
                 stepCount = steps;
-                ClearTahy();
+                ClearMoves();
                 return false;
             }
             if (onLastShape) {
@@ -257,9 +257,9 @@ bool BlockSet::RunAttempt(RandomSource& random) {
         if (!exhausted) continue;
         // Exhausted. It was never placed; the move below it was, so that one
         // comes off the board and is advanced without a test.
-        ZmazPoslednyTah();
+        PopMove();
         if (moves.empty()) break;
-        VyradPoslednuKocku(moves.back().bod);
+        TakeLast(moves.back().anchor);
         if (!Advance(random)) break;
     }
     stepCount = steps;

@@ -7,9 +7,9 @@
 
 #include "generation/BoardCells.h"
 #include "generation/Blocks.h"
-#include "generation/HraciePole.h"
+#include "generation/TilingBoard.h"
 #include "generation/RandomSource.h"
-#include "generation/Tah.h"
+#include "generation/Move.h"
 
 namespace tessera::generation {
 
@@ -32,21 +32,21 @@ namespace tessera::generation {
 // exactly as before.
 class BlockSet {
 public:
-    static constexpr int MAX_POCET_KROKOV = 10000;  // an attempt makes at most this + 1 placement tests
+    static constexpr int MAX_STEPS = 10000;  // an attempt makes at most this + 1 placement tests
 
-    BlockSet(HraciePole hraciePole, Blocks kocky);
+    BlockSet(TilingBoard tilingBoard, Blocks blocks);
 
     // The solver for a board, on the full 12 x 15 grid (rows x columns) with
     // 1 at [y, x] of every cell and the sorted solver catalogue.
     static BlockSet ForBoard(const BoardCells& board);
 
-    const HraciePole& GetHraciePole() const { return hraciePole; }
-    const Blocks& GetKocky() const { return kocky; }
-    const ZoznamTahov& GetTahyList() const { return TahyList; }
-    std::optional<Suradnice2D> GetAktBod() const { return aktBod; }
+    const TilingBoard& GetBoard() const { return tilingBoard; }
+    const Blocks& GetBlocks() const { return blocks; }
+    const MoveStack& GetMoveList() const { return MoveList; }
+    std::optional<CellPos> GetCurrentCell() const { return currentCell; }
 
     // Takes moves from elsewhere (a stored solution) as the solution.
-    void SetTahyList(ZoznamTahov tahy);
+    void SetMoveList(MoveStack moves);
 
     // One attempt from a clean board with a freshly shuffled catalogue.
     // True when every cell is covered; the move list is then the tiling, in
@@ -56,44 +56,44 @@ public:
     int StepCount() const { return stepCount; }
 
     // The single steps of the search, as the attempt uses them.
-    bool IsVolneMiestoPreKocku() const;
-    void PolozKockuNaVolneMiesto();
-    void VyradPoslednuKocku(Suradnice2D bod);
-    void ZmazPoslednyTah();
-    void PushTah(const Tah& tah);
-    bool DalsiTah(RandomSource& random);
-    bool IsDalsiTah() const {
-        const auto& moves = TahyList.zoznamTahov;
+    bool Fits() const;
+    void Put();
+    void TakeLast(CellPos anchor);
+    void PopMove();
+    void PushMove(const Move& move);
+    bool NextMove(RandomSource& random);
+    bool HasNextMove() const {
+        const auto& moves = MoveList.moves;
         return moves.empty() || lowerWithAlternative > 0 || HasAlternative(moves.back());
     }
 
 private:
     // The shape at one ordinal of the current shuffle, as the hot loop needs it.
     struct ShapeAtOrdinal {
-        const HraciePole::Footprint* footprints = nullptr;  // ANGLE_COUNT entries, by angle index
-        int orientationCount = 1;                             // MaxIndexKocky + 1
-        int idKocky = 0;                                      // IndexVystupny
+        const TilingBoard::Footprint* footprints = nullptr;  // ANGLE_COUNT entries, by angle index
+        int orientationCount = 1;                             // LastAngle + 1
+        int shapeId = 0;                                      // OutwardId
     };
 
-    const HraciePole::Footprint& FootprintOf(const PCBlockIndexUhla& alternative) const {
-        return footprints[static_cast<std::size_t>(alternative.IdKocky)][static_cast<std::size_t>(alternative.IndexUhla)];
+    const TilingBoard::Footprint& FootprintOf(const Alternative& alternative) const {
+        return footprints[static_cast<std::size_t>(alternative.ShapeId)][static_cast<std::size_t>(alternative.Angle)];
     }
-    bool HasAlternative(const Tah& tah) const;
+    bool HasAlternative(const Move& move) const;
     bool Advance(RandomSource& random);
-    void ClearTahy();
+    void ClearMoves();
     void Shuffle(RandomSource& random);
     void RefreshShapes();
     // Bit i set when orientation i of the shape fits at the anchor.
-    unsigned FittingOrientations(Suradnice2D anchor, std::uint64_t taken, const ShapeAtOrdinal& shape) const;
+    unsigned FittingOrientations(CellPos anchor, std::uint64_t taken, const ShapeAtOrdinal& shape) const;
     // The board's window around an anchor, or 0 on a board without windows.
-    std::uint64_t TakenAround(Suradnice2D anchor) const;
+    std::uint64_t TakenAround(CellPos anchor) const;
 
-    HraciePole hraciePole;
-    Blocks kocky;
-    ZoznamTahov TahyList;
-    std::optional<Suradnice2D> aktBod;
+    TilingBoard tilingBoard;
+    Blocks blocks;
+    MoveStack MoveList;
+    std::optional<CellPos> currentCell;
 
-    std::array<std::array<HraciePole::Footprint, ANGLE_COUNT>, BLOCK_ID_COUNT> footprints{};
+    std::array<std::array<TilingBoard::Footprint, ANGLE_COUNT>, BLOCK_ID_COUNT> footprints{};
     std::vector<ShapeAtOrdinal> shapes;  // by ordinal, refreshed after every shuffle
     std::vector<std::uint64_t> takenByMove;  // per move, the window cut around its anchor
     // Moves below the last one that still have an alternative. Those moves

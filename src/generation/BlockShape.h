@@ -16,7 +16,7 @@ struct BlockShape {
     std::vector<CellOffset> points;
 
     // The squares of shape blockId at angleIndex as offsets from the anchor
-    // cell (x = column - PrekryvKociek, y = row), so a hint drawn at the
+    // cell (x = column - LeftmostColumn, y = row), so a hint drawn at the
     // anchor covers exactly the cells the solver filled. Shapes with fewer
     // than four orientations repeat them (a half turn of an S is an S).
     // Empty for an unknown shape or a negative angle.

@@ -7,7 +7,7 @@ namespace tessera::generation {
 Blocks Blocks::SolverCatalogue() {
     using B = Block;
     Blocks blocks;
-    blocks.ZoznamKociek = {
+    blocks.Catalogue = {
         Block(BLOCK_0_K4, B::O_Tetromino),
         Block(BLOCK_T_K4, B::T_Tetromino_0, B::T_Tetromino_90, B::T_Tetromino_180, B::T_Tetromino_270),
         Block(BLOCK_I_K4, B::I_Tetromino_0, B::I_Tetromino_90),
@@ -28,13 +28,13 @@ Blocks Blocks::SolverCatalogue() {
         Block(BLOCK_P_K5, B::K5_17_0, B::K5_17_90, B::K5_17_180, B::K5_17_270),
         Block(BLOCK_T_K5, B::K5_18_0, B::K5_18_90, B::K5_18_180, B::K5_18_270),
     };
-    blocks.SortByIndexAktual();
+    blocks.SortBySortKey();
     return blocks;
 }
 
-void Blocks::SortByIndexAktual() {
-    std::stable_sort(ZoznamKociek.begin(), ZoznamKociek.end(),
-                     [](const Block& a, const Block& b) { return a.IndexAktual < b.IndexAktual; });
+void Blocks::SortBySortKey() {
+    std::stable_sort(Catalogue.begin(), Catalogue.end(),
+                     [](const Block& a, const Block& b) { return a.SortKey < b.SortKey; });
 }
 
 }  // namespace tessera::generation

@@ -15,8 +15,8 @@ constexpr int CELL = PieceSettling::CELL;
 
 }  // namespace
 
-std::vector<Karta> PieceLayout::CardsOf(const std::vector<Kind>& tiling) {
-    std::vector<Karta> cards;
+std::vector<Card> PieceLayout::CardsOf(const std::vector<Kind>& tiling) {
+    std::vector<Card> cards;
     cards.reserve(tiling.size());
     for (std::size_t i = 0; i < tiling.size(); ++i) {
         // The grid of angle 0, swapped for odd quarter turns: the same for every orientation.
@@ -28,27 +28,27 @@ std::vector<Karta> PieceLayout::CardsOf(const std::vector<Kind>& tiling) {
     return cards;
 }
 
-std::vector<Plocha2D> PieceLayout::AreasOf(const std::vector<PlaceDefinition>& places) {
-    std::vector<Plocha2D> areas;
+std::vector<Area> PieceLayout::AreasOf(const std::vector<PlaceDefinition>& places) {
+    std::vector<Area> areas;
     areas.reserve(places.size());
     for (const PlaceDefinition& place : places)
-        areas.emplace_back(Bod2D{static_cast<int>((place.center.x - place.extents.x) * PIXELS_PER_UNIT),
+        areas.emplace_back(Point2D{static_cast<int>((place.center.x - place.extents.x) * PIXELS_PER_UNIT),
                                  static_cast<int>((place.center.y - place.extents.y) * PIXELS_PER_UNIT)},
                            static_cast<int>(2 * place.extents.x * PIXELS_PER_UNIT),
                            static_cast<int>(2 * place.extents.y * PIXELS_PER_UNIT));
     return areas;
 }
 
-std::vector<Bod2D> PieceLayout::CellOffsets(int blockId, int angleIndex) {
+std::vector<Point2D> PieceLayout::CellOffsets(int blockId, int angleIndex) {
     const BlockShape shape = BlockShape::FromCatalogue(blockId, 0);
     const CellOffset size = BlockShape::SizeInCells(blockId, 0);
     int minX = 0;
     for (const CellOffset& p : shape.points) minX = std::min(minX, p.x);
-    std::vector<Bod2D> cells;
+    std::vector<Point2D> cells;
     cells.reserve(shape.points.size());
     for (const CellOffset& p : shape.points) {
         // Half cells from the box's centre, so that every centre is whole.
-        Bod2D half{2 * (p.x - minX) - (size.x - 1), 2 * p.y - (size.y - 1)};
+        Point2D half{2 * (p.x - minX) - (size.x - 1), 2 * p.y - (size.y - 1)};
         for (int k = 0; k < ((angleIndex % 4) + 4) % 4; ++k) half = {half.Y, -half.X};  // a quarter turn clockwise
         cells.push_back({half.X * CELL / 2, half.Y * CELL / 2});
     }
@@ -71,14 +71,14 @@ std::vector<PixelRect> PieceLayout::BoardRects(const BoardCells& board) {
 PieceLayout::Result PieceLayout::Lay(const BoardCells& board, const std::vector<PlaceDefinition>& places,
                                      const std::vector<Kind>& tiling, bool rotatable, const PlayTable& table,
                                      RandomSource& random) {
-    Rozmiestnenie layout(AreasOf(places), CardsOf(tiling), random);
-    layout.GenerovatPolohy();
+    CardLayout layout(AreasOf(places), CardsOf(tiling), random);
+    layout.Generate();
     Result result;
     std::vector<PieceSettling::Piece> settling;
-    for (const PolohaKarty& placement : layout.UmiestnenieKarty()) {
-        const int angle = AngleOnTable(placement.karta.IndexUhla, rotatable, random);
-        Laid laid{placement.karta.Id, placement.karta.IdKarty, angle, placement.poloha, placement.poloha,
-                  CellOffsets(placement.karta.IdKarty, angle)};
+    for (const CardPlacement& placement : layout.Placements()) {
+        const int angle = AngleOnTable(placement.card.Angle, rotatable, random);
+        Laid laid{placement.card.Id, placement.card.BlockKind, angle, placement.position, placement.position,
+                  CellOffsets(placement.card.BlockKind, angle)};
         settling.push_back({laid.centre, laid.cells});
         result.pieces.push_back(std::move(laid));
     }

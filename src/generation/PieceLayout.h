@@ -7,7 +7,7 @@
 #include "generation/PieceSettling.h"
 #include "generation/PlayTable.h"
 #include "generation/RandomSource.h"
-#include "generation/Rozmiestnenie.h"
+#include "generation/CardLayout.h"
 
 namespace tessera::generation {
 
@@ -28,9 +28,9 @@ public:
         int solutionIndex = 0;  // the piece's position in the tiling
         int blockId = 0;
         int angleIndex = 0;     // as it lies on the table
-        Bod2D laidOut;          // the layout's centre, before settling
-        Bod2D centre;           // where it lies, pixels
-        std::vector<Bod2D> cells;  // its cells' centres from its centre, pixels
+        Point2D laidOut;          // the layout's centre, before settling
+        Point2D centre;           // where it lies, pixels
+        std::vector<Point2D> cells;  // its cells' centres from its centre, pixels
     };
 
     struct Result {
@@ -41,18 +41,18 @@ public:
 
     // The card of each piece and the area of each place, in pixels, as the
     // layout takes them (every value truncated toward zero).
-    static std::vector<Karta> CardsOf(const std::vector<Kind>& tiling);
-    static std::vector<Plocha2D> AreasOf(const std::vector<PlaceDefinition>& places);
+    static std::vector<Card> CardsOf(const std::vector<Kind>& tiling);
+    static std::vector<Area> AreasOf(const std::vector<PlaceDefinition>& places);
     // The centres of a piece's cells from its bounding box's centre, turned
     // angleIndex quarter turns clockwise, as the piece is drawn.
-    static std::vector<Bod2D> CellOffsets(int blockId, int angleIndex);
+    static std::vector<Point2D> CellOffsets(int blockId, int angleIndex);
     // The squares of the board's cells around the view's centre, pixels.
     static std::vector<PixelRect> BoardRects(const BoardCells& board);
 
     // The angle a piece lies at on the table: a random quarter turn in the
     // rotatable modes, else its angle in the tiling.
-    static int AngleOnTable(int indexUhla, bool rotatable, RandomSource& random) {
-        return rotatable ? random.Range(0, 4) : indexUhla;
+    static int AngleOnTable(int angle, bool rotatable, RandomSource& random) {
+        return rotatable ? random.Range(0, 4) : angle;
     }
 
     // The random draws, in order: the layout's, then one angle per piece in

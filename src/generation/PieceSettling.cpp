@@ -61,14 +61,14 @@ private:
     std::vector<Blocks> blocks;
 };
 
-bool Touches(const PieceSettling::Piece& piece, Bod2D centre, const PixelRect& other, int gap) {
-    for (const Bod2D& cell : piece.cells)
+bool Touches(const PieceSettling::Piece& piece, Point2D centre, const PixelRect& other, int gap) {
+    for (const Point2D& cell : piece.cells)
         if (PieceSettling::CellRect(centre, cell).Grown(gap).Overlaps(other)) return true;
     return false;
 }
 
 bool TouchesPiece(const PieceSettling::Piece& a, const PieceSettling::Piece& b, int gap) {
-    for (const Bod2D& cell : b.cells)
+    for (const Point2D& cell : b.cells)
         if (Touches(a, a.centre, PieceSettling::CellRect(b.centre, cell), gap)) return true;
     return false;
 }
@@ -79,7 +79,7 @@ bool TouchesAny(const PieceSettling::Piece& piece, const std::vector<PixelRect>&
     return false;
 }
 
-std::int64_t SquaredDistance(Bod2D a, Bod2D b) {
+std::int64_t SquaredDistance(Point2D a, Point2D b) {
     const std::int64_t dx = a.X - b.X, dy = a.Y - b.Y;
     return dx * dx + dy * dy;
 }
@@ -87,12 +87,12 @@ std::int64_t SquaredDistance(Bod2D a, Bod2D b) {
 // The free spot of the grid nearest to target that accept(spot) takes,
 // searched ring by ring around it; false when there is none.
 template <class Accept>
-bool NearestFreeSpot(const PieceSettling::Piece& piece, Bod2D target, const PlayTable& table, const TakenGrid& grid,
-                     int gap, Bod2D& spot, Accept&& accept) {
+bool NearestFreeSpot(const PieceSettling::Piece& piece, Point2D target, const PlayTable& table, const TakenGrid& grid,
+                     int gap, Point2D& spot, Accept&& accept) {
     constexpr int STEP = PieceSettling::STEP;
     constexpr int HALF = PieceSettling::CELL / 2;
     int minX = 0, maxX = 0, minY = 0, maxY = 0;
-    for (const Bod2D& c : piece.cells) {
+    for (const Point2D& c : piece.cells) {
         minX = std::min(minX, c.X), maxX = std::max(maxX, c.X);
         minY = std::min(minY, c.Y), maxY = std::max(maxY, c.Y);
     }
@@ -116,7 +116,7 @@ bool NearestFreeSpot(const PieceSettling::Piece& piece, Bod2D target, const Play
 
     std::int64_t best = std::numeric_limits<std::int64_t>::max();
     auto consider = [&](int ix, int iy) {
-        const Bod2D at{grid.X0() + ix * STEP, grid.Y0() + iy * STEP};
+        const Point2D at{grid.X0() + ix * STEP, grid.Y0() + iy * STEP};
         const std::int64_t d = SquaredDistance(at, target);
         if (d >= best) return;
         const std::ptrdiff_t base = ix + static_cast<std::ptrdiff_t>(iy) * grid.Cols();
@@ -148,17 +148,17 @@ bool NearestFreeSpot(const PieceSettling::Piece& piece, Bod2D target, const Play
     return best != std::numeric_limits<std::int64_t>::max();
 }
 
-bool NearestFreeSpot(const PieceSettling::Piece& piece, Bod2D target, const PlayTable& table, const TakenGrid& grid,
-                     int gap, Bod2D& spot) {
-    return NearestFreeSpot(piece, target, table, grid, gap, spot, [](Bod2D) { return true; });
+bool NearestFreeSpot(const PieceSettling::Piece& piece, Point2D target, const PlayTable& table, const TakenGrid& grid,
+                     int gap, Point2D& spot) {
+    return NearestFreeSpot(piece, target, table, grid, gap, spot, [](Point2D) { return true; });
 }
 
 }  // namespace
 
-bool PieceSettling::OffTable(const Piece& piece, Bod2D centre, const PlayTable& table) {
+bool PieceSettling::OffTable(const Piece& piece, Point2D centre, const PlayTable& table) {
     for (const PixelRect& corner : table.centreCorners)
         if (corner.HoldsPoint(centre.X, centre.Y)) return true;
-    for (const Bod2D& cell : piece.cells) {
+    for (const Point2D& cell : piece.cells) {
         const PixelRect r = CellRect(centre, cell);
         if (!table.cells.Holds(r)) return true;
         for (const PixelRect& panel : table.panels)
@@ -175,7 +175,7 @@ struct Plan {
     bool keepFree = true;
     bool staysWhenClear = true;  // a piece clear of those placed before it keeps its spot
     std::vector<std::size_t> order;
-    std::vector<Bod2D> targets;  // where to look for a moved piece's spot; empty: where it lies
+    std::vector<Point2D> targets;  // where to look for a moved piece's spot; empty: where it lies
     int gap = PieceSettling::GAP;  // kept between pieces where there is room for it
 };
 
@@ -202,7 +202,7 @@ PieceSettling::Result Place(std::vector<PieceSettling::Piece>& pieces, const std
 
     TakenGrid grid = fixed;
     auto take = [&](const Piece& piece) {
-        for (const Bod2D& cell : piece.cells) grid.Take(PieceSettling::CellRect(piece.centre, cell));
+        for (const Point2D& cell : piece.cells) grid.Take(PieceSettling::CellRect(piece.centre, cell));
     };
     for (std::size_t i = 0; i < n; ++i)
         if (accepted[i] != 0) take(pieces[i]);
@@ -215,8 +215,8 @@ PieceSettling::Result Place(std::vector<PieceSettling::Piece>& pieces, const std
         bool stays = plan.staysWhenClear && fits[i] != 0;
         for (std::size_t j = 0; j < n && stays; ++j) stays = accepted[j] == 0 || !TouchesPiece(piece, pieces[j], GAP);
         if (!stays) {
-            const Bod2D target = plan.targets.empty() ? piece.centre : plan.targets[i];
-            Bod2D spot;
+            const Point2D target = plan.targets.empty() ? piece.centre : plan.targets[i];
+            Point2D spot;
             bool found = GAP > 0 && NearestFreeSpot(piece, target, table, grid, GAP, spot);
             if (!found && NearestFreeSpot(piece, target, table, grid, 0, spot)) {
                 // Crowded: touching is better than lying over something.
@@ -251,7 +251,7 @@ bool Better(const PieceSettling::Result& a, const PieceSettling::Result& b) {
 // The longer side of a piece's box, in pixels: long pieces need long free runs.
 int Length(const PieceSettling::Piece& piece) {
     int minX = 0, maxX = 0, minY = 0, maxY = 0;
-    for (const Bod2D& c : piece.cells) {
+    for (const Point2D& c : piece.cells) {
         minX = std::min(minX, c.X), maxX = std::max(maxX, c.X);
         minY = std::min(minY, c.Y), maxY = std::max(maxY, c.Y);
     }
@@ -259,7 +259,7 @@ int Length(const PieceSettling::Piece& piece) {
 }
 
 // The point of the rectangle's edge nearest to p (p inside or not).
-Bod2D NearestEdge(Bod2D p, const PixelRect& r) {
+Point2D NearestEdge(Point2D p, const PixelRect& r) {
     const int x = std::clamp(p.X, r.left, r.right), y = std::clamp(p.Y, r.bottom, r.top);
     const int toLeft = x - r.left, toRight = r.right - x, toBottom = y - r.bottom, toTop = r.top - y;
     const int nearest = std::min({toLeft, toRight, toBottom, toTop});
@@ -288,9 +288,9 @@ void Swap(std::vector<PieceSettling::Piece>& pieces, const std::vector<std::size
     for (const std::size_t i : lost) {
         int budget = SWAPS;
         std::size_t other = NONE;
-        Bod2D otherSpot;
+        Point2D otherSpot;
         auto swapsAt = [&](int gap) {
-            return [&, gap](Bod2D at) {
+            return [&, gap](Point2D at) {
                 Piece moved = pieces[i];
                 moved.centre = at;
                 std::size_t touched = NONE;
@@ -307,17 +307,17 @@ void Swap(std::vector<PieceSettling::Piece>& pieces, const std::vector<std::size
                 TakenGrid grid = fixed;
                 for (std::size_t j = 0; j < pieces.size(); ++j)
                     if (over[j] == 0 && j != touched)
-                        for (const Bod2D& c : pieces[j].cells) grid.Take(PieceSettling::CellRect(pieces[j].centre, c));
-                for (const Bod2D& c : moved.cells) grid.Take(PieceSettling::CellRect(at, c));
+                        for (const Point2D& c : pieces[j].cells) grid.Take(PieceSettling::CellRect(pieces[j].centre, c));
+                for (const Point2D& c : moved.cells) grid.Take(PieceSettling::CellRect(at, c));
                 const Piece& q = pieces[touched];
-                Bod2D qSpot;
+                Point2D qSpot;
                 if (!NearestFreeSpot(q, q.centre, table, grid, gap, qSpot)) return false;
                 other = touched;
                 otherSpot = qSpot;
                 return true;
             };
         };
-        Bod2D spot;
+        Point2D spot;
         bool found = NearestFreeSpot(pieces[i], pieces[i].centre, table, fixed, GAP, spot, swapsAt(GAP));
         if (!found) {
             budget = SWAPS;
@@ -325,7 +325,7 @@ void Swap(std::vector<PieceSettling::Piece>& pieces, const std::vector<std::size
             if (found) ++result.gapless;
         }
         if (!found) continue;
-        auto move = [&](Piece& piece, Bod2D to) {
+        auto move = [&](Piece& piece, Point2D to) {
             result.largestMove =
                 std::max(result.largestMove, std::sqrt(static_cast<double>(SquaredDistance(to, piece.centre))));
             piece.centre = to;

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "generation/PlayTable.h"
-#include "generation/Rozmiestnenie.h"
+#include "generation/CardLayout.h"
 
 namespace tessera::generation {
 
@@ -22,8 +22,8 @@ public:
     static_assert(CELL / 2 % STEP == 0 && GAP % STEP == 0);
 
     struct Piece {
-        Bod2D centre;             // the bounding box's centre, where the piece turns
-        std::vector<Bod2D> cells;  // each cell's centre from the piece's centre, a multiple of CELL / 2
+        Point2D centre;             // the bounding box's centre, where the piece turns
+        std::vector<Point2D> cells;  // each cell's centre from the piece's centre, a multiple of CELL / 2
     };
 
     struct Result {
@@ -37,13 +37,13 @@ public:
     static Result Settle(std::vector<Piece>& pieces, const std::vector<PixelRect>& obstacles, const PlayTable& table);
 
     // The square of a piece's cell, in pixels.
-    static PixelRect CellRect(Bod2D centre, Bod2D cell) {
+    static PixelRect CellRect(Point2D centre, Point2D cell) {
         return {centre.X + cell.X - CELL / 2, centre.Y + cell.Y - CELL / 2, centre.X + cell.X + CELL / 2,
                 centre.Y + cell.Y + CELL / 2};
     }
     // Where the piece may not lie on the table: a cell off the table or in a
     // display control, or its centre in a corner that pushes pieces out.
-    static bool OffTable(const Piece& piece, Bod2D centre, const PlayTable& table);
+    static bool OffTable(const Piece& piece, Point2D centre, const PlayTable& table);
 };
 
 }  // namespace tessera::generation

@@ -185,11 +185,11 @@ bool CoversExactly(const StoredSolution& solution, const BoardCells& board, std:
     return true;
 }
 
-ZoznamTahov MovesFromStoredSolution(const StoredSolution& solution) {
-    ZoznamTahov moves;
+MoveStack MovesFromStoredSolution(const StoredSolution& solution) {
+    MoveStack moves;
     for (const StoredPiece& piece : solution)
-        moves.zoznamTahov.emplace_back(Suradnice2D(piece.row, piece.col),
-                                       PCBlockIndexUhla(piece.blockId, piece.blockId, piece.angleIndex));
+        moves.moves.emplace_back(CellPos(piece.row, piece.col),
+                                       Alternative(piece.blockId, piece.blockId, piece.angleIndex));
     return moves;
 }
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "generation/BoardCells.h"
-#include "generation/Tah.h"
+#include "generation/Move.h"
 
 namespace tessera::generation {
 
@@ -65,6 +65,6 @@ bool CoversExactly(const StoredSolution& solution, const BoardCells& board, std:
 
 // The moves of a stored solution, as the game hands them on: each move's
 // alternative names its BlockId as both ordinal and identity.
-ZoznamTahov MovesFromStoredSolution(const StoredSolution& solution);
+MoveStack MovesFromStoredSolution(const StoredSolution& solution);
 
 }  // namespace tessera::generation

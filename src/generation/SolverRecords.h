@@ -3,28 +3,28 @@
 namespace tessera::generation {
 
 // A board cell of the solver: row 0 at the bottom, column 0 on the left.
-struct Suradnice2D {
+struct CellPos {
     int Row = 0;
     int Col = 0;
 
-    constexpr Suradnice2D() = default;
-    constexpr Suradnice2D(int row, int col) : Row(row), Col(col) {}
+    constexpr CellPos() = default;
+    constexpr CellPos(int row, int col) : Row(row), Col(col) {}
 
-    friend constexpr bool operator==(const Suradnice2D&, const Suradnice2D&) = default;
+    friend constexpr bool operator==(const CellPos&, const CellPos&) = default;
 };
 
 // One alternative of a move: which shape (by ordinal and by BlockId) in
 // which orientation.
-struct PCBlockIndexUhla {
-    int PCKocky = 0;    // ordinal in the catalogue list as shuffled for this attempt
-    int IdKocky = 0;    // BlockId
-    int IndexUhla = 0;  // angle index into the shape's grids
+struct Alternative {
+    int Ordinal = 0;    // ordinal in the catalogue list as shuffled for this attempt
+    int ShapeId = 0;    // BlockId
+    int Angle = 0;  // angle index into the shape's grids
 
-    constexpr PCBlockIndexUhla() = default;
-    constexpr PCBlockIndexUhla(int _pckocky, int vystIndexKocky, int _indexuhla)
-        : PCKocky(_pckocky), IdKocky(vystIndexKocky), IndexUhla(_indexuhla) {}
+    constexpr Alternative() = default;
+    constexpr Alternative(int ordinal, int shapeId, int angle)
+        : Ordinal(ordinal), ShapeId(shapeId), Angle(angle) {}
 
-    friend constexpr bool operator==(const PCBlockIndexUhla&, const PCBlockIndexUhla&) = default;
+    friend constexpr bool operator==(const Alternative&, const Alternative&) = default;
 };
 
 }  // namespace tessera::generation

@@ -22,9 +22,9 @@ ExactCover Placements(const BoardCells& cells, std::vector<StoredPiece>& placeme
         if (cells.cells[i] != 0) columnOfCell[i] = columns++;
     ExactCover cover(columns);
     std::vector<int> row;
-    for (const Block& block : Blocks::SolverCatalogue().ZoznamKociek)
-        for (int angle = 0; angle < static_cast<int>(block.popisKocky.size()); ++angle) {
-            const BlockShape shape = BlockShape::FromCatalogue(block.IndexVystupny, angle);
+    for (const Block& block : Blocks::SolverCatalogue().Catalogue)
+        for (int angle = 0; angle < static_cast<int>(block.gridsByAngle.size()); ++angle) {
+            const BlockShape shape = BlockShape::FromCatalogue(block.OutwardId, angle);
             for (int y = 0; y < cells.height; ++y)
                 for (int x = 0; x < cells.width; ++x) {
                     row.clear();
@@ -34,7 +34,7 @@ ExactCover Placements(const BoardCells& cells, std::vector<StoredPiece>& placeme
                     }
                     if (row.size() != shape.points.size()) continue;
                     cover.AddRow(row);
-                    placements.push_back({y, x, block.IndexVystupny, angle});
+                    placements.push_back({y, x, block.OutwardId, angle});
                 }
         }
     return cover;

@@ -22,7 +22,7 @@ bool BoardButton::IsLocked() const {
     const ui::Level* level = ui::Level::Instance();
     // Without a progress store only the first board is known to be open.
     if (!progress) return boardIndex != 0;
-    return progress->JeUzamknutaUroven(boardIndex, level ? level->Mode() : core::LevelMode::Normal);
+    return progress->IsLevelLocked(boardIndex, level ? level->Mode() : core::LevelMode::Normal);
 }
 
 void BoardButton::OnEnable() { GameDataManager::OnGameDataLoaded.Subscribe([this] { Initialize(); }, this); }

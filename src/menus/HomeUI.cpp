@@ -1,6 +1,8 @@
 #include "menus/HomeUI.h"
 
+#include "engine/Language.h"
 #include "core/Constants.h"
+#include "core/GrownUpRules.h"
 #include "core/PlayerPreferences.h"
 #include "engine/Application.h"
 #include "engine/Input.h"
@@ -17,6 +19,7 @@
 #include "services/GameDataManager.h"
 #include "services/PlatformServices.h"
 #include "services/SignInPreference.h"
+#include "core/AudioManager.h"
 #include "ui/Button.h"
 #include "ui/ConfirmDialog.h"
 #include "ui/Level.h"
@@ -82,8 +85,7 @@ void HomeUI::Start() {
         page->onButtonPressed.Subscribe([this, page] { OnPageButtonPressed(page); }, this);
 
     Initialize();
-    if (soundButton)
-        soundButton->Initialize(engine::Prefs::GetInt(core::PlayerPreferences::SOUND, core::Constants::SOUND_DEFAULT) > 0);
+    ui::ShowSoundOnSwitch(soundButton);
     const bool rotate = engine::Prefs::GetInt(core::PlayerPreferences::LOCK_SCREEN_ROTATION,
                                               core::Constants::LOCK_SCREEN_ROTATION_DEFAULT) <= 0;
     engine::Screen::SetAutoRotation(rotate, rotate);
@@ -111,9 +113,9 @@ void HomeUI::Initialize() {
 
 void HomeUI::OnUpdate() {
     ShowSaveProblemOnce();
-    if (!engine::Input::BackPressed()) return;
-    // While leaving there is nothing left to ask about.
-    if (IsDialogShowing() || IsLoading() || playButtonPressed) return;
+    if (!engine::Input::TakeBack()) return;
+    // While leaving there is nothing left to ask about; in a classroom there is no leaving.
+    if (IsDialogShowing() || IsLoading() || playButtonPressed || core::GrownUpRules::noQuitting) return;
     SetDialogShowing(true);
     StartRoutine(ExitAsync());
 }
@@ -126,7 +128,7 @@ void HomeUI::ShowSaveProblemOnce() {
     if (!progress || !progress->IsInStepWithStorage()) return;
     if (const std::optional<std::string> message = progress->TakeSaveProblemMessage()) {
         ShowShadePanel();
-        ShowMessageDialog(GameDataManager::SAVE_PROBLEM_TITLE, *message);
+        ShowMessageDialog(engine::Tr(GameDataManager::SAVE_PROBLEM_TITLE), *message);
     }
 }
 
@@ -150,7 +152,7 @@ void HomeUI::PlayButtonPressed(LevelModeButton* modeButton) {
     if (IsDialogShowing() || playButtonPressed) return;
     playButtonPressed = true;
     if (ui::Level* level = ui::Level::Instance()) {
-        level->SetMode(modeButton->typUrovne);
+        level->SetMode(modeButton->startMode);
         level->PlayPicture(nullptr);  // the boards, not a saved picture
     }
     ui::ScreenTransition* curtain = screenTransition;
@@ -185,10 +187,14 @@ void HomeUI::SignIn() {
     gameServices->SignIn(true, [self](bool success) {
         if (!self) return;  // the player left the home screen meanwhile
         self->SetLoading(false);
+        // Whatever failed, the way to try again is back on screen.
+        self->ShowLogInButton();
         if (success) return;
+        // A child who cancelled the name screen changed their mind: no error.
+        if (self->gameServices->WasSignInCancelled()) return;
         if (self->IsDialogShowing()) return;  // never two dialogs at once
         self->ShowShadePanel();
-        self->ShowMessageDialog(ui::Messages::ERROR_TITLE, ui::Messages::LOG_IN_FAILED);
+        self->ShowMessageDialog(engine::Tr(ui::Messages::ERROR_TITLE), engine::Tr(ui::Messages::LOG_IN_FAILED));
     });
 }
 
@@ -212,7 +218,7 @@ void HomeUI::ShowLogInButton() {
 void HomeUI::SoundTogglePressed() {
     if (!soundButton || IsDialogShowing()) return;
     ui::ToggleButton* toggle = soundButton;
-    const ui::AudioData click = clickToggleAudio;
+    const core::AudioData click = clickToggleAudio;
     ui::Utils::ButtonPressed(toggle->Rect(), {}, SQUEEZE, [toggle] { toggle->interactable = true; })
         .OnStart([toggle, click] {
             toggle->Switch();
@@ -239,10 +245,10 @@ void HomeUI::SaveButtonPressed(ui::Button* button) {
         GameDataManager* progress = GameDataManager::Instance();
         if (progress && progress->IsInStepWithStorage()) progress->SaveGameData();
         if (!progress || !progress->IsInStepWithStorage() || progress->SaveProblem()) {
-            ShowMessageDialog(ui::Messages::ERROR_TITLE, ui::Messages::GAME_NOT_SAVED);
+            ShowMessageDialog(engine::Tr(ui::Messages::ERROR_TITLE), engine::Tr(ui::Messages::GAME_NOT_SAVED));
             return;
         }
-        ShowMessageDialog(ui::Messages::SAVED_TITLE, ui::Messages::GAME_SAVED);
+        ShowMessageDialog(engine::Tr(ui::Messages::SAVED_TITLE), engine::Tr(ui::Messages::GAME_SAVED));
     }).OnStart([this] { ShowShadePanel(); });
 }
 

@@ -10,7 +10,7 @@
 
 #include "core/LevelMode.h"
 #include "engine/GameObject.h"
-#include "ui/AudioData.h"
+#include "core/AudioData.h"
 #include "ui/BaseUI.h"
 
 namespace tessera::services {
@@ -18,6 +18,7 @@ class IGameServices;
 }
 namespace ui {
 class Button;
+class CoinsPanel;
 class ToggleButton;
 }  // namespace ui
 
@@ -41,13 +42,14 @@ public:
     ui::Button* logInButton = nullptr;
     ui::ToggleButton* soundButton = nullptr;
     ScrollSnap* scroller = nullptr;
-    ui::AudioData clickAudio;
+    core::AudioData clickAudio;
     bool playButtonPressed = false;
 
     // Shown once the settings dialog's template exists; until then there is
     // nothing to open, and a button that does nothing would be a dead end.
     ui::Button* settingsButton = nullptr;
     ui::Button* saveButton = nullptr;
+    ui::CoinsPanel* coinsPanel = nullptr;  // with the "+" of the store's free coins
     std::vector<PageButton*> pageButtons;
     // Empty places kept for what other parts of the game put on this screen.
     engine::GameObject* profileButtonAnchor = nullptr;  // the player's profile button

@@ -9,9 +9,9 @@
 namespace menus {
 
 void LevelModeButton::Initialize(const tessera::services::GameProgress& progress, core::LevelMode levelMode) {
-    if (scoreText) scoreText->SetText(std::to_string(progress.GetSkore(levelMode)));
+    if (scoreText) scoreText->SetText(std::to_string(progress.GetScore(levelMode)));
     if (starsText)
-        starsText->SetText(std::to_string(progress.GetPocetHviezdiciek(levelMode)) + "/" +
+        starsText->SetText(std::to_string(progress.GetStarCount(levelMode)) + "/" +
                            std::to_string(STARS_PER_MODE));
 }
 

@@ -22,7 +22,7 @@ public:
 
     engine::Text* scoreText = nullptr;
     engine::Text* starsText = nullptr;
-    core::LevelMode typUrovne = core::LevelMode::Normal;  // the mode it starts
+    core::LevelMode startMode = core::LevelMode::Normal;  // the mode it starts
     engine::Event<LevelModeButton*> onClick;
 
     // "1250" and "37/240" from the progress of the mode.

@@ -26,7 +26,7 @@ constexpr int HOME_PAGE_OF_MODE[] = {0, 0, 1, 1};  // two modes on each page of 
 
 LevelModeButton* ModeButtonOf(const HomeUI& home, core::LevelMode mode) {
     for (LevelModeButton* button : home.ModeButtons())
-        if (button && button->typUrovne == mode) return button;
+        if (button && button->startMode == mode) return button;
     return nullptr;
 }
 

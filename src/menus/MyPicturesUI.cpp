@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "engine/Language.h"
 #include "core/Constants.h"
 #include "core/PlayerPreferences.h"
 #include "engine/Prefs.h"
@@ -16,6 +17,7 @@
 #include "ui/Level.h"
 #include "ui/ModeButton.h"
 #include "ui/ScreenTransition.h"
+#include "ui/GrownUpButton.h"
 #include "ui/UiKit.h"
 #include "ui/Utils.h"
 
@@ -30,6 +32,7 @@ constexpr engine::Vec2 TILE{112, 100};
 constexpr std::array<core::LevelMode, 4> MODES = {core::LevelMode::Normal, core::LevelMode::Hard,
                                                   core::LevelMode::NormalTimed, core::LevelMode::HardTimed};
 const engine::Color TILE_FACE{1.0f, 0.97f, 0.9f, 1};
+constexpr engine::Vec2 CARD_SIZE{760, 440};
 
 engine::Vec2 TileAt(std::size_t slot) {
     return {-360 + 124 * static_cast<float>(slot % COLUMNS), 100 - 112 * static_cast<float>(slot / COLUMNS)};
@@ -77,7 +80,8 @@ void MyPicturesUI::Start() {
 }
 
 void MyPicturesUI::OnUpdate() {
-    if (!engine::Input::BackPressed()) return;
+    if (keys) TypeFromKeyboard();
+    if (!engine::Input::TakeBack()) return;
     if (card)
         CloseCard();
     else
@@ -86,14 +90,16 @@ void MyPicturesUI::OnUpdate() {
 
 void MyPicturesUI::Message(const std::string& text) {
     ShowShadePanel();
-    ShowMessageDialog("INFORMATION", text);
+    ShowMessageDialog(engine::Tr("INFORMATION"), text);
 }
 
 void MyPicturesUI::NewPicture() {
     if (IsDialogShowing() || leaving || card) return;
     if (PictureFolder(MyPictures::DataDir()).IsFull()) {
         ui::Utils::ButtonPressed(newButton->Rect(), newButton->clickAudio, core::Constants::BUTTON_SQUEEZE_SCALE);
-        Message("MY PICTURES ARE FULL: 24 PICTURES. DELETE ONE TO PAINT A NEW ONE.");
+        Message(engine::TrN("MY PICTURES ARE FULL: {n} PICTURE. DELETE ONE TO PAINT A NEW ONE.",
+                            "MY PICTURES ARE FULL: {n} PICTURES. DELETE ONE TO PAINT A NEW ONE.",
+                            PictureFolder::MAX_PICTURES));
         return;
     }
     leaving = true;
@@ -114,7 +120,7 @@ void MyPicturesUI::OpenCard(std::size_t index) {
     if (index >= entries.size() || card) return;
     const PictureFolder::Entry& entry = entries[index];
     cardPicture = entry.name;
-    card = ui::UiKit::AddPanel("PictureCard", canvas, {760, 440})->GetGameObject();
+    card = ui::UiKit::AddPanel("PictureCard", canvas, CARD_SIZE)->GetGameObject();
     ui::UiKit::AddLabel("Name", card, {-180, -110}, {340, 60}, 40, entry.name);
     const auto addAction = [this](const char* name, engine::Vec2 at, engine::Color face, const char* icon,
                                   void (MyPicturesUI::*act)()) {
@@ -124,7 +130,6 @@ void MyPicturesUI::OpenCard(std::size_t index) {
                                      [this, act] { (this->*act)(); });
         });
     };
-    addAction("Close", {330, 170}, ui::UiKit::RED, "sprites/ui/close.svg", &MyPicturesUI::CloseCard);
     if (entry.Broken()) {
         // It cannot be played or repainted; it can go, so it never holds a place for ever.
         ui::UiKit::AddIcon("Broken", card, {-180, 60}, {220, 220}, "sprites/ui/broken.svg");
@@ -132,12 +137,14 @@ void MyPicturesUI::OpenCard(std::size_t index) {
         reason->wrap = true;
         if (PictureFile::IsValidName(entry.name))
             addAction("Delete", {-70, -180}, ui::UiKit::RED, "sprites/ui/bin.svg", &MyPicturesUI::AskDelete);
+        AddCardClose();
         return;
     }
     AddPicture(card, entry.picture->board, {-180, 60}, {330, 250});
     const PictureProgress progress(MyPictures::DataDir());
     for (std::size_t m = 0; m < MODES.size(); ++m) {
-        const engine::Vec2 at{110 + 170 * static_cast<float>(m % 2), 120 - 150 * static_cast<float>(m / 2)};
+        // Clear of the close button on the corner above them.
+        const engine::Vec2 at{110 + 170 * static_cast<float>(m % 2), 100 - 150 * static_cast<float>(m / 2)};
         ui::Button* play = ui::ModeButton::Add("Mode", card, {0.5f, 0.5f}, at, {150, 96}, MODES[m]);
         play->onButtonPressed.Subscribe([this, m] { PlayMode(static_cast<int>(m)); });
         ui::UiKit::AddIcon("Star", card, at + engine::Vec2{-22, -68}, {36, 36}, "sprites/ui/stars_full.svg");
@@ -147,6 +154,16 @@ void MyPicturesUI::OpenCard(std::size_t index) {
     addAction("Repaint", {-290, -180}, ui::UiKit::BLUE, "sprites/ui/brush.svg", &MyPicturesUI::Repaint);
     addAction("Rename", {-180, -180}, {1.0f, 0.72f, 0.3f, 1}, "sprites/ui/letters.svg", &MyPicturesUI::OpenNameKeys);
     addAction("Delete", {-70, -180}, ui::UiKit::RED, "sprites/ui/bin.svg", &MyPicturesUI::AskDelete);
+    AddCardClose();
+}
+
+void MyPicturesUI::AddCardClose() {
+    // Where every dialog has it, and made last so nothing on the card lies over it.
+    ui::Button* close = ui::UiKit::AddCornerClose(card, CARD_SIZE);
+    close->onButtonPressed.Subscribe([this, close] {
+        ui::Utils::ButtonPressed(close->Rect(), close->clickAudio, core::Constants::BUTTON_SQUEEZE_SCALE,
+                                 [this] { CloseCard(); });
+    });
 }
 
 void MyPicturesUI::CloseCard() {
@@ -154,6 +171,7 @@ void MyPicturesUI::CloseCard() {
     engine::Destroy(card->Parent());  // the panel with its shadow
     card = nullptr;
     keys = nullptr;
+    selection = nullptr;
     cardPicture.clear();
 }
 
@@ -161,7 +179,7 @@ void MyPicturesUI::PlayMode(int mode) {
     if (IsDialogShowing() || leaving || !card) return;
     std::string why;
     if (!MyPictures::PlayPicture(cardPicture, MODES[static_cast<std::size_t>(mode)], why)) {
-        Message("THIS PICTURE CANNOT BE OPENED. " + why);
+        Message(engine::Tr("THIS PICTURE CANNOT BE OPENED.") + " " + why);
         return;
     }
     leaving = true;
@@ -180,8 +198,9 @@ void MyPicturesUI::AskDelete() {
     // The question on a card of its own, over the picture's card.
     engine::GameObject* ask = ui::UiKit::AddPanel("DeleteCard", card, {420, 240})->GetGameObject();
     ui::UiKit::AddIcon("Bin", ask, {0, 50}, {90, 90}, "sprites/ui/bin.svg")->color = ui::UiKit::RED;
-    ui::Button* yes = ui::UiKit::AddButton("Yes", ask, {0.5f, 0.5f}, {-90, -60}, {130, 84}, ui::UiKit::GREEN,
-                                           "sprites/ui/check.svg");
+    // A picture deleted is gone: only a grown-up's long hold does it.
+    ui::Button* yes = ui::UiKit::AddGrownUpButton("Yes", ask, {0.5f, 0.5f}, {-90, -60}, {130, 84}, ui::UiKit::GREEN,
+                                                  "sprites/ui/check.svg");
     ui::Button* no = ui::UiKit::AddButton("No", ask, {0.5f, 0.5f}, {90, -60}, {130, 84}, ui::UiKit::RED,
                                           "sprites/ui/close.svg");
     yes->onButtonPressed.Subscribe([this, yes] {
@@ -204,6 +223,11 @@ void MyPicturesUI::OpenNameKeys() {
     if (!card || keys) return;
     name = cardPicture;
     keys = ui::UiKit::AddPanel("NameKeys", card, {740, 420})->GetGameObject();
+    // The old name starts selected: the first letter typed replaces it.
+    selection = ui::UiKit::AddIcon("Selection", keys, {0, 160}, {600, 64}, "");
+    selection->sprite.svgText = ui::UiKit::RoundedRectSvg({600, 64}, 16, {0.12f, 0.71f, 0.91f, 0.3f},
+                                                          {0.12f, 0.71f, 0.91f, 0.8f}, 3);
+    selection->raycastTarget = false;
     typed = ui::UiKit::AddLabel("Typed", keys, {0, 160}, {600, 64}, 48, name);
     const std::string rows[] = {"ABCDEFGHIJ", "KLMNOPQRST", "UVWXYZ 012", "3456789<"};
     for (std::size_t r = 0; r < 4; ++r)
@@ -218,6 +242,7 @@ void MyPicturesUI::OpenNameKeys() {
                                                            key == ' ' ? "_" : std::string(1, key));
                 letter->color = engine::Color::White();
             }
+            button->tapRate = 0;  // typing is quick: every tap is a letter
             button->onButtonPressed.Subscribe([this, button, key] {
                 ui::Utils::ButtonPressed(button->Rect(), button->clickAudio, core::Constants::BUTTON_SQUEEZE_SCALE);
                 TypeKey(key);
@@ -230,8 +255,26 @@ void MyPicturesUI::OpenNameKeys() {
     });
 }
 
+void MyPicturesUI::TypeFromKeyboard() {
+    for (char c : engine::Input::TypedText()) {
+        // Names are file names: capitals, digits and spaces.
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+        if ((c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == ' ') TypeKey(c);
+    }
+    for (int i = engine::Input::EditKeyPresses(engine::EditKey::Backspace); i > 0; --i) TypeKey('<');
+    if (engine::Input::EditKeyPresses(engine::EditKey::Enter) > 0) AcceptName();
+}
+
 void MyPicturesUI::TypeKey(char key) {
     if (!keys) return;
+    if (selection && selection->GetGameObject()->ActiveSelf()) {
+        selection->GetGameObject()->SetActive(false);
+        name.clear();  // replaced, or erased by the first Backspace
+        if (key == '<') {
+            typed->SetText(name);
+            return;
+        }
+    }
     if (key == '<') {
         if (!name.empty()) name.pop_back();
     } else if (static_cast<int>(name.size()) < PictureFile::MAX_NAME_LENGTH) {
@@ -252,10 +295,10 @@ void MyPicturesUI::AcceptName() {
         Reload();
         return;
     }
-    ui::AudioData{"sounds/refusal.wav", 1}.Play();
-    Message(result == PictureFolder::Result::NameTaken ? "ANOTHER PICTURE HAS THIS NAME."
-            : result == PictureFolder::Result::BadName ? "A NAME NEEDS A LETTER OR A NUMBER."
-                                                       : "THE PICTURE CANNOT BE RENAMED.");
+    core::AudioData{"sounds/refusal.wav", 1}.Play();
+    Message(result == PictureFolder::Result::NameTaken ? engine::Tr("ANOTHER PICTURE HAS THIS NAME.")
+            : result == PictureFolder::Result::BadName ? engine::Tr("A NAME NEEDS A LETTER OR A NUMBER.")
+                                                       : engine::Tr("THE PICTURE CANNOT BE RENAMED."));
 }
 
 void MyPicturesUI::Reload() {

@@ -99,7 +99,7 @@ void Pager::ShowStars(int board, int place) {
     if (!selectBoardUI || place >= static_cast<int>(selectBoardUI->starSets.size())) return;
     int stars = 0;
     if (GameDataManager* progress = GameDataManager::Instance())
-        if (const auto* uroven = progress->GetUroven(board, CurrentMode())) stars = uroven->Hviezdicky.GetValue();
+        if (const auto* levelRecord = progress->GetRecord(board, CurrentMode())) stars = levelRecord->Stars.GetValue();
     selectBoardUI->starSets[static_cast<size_t>(place)].Show(stars);
 }
 

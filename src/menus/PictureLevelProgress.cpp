@@ -10,13 +10,13 @@ std::string PictureLevelProgress::Current() {
 }
 
 // Read anew each time: the file may have changed since (a rename, a delete).
-int PictureLevelProgress::HighSkore(int, core::LevelMode mode) { return PictureProgress(dataDir).Get(Current(), mode).best; }
+int PictureLevelProgress::BestScore(int, core::LevelMode mode) { return PictureProgress(dataDir).Get(Current(), mode).best; }
 
-int PictureLevelProgress::Hviezdicky(int, core::LevelMode mode) { return PictureProgress(dataDir).Get(Current(), mode).stars; }
+int PictureLevelProgress::Stars(int, core::LevelMode mode) { return PictureProgress(dataDir).Get(Current(), mode).stars; }
 
-void PictureLevelProgress::SetUroven(int, core::LevelMode mode, int highSkore, int hviezdicky) {
+void PictureLevelProgress::SetRecord(int, core::LevelMode mode, int bestScore, int stars) {
     const std::string name = Current();
-    if (!name.empty()) PictureProgress(dataDir).Keep(name, mode, highSkore, hviezdicky);
+    if (!name.empty()) PictureProgress(dataDir).Keep(name, mode, bestScore, stars);
 }
 
 }  // namespace menus

@@ -13,10 +13,10 @@ class PictureLevelProgress final : public play::LevelProgress {
 public:
     explicit PictureLevelProgress(std::filesystem::path dataDir) : dataDir(std::move(dataDir)) {}
 
-    void OdomkniNasledujucuUroven(core::LevelMode) override {}
-    int HighSkore(int boardIndex, core::LevelMode mode) override;
-    int Hviezdicky(int boardIndex, core::LevelMode mode) override;
-    void SetUroven(int boardIndex, core::LevelMode mode, int highSkore, int hviezdicky) override;
+    void UnlockNextLevel(core::LevelMode) override {}
+    int BestScore(int boardIndex, core::LevelMode mode) override;
+    int Stars(int boardIndex, core::LevelMode mode) override;
+    void SetRecord(int boardIndex, core::LevelMode mode, int bestScore, int stars) override;
     void SaveGameData() override {}  // every record is written when it is set
     void SubmitScoreToLeaderboard(core::LevelMode) override {}
 

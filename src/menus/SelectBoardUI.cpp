@@ -44,7 +44,7 @@ void SelectBoardUI::ShowStarsCount() {
     const GameDataManager* progress = GameDataManager::Instance();
     if (!progress || !starsCountText) return;
     const ui::Level* level = ui::Level::Instance();
-    const int stars = progress->GetPocetHviezdiciek(level ? level->Mode() : core::LevelMode::Normal);
+    const int stars = progress->GetStarCount(level ? level->Mode() : core::LevelMode::Normal);
     starsCountText->SetText("<size=56>" + std::to_string(stars) + "</size>/" + std::to_string(STARS_PER_MODE));
 }
 
@@ -74,7 +74,7 @@ engine::Routine SelectBoardUI::StartAsync() {
 }
 
 void SelectBoardUI::OnUpdate() {
-    if (!engine::Input::BackPressed() || IsLoading() || IsDialogShowing()) return;
+    if (!engine::Input::TakeBack() || IsLoading() || IsDialogShowing()) return;
     LeaveForHome();
     screenTransition->CrossFadeStart([] { engine::Scenes::Load(core::Constants::SceneName::MainMenu); });
 }

@@ -2,37 +2,48 @@
 
 namespace menus {
 
-TileWorker::TileWorker() : thread([this] { Run(); }) {}
-
 TileWorker::~TileWorker() {
     {
         const std::lock_guard lock(mutex);
-        quitting = true;
-        stop = true;
+        StopCurrent();
     }
-    wake.notify_all();
-    thread.join();
+    worker.Stop();
+}
+
+void TileWorker::StopCurrent() {
+    if (stopCurrent) *stopCurrent = true;
+    stopCurrent.reset();
 }
 
 void TileWorker::Ask(const tessera::generation::BoardCells& cells, int version) {
+    auto stop = std::make_shared<std::atomic<bool>>(false);
     {
         const std::lock_guard lock(mutex);
-        pending.emplace(cells, version);
+        StopCurrent();
+        stopCurrent = stop;
         newest = version;
         done.reset();
-        stop = true;
     }
-    wake.notify_all();
+    // Searches asked for before this one answer for a picture that is gone.
+    worker.DropQueued();
+    worker.Post([this, cells, version, stop] {
+        tessera::generation::TileAnswer answer = tessera::generation::TileSearch::Check(cells, stop.get());
+        const std::lock_guard lock(mutex);
+        if (version == newest && !*stop) {
+            done = Answer{version, std::move(answer)};
+            answered.notify_all();
+        }
+    });
 }
 
 void TileWorker::Cancel() {
     {
         const std::lock_guard lock(mutex);
-        pending.reset();
+        StopCurrent();
         newest = -1;
         done.reset();
-        stop = true;
     }
+    worker.DropQueued();
     answered.notify_all();
 }
 
@@ -49,25 +60,6 @@ TileWorker::Answer TileWorker::Wait() {
     Answer out = done.value_or(Answer{});
     done.reset();
     return out;
-}
-
-void TileWorker::Run() {
-    std::unique_lock lock(mutex);
-    for (;;) {
-        wake.wait(lock, [this] { return quitting || pending.has_value(); });
-        if (quitting) return;
-        auto [cells, version] = std::move(*pending);
-        pending.reset();
-        stop = false;
-        lock.unlock();
-        tessera::generation::TileAnswer answer = tessera::generation::TileSearch::Check(cells, &stop);
-        lock.lock();
-        // A stopped search answers for a picture that is gone.
-        if (version == newest && !pending) {
-            done = Answer{version, std::move(answer)};
-            answered.notify_all();
-        }
-    }
 }
 
 }  // namespace menus

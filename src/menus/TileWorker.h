@@ -4,10 +4,11 @@
 // older one at once; only the answer for the newest picture is handed back.
 #include <atomic>
 #include <condition_variable>
+#include <memory>
 #include <mutex>
 #include <optional>
-#include <thread>
 
+#include "engine/Worker.h"
 #include "generation/TileSearch.h"
 
 namespace menus {
@@ -19,7 +20,7 @@ public:
         tessera::generation::TileAnswer answer;
     };
 
-    TileWorker();
+    TileWorker() = default;
     ~TileWorker();
     TileWorker(const TileWorker&) = delete;
     TileWorker& operator=(const TileWorker&) = delete;
@@ -34,17 +35,15 @@ public:
     Answer Wait();
 
 private:
-    void Run();
+    // Stops the search in flight; the caller holds the lock.
+    void StopCurrent();
 
     std::mutex mutex;
-    std::condition_variable wake;
     std::condition_variable answered;
-    std::optional<std::pair<tessera::generation::BoardCells, int>> pending;
     std::optional<Answer> done;
     int newest = -1;
-    bool quitting = false;
-    std::atomic<bool> stop{false};
-    std::thread thread;
+    std::shared_ptr<std::atomic<bool>> stopCurrent;  // the stop flag of the newest search
+    engine::Worker worker;  // last member: joined before the rest goes
 };
 
 }  // namespace menus

@@ -9,7 +9,7 @@
 #include "engine/Random.h"
 #include "engine/Time.h"
 #include "engine/Tween.h"
-#include "generation/HraStatistics.h"
+#include "generation/ScoreRules.h"
 #include "play/BlockHint.h"
 #include "play/BlockPiece.h"
 #include "play/BlockPiecesGenerator.h"
@@ -82,8 +82,8 @@ void BlockGame::CannotStart(const std::string& why) {
 void BlockGame::OnGenerated() {
     table->PieceList.assign(table->Blocks.begin(), table->Blocks.end());
     if (IsTimed())
-        timeRemaining = static_cast<float>(tessera::generation::HraStatistics().MaxTime(
-            BoardIndex(), OtacanieOff(), static_cast<int>(table->Blocks.size())));
+        timeRemaining = static_cast<float>(tessera::generation::ScoreRules().MaxTime(
+            BoardIndex(), NoTurning(), static_cast<int>(table->Blocks.size())));
     StartRoutine(OnInitialized());
 }
 
@@ -121,15 +121,15 @@ void BlockGame::OnFinished() {
     gameState = core::GameState::Finished;
     const int boardIndex = BoardIndex();
     const int pieces = table ? static_cast<int>(table->Blocks.size()) : 0;
-    if (progress) progress->OdomkniNasledujucuUroven(levelMode);
-    const int oldBest = progress ? progress->HighSkore(boardIndex, levelMode) : 0;
-    const tessera::generation::HraStatistics statistics;
+    if (progress) progress->UnlockNextLevel(levelMode);
+    const int oldBest = progress ? progress->BestScore(boardIndex, levelMode) : 0;
+    const tessera::generation::ScoreRules statistics;
     const int seconds = static_cast<int>(std::nearbyint(timePassed));  // halves to even
-    const int score = std::max(0, statistics.AktualScoreBoard(boardIndex, OtacanieOff(), pieces, seconds, HintCount));
-    const int stars = statistics.PocetHviezdiciekZaBoard(boardIndex, OtacanieOff(), pieces, score);
+    const int score = std::max(0, statistics.BoardScore(boardIndex, NoTurning(), pieces, seconds, HintCount));
+    const int stars = statistics.BoardStars(boardIndex, NoTurning(), pieces, score);
     if (progress) {
-        const int storedStars = progress->Hviezdicky(boardIndex, levelMode);
-        progress->SetUroven(boardIndex, levelMode, std::max(oldBest, score), std::max(storedStars, stars));
+        const int storedStars = progress->Stars(boardIndex, levelMode);
+        progress->SetRecord(boardIndex, levelMode, std::max(oldBest, score), std::max(storedStars, stars));
         progress->SaveGameData();
         progress->SubmitScoreToLeaderboard(levelMode);
     }

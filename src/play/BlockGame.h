@@ -10,7 +10,7 @@
 #include "core/LevelMode.h"
 #include "engine/Event.h"
 #include "play/LevelServices.h"
-#include "ui/AudioData.h"
+#include "core/AudioData.h"
 
 namespace play {
 
@@ -40,9 +40,9 @@ public:
     LevelProgress* progress = nullptr;
     Celebration* bubbleSpawner = nullptr;
     Celebration* balloonSpawner = nullptr;
-    ui::AudioData applauseAudio;
-    std::vector<ui::AudioData> victoryAudio;
-    ui::AudioData wrongAudio;
+    core::AudioData applauseAudio;
+    std::vector<core::AudioData> victoryAudio;
+    core::AudioData wrongAudio;
 
     bool IsHeadUpDisplayActive = true;
     bool IsPauseWithBackButton = false;
@@ -54,7 +54,7 @@ public:
     float TimeRemaining() const { return timeRemaining; }
     void SetTimeRemaining(float t) { timeRemaining = t; }
     core::LevelMode GetLevelMode() const { return levelMode; }
-    const ui::AudioData& WrongAudio() const { return wrongAudio; }
+    const core::AudioData& WrongAudio() const { return wrongAudio; }
     const std::string& StartError() const { return startError; }
 
     // Pause and resume as the in-game screen and the touch input ask for them.
@@ -78,7 +78,7 @@ private:
     void OnFailed();
     void CannotStart(const std::string& why);
     bool IsTimed() const { return core::IsTimed(levelMode); }
-    bool OtacanieOff() const { return !core::IsRotatable(levelMode); }
+    bool NoTurning() const { return !core::IsRotatable(levelMode); }
     int BoardIndex() const;
 
     static inline engine::Handle<BlockGame> current;

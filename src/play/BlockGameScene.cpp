@@ -12,6 +12,7 @@
 #include "play/GameProgressLink.h"
 #include "play/GameUIBuilder.h"
 #include "play/InputController.h"
+#include "play/PieceKeys.h"
 #include "play/PlayTemplates.h"
 #include "ui/DialogTemplates.h"
 #include "ui/Level.h"
@@ -53,6 +54,8 @@ void BuildBlockGameScene() {
     generator->hintTemplates = templates::HintTemplates();
     auto* input = engine::GameObject::Create("InputController", gameObject)->AddComponent<InputController>();
     input->game = game;
+    auto* keys = engine::GameObject::Create("PieceKeys", gameObject)->AddComponent<PieceKeys>();
+    keys->game = game;
 
     game->table = table;
     game->piecesGenerator = generator;
@@ -72,6 +75,7 @@ void BuildBlockGameScene() {
     if (DemoPlayer::sink) {
         auto* demo = engine::GameObject::Create("DemoPlayer", gameObject)->AddComponent<DemoPlayer>();
         demo->game = game;
+        demo->keys = keys;
     }
 }
 

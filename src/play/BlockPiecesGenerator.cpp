@@ -12,7 +12,7 @@
 #include "engine/Time.h"
 #include "generation/PieceLayout.h"
 #include "generation/SolutionFile.h"
-#include "generation/Tah.h"
+#include "generation/Move.h"
 #include "play/BlockBoard.h"
 #include "play/BlockHint.h"
 #include "play/BlockPiece.h"
@@ -58,7 +58,7 @@ engine::Routine BlockPiecesGenerator::Generate(std::function<void()> onComplete)
     // A seeded run replays its levels: the solver's move generator then starts
     // from the seeded source too; otherwise it keeps its clock seed.
     if (engine::Random::IsSeeded())
-        gen::Tah::SeedGenerator(static_cast<std::uint32_t>(engine::Random::Range(0, std::numeric_limits<int>::max())));
+        gen::Move::SeedGenerator(static_cast<std::uint32_t>(engine::Random::Range(0, std::numeric_limits<int>::max())));
     bool solved = false;
     co_await GenerateSolution(solved);
     if (!solved) {
@@ -102,7 +102,7 @@ engine::Routine BlockPiecesGenerator::LoadSolutionFromFile() {
             co_return;
         }
         const int k = engine::Random::Range(0, static_cast<int>(picture->solutions.size()));
-        blockSet->SetTahyList(gen::MovesFromStoredSolution(picture->solutions[static_cast<std::size_t>(k)]));
+        blockSet->SetMoveList(gen::MovesFromStoredSolution(picture->solutions[static_cast<std::size_t>(k)]));
         co_return;
     }
     const int boardIndex = ui::Level::Instance() ? ui::Level::Instance()->BoardIndex() : 0;
@@ -128,16 +128,16 @@ engine::Routine BlockPiecesGenerator::LoadSolutionFromFile() {
         error = "the stored solution " + path + " cannot be used: " + why;
         co_return;
     }
-    blockSet->SetTahyList(gen::MovesFromStoredSolution(*solution));
+    blockSet->SetMoveList(gen::MovesFromStoredSolution(*solution));
 }
 
 void BlockPiecesGenerator::GenerateHints() {
     const BlockBoard& board = *table->GetBlockBoard();
     const engine::Vec2 offset{0.4f * static_cast<float>(board.width), 0.4f * static_cast<float>(board.height)};
-    for (const gen::Tah& tah : blockSet->GetTahyList().zoznamTahov) {
-        BlockHint* hint = GenerateHint(tah.PcKockyIndexUhla.IdKocky, tah.PcKockyIndexUhla.IndexUhla, tah.bod.Col,
-                                       tah.bod.Row, offset);
-        if (!hint) error = "no hint template for shape " + std::to_string(tah.PcKockyIndexUhla.IdKocky);
+    for (const gen::Move& move : blockSet->GetMoveList().moves) {
+        BlockHint* hint = GenerateHint(move.Choice.ShapeId, move.Choice.Angle, move.anchor.Col,
+                                       move.anchor.Row, offset);
+        if (!hint) error = "no hint template for shape " + std::to_string(move.Choice.ShapeId);
         table->Hints.push_back(hint);
     }
 }
@@ -158,16 +158,16 @@ BlockHint* BlockPiecesGenerator::GenerateHint(int blockId, int angleIndex, int c
     return nullptr;
 }
 
-int BlockPiecesGenerator::GetAngleIndex(int indexUhla, bool rotatablePieces) {
+int BlockPiecesGenerator::GetAngleIndex(int angle, bool rotatablePieces) {
     EngineRandom random;
-    return gen::PieceLayout::AngleOnTable(indexUhla, rotatablePieces, random);
+    return gen::PieceLayout::AngleOnTable(angle, rotatablePieces, random);
 }
 
 void BlockPiecesGenerator::GenerateBlocks() {
     const BlockBoard& board = *table->GetBlockBoard();
     std::vector<gen::PieceLayout::Kind> tiling;
-    for (const gen::Tah& tah : blockSet->GetTahyList().zoznamTahov)
-        tiling.push_back({tah.PcKockyIndexUhla.IdKocky, tah.PcKockyIndexUhla.IndexUhla});
+    for (const gen::Move& move : blockSet->GetMoveList().moves)
+        tiling.push_back({move.Choice.ShapeId, move.Choice.Angle});
     const ui::Level* level = ui::Level::Instance();
     const bool rotatable = level && level->IsRotatable();
     // The layout, the angles of the rotatable modes and the settling step that

@@ -22,7 +22,7 @@ class BlockTable;
 
 class BlockPiecesGenerator : public engine::Component {
 public:
-    static constexpr int MAX_POCET_KROKOV = tessera::generation::BlockSet::MAX_POCET_KROKOV;
+    static constexpr int MAX_STEPS = tessera::generation::BlockSet::MAX_STEPS;
     static constexpr float MAX_LOADING_TIME_SEC = 3.0f;
 
     struct PieceTemplate {
@@ -61,7 +61,7 @@ public:
     // The whole generation; onComplete runs at its end (not when it failed).
     engine::Routine Generate(std::function<void()> onComplete);
 
-    static int GetAngleIndex(int indexUhla, bool rotatablePieces);
+    static int GetAngleIndex(int angle, bool rotatablePieces);
     BlockPiece* GeneratePiece(int id, engine::Vec3 position, int angleIndex, bool rotatablePieces);
     BlockHint* GenerateHint(int blockId, int angleIndex, int col, int row, engine::Vec2 offset);
 

@@ -96,11 +96,11 @@ bool Board::FindClosestNeighbour(const PieceCells& piece, engine::Vec2i slotPosi
     return false;
 }
 
-int Board::GetSortedSlotNeighbours(int x, int y, engine::Vec2 subPiecePosition, int uroven,
+int Board::GetSortedSlotNeighbours(int x, int y, engine::Vec2 subPiecePosition, int ring,
                                    std::array<Slot*, 8>& out) const {
     int count = 0;
-    for (int row = y - uroven; row <= y + uroven; ++row)
-        for (int col = x - uroven; col <= x + uroven; ++col) {
+    for (int row = y - ring; row <= y + ring; ++row)
+        for (int col = x - ring; col <= x + ring; ++col) {
             if (col == x && row == y) continue;
             Slot* slot = GetSlot(col, row);
             if (!slot || slot->Occupied() || count >= static_cast<int>(out.size())) continue;

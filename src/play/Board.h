@@ -59,7 +59,7 @@ private:
                               engine::Vec2 subPiecePosition, core::Array<Slot*>* occupiedSlots,
                               engine::Vec2& distance) const;
     // The free cells around (x, y), nearest to subPiecePosition first; at most 8.
-    int GetSortedSlotNeighbours(int x, int y, engine::Vec2 subPiecePosition, int uroven,
+    int GetSortedSlotNeighbours(int x, int y, engine::Vec2 subPiecePosition, int ring,
                                 std::array<Slot*, 8>& out) const;
 
     const float snapDistance = 1.0f;

@@ -10,11 +10,11 @@ namespace {
 
 using tessera::services::GameDataManager;
 using tessera::services::SafeInt;
-using tessera::services::Uroven;
+using tessera::services::LevelRecord;
 
-Uroven* Record(int boardIndex, core::LevelMode mode) {
+LevelRecord* Record(int boardIndex, core::LevelMode mode) {
     GameDataManager* data = GameDataManager::Instance();
-    return data ? data->GetUroven(boardIndex, mode) : nullptr;
+    return data ? data->GetRecord(boardIndex, mode) : nullptr;
 }
 
 }  // namespace
@@ -24,26 +24,26 @@ GameProgressLink& GameProgressLink::Instance() {
     return link;
 }
 
-void GameProgressLink::OdomkniNasledujucuUroven(core::LevelMode mode) {
-    if (GameDataManager* data = GameDataManager::Instance()) data->OdomkniNasledujucuUroven(mode);
+void GameProgressLink::UnlockNextLevel(core::LevelMode mode) {
+    if (GameDataManager* data = GameDataManager::Instance()) data->UnlockNextLevel(mode);
 }
 
-int GameProgressLink::HighSkore(int boardIndex, core::LevelMode mode) {
-    const Uroven* record = Record(boardIndex, mode);
-    return record ? record->HighSkore.GetValue() : 0;
+int GameProgressLink::BestScore(int boardIndex, core::LevelMode mode) {
+    const LevelRecord* record = Record(boardIndex, mode);
+    return record ? record->BestScore.GetValue() : 0;
 }
 
-int GameProgressLink::Hviezdicky(int boardIndex, core::LevelMode mode) {
-    const Uroven* record = Record(boardIndex, mode);
-    return record ? record->Hviezdicky.GetValue() : 0;
+int GameProgressLink::Stars(int boardIndex, core::LevelMode mode) {
+    const LevelRecord* record = Record(boardIndex, mode);
+    return record ? record->Stars.GetValue() : 0;
 }
 
-void GameProgressLink::SetUroven(int boardIndex, core::LevelMode mode, int highSkore, int hviezdicky) {
-    Uroven* record = Record(boardIndex, mode);
+void GameProgressLink::SetRecord(int boardIndex, core::LevelMode mode, int bestScore, int stars) {
+    LevelRecord* record = Record(boardIndex, mode);
     if (!record) return;
     // A fresh mask each finish, as the level asks; the stars keep theirs when not beaten.
-    record->HighSkore = SafeInt(std::max(record->HighSkore.GetValue(), highSkore));
-    if (hviezdicky > record->Hviezdicky.GetValue()) record->Hviezdicky = SafeInt(hviezdicky);
+    record->BestScore = SafeInt(std::max(record->BestScore.GetValue(), bestScore));
+    if (stars > record->Stars.GetValue()) record->Stars = SafeInt(stars);
 }
 
 void GameProgressLink::SaveGameData() {

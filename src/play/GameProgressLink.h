@@ -12,12 +12,12 @@ public:
 
     // Each call finds the run's store anew, so a level that outlives it records
     // nothing rather than writing into a destroyed one.
-    void OdomkniNasledujucuUroven(core::LevelMode mode) override;
-    int HighSkore(int boardIndex, core::LevelMode mode) override;
-    int Hviezdicky(int boardIndex, core::LevelMode mode) override;
+    void UnlockNextLevel(core::LevelMode mode) override;
+    int BestScore(int boardIndex, core::LevelMode mode) override;
+    int Stars(int boardIndex, core::LevelMode mode) override;
     // Keeps the better of the stored and the given values: a weaker replay
     // never takes a record away, whoever calls.
-    void SetUroven(int boardIndex, core::LevelMode mode, int highSkore, int hviezdicky) override;
+    void SetRecord(int boardIndex, core::LevelMode mode, int bestScore, int stars) override;
     void SaveGameData() override;
     void SubmitScoreToLeaderboard(core::LevelMode mode) override;
 };

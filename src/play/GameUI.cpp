@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/Language.h"
 #include "core/Constants.h"
 #include "core/PlayerPreferences.h"
 #include "engine/Application.h"
@@ -16,6 +17,7 @@
 #include "play/BlockTable.h"
 #include "play/InputController.h"
 #include "services/GameDataManager.h"
+#include "core/AudioManager.h"
 #include "ui/Button.h"
 #include "ui/HandIcon.h"
 #include "ui/HelpButton.h"
@@ -63,7 +65,7 @@ void GameUI::OnDestroy() {
 }
 
 void GameUI::Start() {
-    if (soundButton) soundButton->Initialize(engine::Prefs::GetInt(P::SOUND, C::SOUND_DEFAULT) > 0);
+    ui::ShowSoundOnSwitch(soundButton);
     const bool hud = game && game->IsHeadUpDisplayActive;
     if (hud) {
         if (coinsPanel) coinsPanel->anchoredPosition.y = COINS_SHOWN_Y;
@@ -91,11 +93,11 @@ bool GameUI::IsRunningOrPaused() const {
 }
 
 void GameUI::OnUpdate() {
-    if (engine::Input::BackPressed()) OnBackKey();
+    if (engine::Input::TakeBack()) OnBackKey();
     const float now = engine::Time::Now();
     if (now > lastTimeRefreshed + REFRESH_RATE) {
         if (State() == GameState::Paused && timeText)
-            timeText->SetText(ui::Utils::GetFormattedTime(game->TimePassed(), "TIME\n"));
+            timeText->SetText(ui::Utils::GetFormattedTime(game->TimePassed(), engine::Tr("TIME") + "\n"));
         if (ui::Level::Instance() && ui::Level::Instance()->IsTimed() && timeRemainingText && game)
             timeRemainingText->SetText(ui::Utils::GetFormattedTime(std::max(0.0f, game->TimeRemaining()), ""));
         lastTimeRefreshed = now;
@@ -129,7 +131,7 @@ void GameUI::PauseButtonPressed() {
 }
 
 void GameUI::Pause() {
-    if (timeText) timeText->SetText(ui::Utils::GetFormattedTime(game->TimePassed(), "TIME\n"));
+    if (timeText) timeText->SetText(ui::Utils::GetFormattedTime(game->TimePassed(), engine::Tr("TIME") + "\n"));
     game->PauseGame();  // Paused, and the touch input lets go of a held piece
     ShowSidePanels(game->IsHeadUpDisplayActive);
     OnPaused.Invoke();
@@ -172,11 +174,15 @@ void GameUI::ShowSidePanels(bool hudActive) {
 void GameUI::HideSidePanels(bool hudActive, std::function<void()> onComplete) {
     pausePanelsShown = false;
     engine::GameObject* side = ObjectOf(sidePanel);
-    ui::Utils::LeanMoveX(sidePanel, SIDE_SHOWN_X, SIDE_HIDDEN_X, PANEL_MOVE_TIME)
-        .OnComplete([side, onComplete = std::move(onComplete)] {
-            side->SetActive(false);
-            if (onComplete) onComplete();
-        });
+    if (side && side->ActiveSelf()) {
+        ui::Utils::LeanMoveX(sidePanel, SIDE_SHOWN_X, SIDE_HIDDEN_X, PANEL_MOVE_TIME)
+            .OnComplete([side, onComplete = std::move(onComplete)] {
+                side->SetActive(false);
+                if (onComplete) onComplete();
+            });
+    } else if (onComplete) {
+        onComplete();  // nothing to move out of sight
+    }
     if (!hudActive) HideHudPanels();
     PlayFrameRate();
     showWindowAudio.Play();
@@ -226,7 +232,7 @@ void GameUI::ChangeColorButtonPressed() {
 void GameUI::SoundTogglePressed() {
     if (IsDialogShowing() || !soundButton->interactable) return;
     ui::ToggleButton* toggle = soundButton;
-    const ui::AudioData click = clickToggleAudio;
+    const core::AudioData click = clickToggleAudio;
     engine::Tweens::Scale(toggle->GetGameObject(), {C::BUTTON_SQUEEZE_SCALE, C::BUTTON_SQUEEZE_SCALE, 1},
                           C::BUTTON_SCALE_SPEED)
         .SetPingPong()
@@ -295,8 +301,8 @@ engine::Routine GameUI::TipClosingAsync() {
     SetDialogShowing(true);
     if (State() == GameState::Preparing) {
         const bool hud = game->IsHeadUpDisplayActive;
-        // Only the side panel's frame-rate and sound steps matter here: it was never shown.
-        if (sidePanel && sidePanel->GetGameObject()->ActiveSelf()) HideSidePanels(hud);
+        // The side panel was never shown: of its hiding only the frame rate and the sound remain.
+        HideSidePanels(hud);
         if (shadowPanel) {
             engine::GameObject* shadow = shadowPanel->GetGameObject();
             engine::Tweens::Alpha(shadowPanel, 0, SHADOW_FADE_TIME).OnComplete([shadow] { shadow->SetActive(false); });
@@ -312,7 +318,7 @@ engine::Routine GameUI::Countdown(int seconds) {
     engine::GameObject* label = ObjectOf(countDownText);
     auto show = [this, label](int n) {
         if (!countDownText) return;
-        countDownText->SetText(n >= 1 ? std::to_string(n) : "GO!");
+        countDownText->SetText(n >= 1 ? std::to_string(n) : engine::Tr("GO!"));
         // Each number jumps in, so a child who cannot read still feels the beat.
         label->GetTransform().SetLocalScale({1.5f, 1.5f, 1});
         engine::Tweens::Scale(label, {1, 1, 1}, 0.25f).SetEase(engine::Ease::Spring);
@@ -337,12 +343,12 @@ void GameUI::ShowHint(ui::Button* button) {
         if (!IsRunningOrPaused() || IsDialogShowing()) return;
         auto* coins = tessera::services::GameDataManager::Instance();
         const tessera::services::SafeInt price(HINT_PRICE);
-        const int balance = coins ? coins->GetMinceData().Pocet.GetValue() : 0;
+        const int balance = coins ? coins->GetCoinBalance().Count.GetValue() : 0;
         if (balance - price.GetValue() < 0) {
             SetDialogShowing(true);
             ShowShadePanel();
             StartRoutine(OpenFreeCoinsDialogAsync());
-        } else if (BlockHint* hint = game->FindBlockHint(); hint && coins->OdobratMince(price)) {
+        } else if (BlockHint* hint = game->FindBlockHint(); hint && coins->TakeCoins(price)) {
             game->HintCount += 1;
             if (game->table) game->table->CoverSlotsWithHint(*hint);
             hint->GetGameObject()->SetActive(true);

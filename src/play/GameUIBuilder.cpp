@@ -88,21 +88,9 @@ engine::GameObject* BuildRaysBackground(engine::GameObject* parent) {
 }
 
 void AddCoinsPanel(GameUI* screen, engine::GameObject* canvas) {
-    const engine::Vec2 size{100, 44};
-    engine::GameObject* panel = AddRect("CoinsPanel", canvas, {1, 1}, {1, 0.5f}, {-8, GameUI::COINS_SHOWN_Y}, size);
-    // Only a label: touches go through it to a piece lying beneath.
-    AddBackground(panel, size, 22, kit::PANEL, kit::PANEL_EDGE)->raycastTarget = false;
-    kit::AddIcon("Coin", AddRect("CoinSlot", panel, {1, 0.5f}, {1, 0.5f}, {-5, 0}, {34, 34}), {}, {34, 34},
-                 "sprites/ui/coin.svg");
-    auto* coins = panel->AddComponent<ui::CoinsPanel>();
-    coins->cashRegister = {"sounds/cash_register.wav", 1};
-    engine::GameObject* label = AddRect("Coins", panel, {0, 0.5f}, {0, 0.5f}, {12, 0}, {70, 40});
-    coins->coins = label->AddComponent<engine::Text>();
-    coins->coins->fontSize = 26;
-    coins->coins->bold = true;
-    coins->coins->color = kit::INK;
-    coins->coins->alignment = engine::TextAlign::MiddleLeft;
-    screen->coinsPanel = panel->Rect();
+    screen->coinsPanel = ui::CoinsPanel::Add(screen, canvas, {1, 1}, {1, 0.5f}, {-8, GameUI::COINS_SHOWN_Y})
+                             ->GetGameObject()
+                             ->Rect();
 }
 
 void AddHintPanel(GameUI* screen, engine::GameObject* canvas) {

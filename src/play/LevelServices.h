@@ -24,11 +24,11 @@ public:
 class LevelProgress {
 public:
     virtual ~LevelProgress() = default;
-    virtual void OdomkniNasledujucuUroven(core::LevelMode mode) = 0;
-    // Real values of the board's stored HighSkore and Hviezdicky.
-    virtual int HighSkore(int boardIndex, core::LevelMode mode) = 0;
-    virtual int Hviezdicky(int boardIndex, core::LevelMode mode) = 0;
-    virtual void SetUroven(int boardIndex, core::LevelMode mode, int highSkore, int hviezdicky) = 0;
+    virtual void UnlockNextLevel(core::LevelMode mode) = 0;
+    // Real values of the board's stored BestScore and Stars.
+    virtual int BestScore(int boardIndex, core::LevelMode mode) = 0;
+    virtual int Stars(int boardIndex, core::LevelMode mode) = 0;
+    virtual void SetRecord(int boardIndex, core::LevelMode mode, int bestScore, int stars) = 0;
     virtual void SaveGameData() = 0;
     virtual void SubmitScoreToLeaderboard(core::LevelMode mode) = 0;
 };

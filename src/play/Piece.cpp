@@ -26,4 +26,13 @@ void Piece::SetTouchable(bool touchable) {
         if (auto* collider = dynamic_cast<engine::Collider2D*>(go->ComponentAt(i))) collider->SetEnabled(touchable);
 }
 
+bool Piece::Touchable() const {
+    const engine::GameObject* go = GetGameObject();
+    if (!go->ActiveInHierarchy()) return false;
+    for (int i = 0; i < go->ComponentCount(); ++i)
+        if (auto* collider = dynamic_cast<const engine::Collider2D*>(go->ComponentAt(i)); collider && collider->IsActiveAndEnabled())
+            return true;
+    return false;
+}
+
 }  // namespace play

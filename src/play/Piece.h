@@ -4,13 +4,13 @@
 #include "core/BaseComponent.h"
 #include "engine/Camera.h"
 #include "engine/Collider2D.h"
-#include "ui/ISelectable.h"
+#include "core/ISelectable.h"
 
 namespace play {
 
 class Table;
 
-class Piece : public core::BaseComponent, public ui::ISelectable {
+class Piece : public core::BaseComponent, public core::ISelectable {
 public:
     // The highest drawing order handed out so far.
     static inline int LastSortingOrder = 0;
@@ -32,12 +32,15 @@ public:
 
     // Where a piece released at position may rest on the table.
     virtual engine::Vec3 GetClampedPosition(engine::Vec3 position) const = 0;
+    // World distance from a point to the piece's cells; 0 on them.
+    virtual float DistanceTo(engine::Vec2 world) const = 0;
 
     int Id() const { return id; }
     void SetId(int value) { id = value; }
     Table* GetTable() const { return table; }
     // The piece's touch areas, one per cell; the input switches them off at the end.
     void SetTouchable(bool touchable);
+    bool Touchable() const;
 
 protected:
     void SetSelected(bool value) { selected = value; }

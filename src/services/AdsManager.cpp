@@ -17,7 +17,7 @@ void AdsManager::OnCreated() {
 
     // Game time: retry pauses stand still while the game is in the background.
     rewardedAds = std::make_unique<RewardedAds>(*adsPlatform, settings, [] { return double{engine::Time::Now()}; });
-    rewardedAds->OnRewarded.Subscribe([](SafeInt pocet) { OnRewarded.Invoke(pocet); });
+    rewardedAds->OnRewarded.Subscribe([](SafeInt count) { OnRewarded.Invoke(count); });
     rewardedAds->OnRewardedLoaded.Subscribe([](bool ready) { OnRewardedLoaded.Invoke(ready); });
 }
 

@@ -58,8 +58,4 @@ DataFolderLock::~DataFolderLock() {
     if (fd >= 0) close(fd);
 }
 
-std::string DataFolderLock::TakenMessage() {
-    return "THE GAME IS ALREADY OPEN. CLOSE THE OTHER WINDOW OF THE GAME, THEN START IT AGAIN.";
-}
-
 }  // namespace tessera::services

@@ -32,8 +32,6 @@ public:
     State GetState() const { return state; }
     // For standard error, with the path; empty while held.
     const std::string& Why() const { return why; }
-    // The words for the window, for a parent.
-    static std::string TakenMessage();
 
 private:
     DataFolderLock(State state, int fd, std::string why) : state(state), fd(fd), why(std::move(why)) {}

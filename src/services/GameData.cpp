@@ -2,11 +2,11 @@
 
 namespace tessera::services {
 
-Urovne* GameData::UrovneFor(LevelMode mode) {
-    return const_cast<Urovne*>(static_cast<const GameData*>(this)->UrovneFor(mode));
+LevelRecords* GameData::RecordsFor(LevelMode mode) {
+    return const_cast<LevelRecords*>(static_cast<const GameData*>(this)->RecordsFor(mode));
 }
 
-const Urovne* GameData::UrovneFor(LevelMode mode) const {
+const LevelRecords* GameData::RecordsFor(LevelMode mode) const {
     switch (mode) {
         case LevelMode::Normal: return &NonRotatable;
         case LevelMode::Hard: return &Rotatable;

@@ -2,6 +2,7 @@
 
 #include <cctype>
 
+#include "engine/Language.h"
 #include "engine/Prefs.h"
 #include "services/AdsManager.h"
 #include "services/PlatformServices.h"
@@ -14,7 +15,7 @@ void GameDataManager::OnCreated() {
     }
     SetCloud(gameServices);
     Loaded.Subscribe([] { OnGameDataLoaded.Invoke(); });
-    CoinsChanged.Subscribe([](SafeInt change) { OnMinceDataChanged.Invoke(change); });
+    CoinsChanged.Subscribe([](SafeInt change) { OnCoinBalanceChanged.Invoke(change); });
     ResetToDefaults();
     OnGameDataLoaded.Invoke();
 }
@@ -28,7 +29,7 @@ void GameDataManager::OnEnable() {
         gameServices->OnSaveComplete.Subscribe([this] { CheckStorage(); }, this);
         listenedTo = gameServices;
     }
-    AdsManager::OnRewarded.Subscribe([this](SafeInt pocet) { PridatMince(pocet); }, this);
+    AdsManager::OnRewarded.Subscribe([this](SafeInt count) { AddCoins(count); }, this);
 }
 
 void GameDataManager::OnDisable() {
@@ -40,8 +41,8 @@ void GameDataManager::OnDisable() {
     AdsManager::OnRewarded.Unsubscribe(this);
 }
 
-void GameDataManager::OdomkniNasledujucuUroven(LevelMode mode) {
-    if (currentBoardIndex) OdomkniNasledujucuUroven(mode, currentBoardIndex());
+void GameDataManager::UnlockNextLevel(LevelMode mode) {
+    if (currentBoardIndex) UnlockNextLevel(mode, currentBoardIndex());
 }
 
 void GameDataManager::OnCloudLoadComplete(bool success) { LoadCloudData(success); }
@@ -53,7 +54,7 @@ std::optional<std::string> GameDataManager::TakeSaveProblemMessage() {
     if (!why || why->empty()) return std::nullopt;
     saveProblemShown = true;
     (*why)[0] = static_cast<char>(std::toupper(static_cast<unsigned char>((*why)[0])));
-    return "PROGRESS CANNOT BE SAVED. " + *why + ".";
+    return engine::Tr("PROGRESS CANNOT BE SAVED.") + " " + *why + ".";
 }
 
 }  // namespace tessera::services

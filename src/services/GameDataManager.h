@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "core/Singleton.h"
+#include "engine/Language.h"
 #include "engine/Event.h"
 #include "services/GameProgress.h"
 
@@ -15,7 +16,7 @@ namespace tessera::services {
 class GameDataManager : public core::Singleton<GameDataManager>, public GameProgress {
 public:
     static inline engine::Event<> OnGameDataLoaded;
-    static inline engine::Event<SafeInt> OnMinceDataChanged;
+    static inline engine::Event<SafeInt> OnCoinBalanceChanged;
 
     // The board being played; the app points it at the current level.
     static inline std::function<int()> currentBoardIndex;
@@ -27,15 +28,15 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
-    using GameProgress::OdomkniNasledujucuUroven;
+    using GameProgress::UnlockNextLevel;
     // Passes the current board and unlocks the next one; nothing without a current level.
-    void OdomkniNasledujucuUroven(LevelMode mode);
+    void UnlockNextLevel(LevelMode mode);
 
     void OnCloudLoadComplete(bool success);
 
     // The message dialog's title for a save problem; the message itself starts
     // with "PROGRESS CANNOT BE SAVED." (the title is too short for it).
-    static constexpr const char* SAVE_PROBLEM_TITLE = "INFORMATION";
+    static constexpr const char* SAVE_PROBLEM_TITLE = engine::Msg("INFORMATION");
     // Once a save problem of progress or preferences is known: its message for
     // the parent, the first time this run asks; none otherwise. The home screen
     // asks every frame and shows it under SAVE_PROBLEM_TITLE.

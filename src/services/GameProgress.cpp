@@ -22,11 +22,11 @@ int ClampToInt(int64_t value) {
 }
 
 template <typename Field>
-int SumAboveZero(const Urovne* urovne, Field field) {
-    if (!urovne) return 0;
+int SumAboveZero(const LevelRecords* levelRecords, Field field) {
+    if (!levelRecords) return 0;
     int64_t sum = 0;
-    for (const Uroven& uroven : *urovne) {
-        const int32_t value = (uroven.*field).GetValue();
+    for (const LevelRecord& levelRecord : *levelRecords) {
+        const int32_t value = (levelRecord.*field).GetValue();
         if (value > 0) sum += value;
     }
     return ClampToInt(sum);
@@ -47,100 +47,100 @@ const char* ModeName(LevelMode mode) {
 GameProgress::GameProgress(IGameServices* cloud) : cloud(cloud) { ResetToDefaults(); }
 
 void GameProgress::ResetToDefaults() {
-    for (LevelMode mode : LEVEL_MODES) *gameData.UrovneFor(mode) = DefaultUrovne();
+    for (LevelMode mode : LEVEL_MODES) *gameData.RecordsFor(mode) = DefaultRecords();
     gameData.AvatarIndex = 0;
-    minceData.Pocet = SafeInt(START_COINS);
+    coinBalance.Count = SafeInt(START_COINS);
 }
 
-Urovne GameProgress::DefaultUrovne() {
-    Urovne urovne{};
-    urovne[0].Odomknuta = NewMarker();
-    for (size_t i = 1; i < urovne.size(); ++i) urovne[i].Odomknuta = SafeInt(0);
-    return urovne;
+LevelRecords GameProgress::DefaultRecords() {
+    LevelRecords levelRecords{};
+    levelRecords[0].Unlocked = NewMarker();
+    for (size_t i = 1; i < levelRecords.size(); ++i) levelRecords[i].Unlocked = SafeInt(0);
+    return levelRecords;
 }
 
-Urovne* GameProgress::GetUrovne(LevelMode mode) { return gameData.UrovneFor(mode); }
+LevelRecords* GameProgress::GetRecords(LevelMode mode) { return gameData.RecordsFor(mode); }
 
-Uroven* GameProgress::GetUroven(int boardIndex, LevelMode mode) {
-    Urovne* urovne = gameData.UrovneFor(mode);
-    if (!urovne || !IsBoardIndex(boardIndex)) return nullptr;
-    return &(*urovne)[static_cast<size_t>(boardIndex)];
+LevelRecord* GameProgress::GetRecord(int boardIndex, LevelMode mode) {
+    LevelRecords* levelRecords = gameData.RecordsFor(mode);
+    if (!levelRecords || !IsBoardIndex(boardIndex)) return nullptr;
+    return &(*levelRecords)[static_cast<size_t>(boardIndex)];
 }
 
-bool GameProgress::JeUzamknutaUroven(int boardIndex, LevelMode mode) const {
+bool GameProgress::IsLevelLocked(int boardIndex, LevelMode mode) const {
     if (boardIndex == 0) return false;
-    const Urovne* urovne = gameData.UrovneFor(mode);
-    if (!urovne || !IsBoardIndex(boardIndex)) return true;
-    return (*urovne)[static_cast<size_t>(boardIndex)].Odomknuta.GetValue() <= 0;
+    const LevelRecords* levelRecords = gameData.RecordsFor(mode);
+    if (!levelRecords || !IsBoardIndex(boardIndex)) return true;
+    return (*levelRecords)[static_cast<size_t>(boardIndex)].Unlocked.GetValue() <= 0;
 }
 
-bool GameProgress::JePrejdenaUroven(int boardIndex, LevelMode mode) const {
-    const Urovne* urovne = gameData.UrovneFor(mode);
-    if (!urovne || !IsBoardIndex(boardIndex)) return false;
-    return (*urovne)[static_cast<size_t>(boardIndex)].Prejdena.GetValue() > 0;
+bool GameProgress::IsLevelPassed(int boardIndex, LevelMode mode) const {
+    const LevelRecords* levelRecords = gameData.RecordsFor(mode);
+    if (!levelRecords || !IsBoardIndex(boardIndex)) return false;
+    return (*levelRecords)[static_cast<size_t>(boardIndex)].Passed.GetValue() > 0;
 }
 
-void GameProgress::PrejdiUroven(int boardIndex, LevelMode mode) {
-    if (Uroven* uroven = GetUroven(boardIndex, mode)) uroven->Prejdena = NewMarker();
+void GameProgress::PassLevel(int boardIndex, LevelMode mode) {
+    if (LevelRecord* levelRecord = GetRecord(boardIndex, mode)) levelRecord->Passed = NewMarker();
 }
 
-void GameProgress::OdomkniUroven(int boardIndex, LevelMode mode) {
-    if (Uroven* uroven = GetUroven(boardIndex, mode)) uroven->Odomknuta = NewMarker();
+void GameProgress::UnlockLevel(int boardIndex, LevelMode mode) {
+    if (LevelRecord* levelRecord = GetRecord(boardIndex, mode)) levelRecord->Unlocked = NewMarker();
 }
 
-void GameProgress::OdomkniNasledujucuUroven(LevelMode mode, int currentBoardIndex) {
-    if (!JePrejdenaUroven(currentBoardIndex, mode)) PrejdiUroven(currentBoardIndex, mode);
+void GameProgress::UnlockNextLevel(LevelMode mode, int currentBoardIndex) {
+    if (!IsLevelPassed(currentBoardIndex, mode)) PassLevel(currentBoardIndex, mode);
     const int next = NextBoardIndex(currentBoardIndex);
-    if (JeUzamknutaUroven(next, mode)) OdomkniUroven(next, mode);
+    if (IsLevelLocked(next, mode)) UnlockLevel(next, mode);
 }
 
-int GameProgress::GetPocetHviezdiciek(LevelMode mode) const {
-    return SumAboveZero(gameData.UrovneFor(mode), &Uroven::Hviezdicky);
+int GameProgress::GetStarCount(LevelMode mode) const {
+    return SumAboveZero(gameData.RecordsFor(mode), &LevelRecord::Stars);
 }
 
-int GameProgress::GetSkore(LevelMode mode) const { return SumAboveZero(gameData.UrovneFor(mode), &Uroven::HighSkore); }
+int GameProgress::GetScore(LevelMode mode) const { return SumAboveZero(gameData.RecordsFor(mode), &LevelRecord::BestScore); }
 
-int GameProgress::GetTotalPocetHviezdiciek() const {
+int GameProgress::GetTotalStarCount() const {
     int64_t sum = 0;
-    for (LevelMode mode : LEVEL_MODES) sum += GetPocetHviezdiciek(mode);
+    for (LevelMode mode : LEVEL_MODES) sum += GetStarCount(mode);
     return ClampToInt(sum);
 }
 
-int GameProgress::GetTotalSkore() const {
+int GameProgress::GetTotalScore() const {
     int64_t sum = 0;
-    for (LevelMode mode : LEVEL_MODES) sum += GetSkore(mode);
+    for (LevelMode mode : LEVEL_MODES) sum += GetScore(mode);
     return ClampToInt(sum);
 }
 
-void GameProgress::PridatMince(SafeInt amount) {
+void GameProgress::AddCoins(SafeInt amount) {
     // A negative "gift" would be a spend that skips the balance check.
     if (amount.GetValue() <= 0) return;
-    const int64_t balance = int64_t{minceData.Pocet.GetValue()} + amount.GetValue();
-    minceData.Pocet = SafeInt(ClampToInt(balance));
+    const int64_t balance = int64_t{coinBalance.Count.GetValue()} + amount.GetValue();
+    coinBalance.Count = SafeInt(ClampToInt(balance));
     CoinsChanged.Invoke(amount);
-    SaveMinceData();
+    SaveCoinBalance();
 }
 
-bool GameProgress::OdobratMince(SafeInt amount) {
+bool GameProgress::TakeCoins(SafeInt amount) {
     const int32_t price = amount.GetValue();
-    if (price <= 0 || minceData.Pocet.GetValue() - int64_t{price} < 0) return false;
-    minceData.Pocet = minceData.Pocet - amount;
+    if (price <= 0 || coinBalance.Count.GetValue() - int64_t{price} < 0) return false;
+    coinBalance.Count = coinBalance.Count - amount;
     CoinsChanged.Invoke(SafeInt(-price));
-    SaveMinceData();
+    SaveCoinBalance();
     return true;
 }
 
 void GameProgress::SaveGameData() {
     if (!cloud || !inStepWithStorage) return;
-    for (LevelMode mode : LEVEL_MODES) cloud->SetText(ProgressVariableName(mode), ProgressCodec::Encode(*GetUrovne(mode)));
+    for (LevelMode mode : LEVEL_MODES) cloud->SetText(ProgressVariableName(mode), ProgressCodec::Encode(*GetRecords(mode)));
     cloud->SetUnsigned(AVATAR_INDEX_VARIABLE, gameData.AvatarIndex);
     cloud->SaveStorage();
     CheckStorage();
 }
 
-void GameProgress::SaveMinceData() {
+void GameProgress::SaveCoinBalance() {
     if (!cloud || !inStepWithStorage) return;
-    cloud->SetCurrency(COINS_VARIABLE, std::max(0, minceData.Pocet.GetValue()));
+    cloud->SetCurrency(COINS_VARIABLE, std::max(0, coinBalance.Count.GetValue()));
     cloud->SaveStorage();
     CheckStorage();
 }
@@ -158,7 +158,7 @@ void GameProgress::NoteSaveProblem(const std::string& why) {
     }
 }
 
-void GameProgress::GetUrovne(LevelMode mode, Urovne& into) {
+void GameProgress::GetRecords(LevelMode mode, LevelRecords& into) {
     const std::string_view name = ProgressVariableName(mode);
     const std::string modeName = ModeName(mode);
     if (!cloud->IsStoredValueReadable(name)) {
@@ -169,12 +169,12 @@ void GameProgress::GetUrovne(LevelMode mode, Urovne& into) {
     }
     const std::string text = cloud->GetText(name);
     if (text.empty()) {
-        into = DefaultUrovne();
+        into = DefaultRecords();
         return;
     }
     ProgressCodec::Stored stored = ProgressCodec::Read(text);
-    if (stored.urovne) {
-        into = *stored.urovne;
+    if (stored.levelRecords) {
+        into = *stored.levelRecords;
         if (stored.newer) {
             // Our 48 boards are played; the newer game's boards must survive us.
             cloud->KeepStoredValue(name);
@@ -187,7 +187,7 @@ void GameProgress::GetUrovne(LevelMode mode, Urovne& into) {
     if (const std::optional<std::filesystem::path> aside = cloud->SetAsideStoredValue(name)) {
         std::fprintf(stderr, "tessera: the saved progress of the %s mode could not be read; it is kept in %s\n",
                      modeName.c_str(), aside->c_str());
-        into = DefaultUrovne();
+        into = DefaultRecords();
         return;
     }
     cloud->KeepStoredValue(name);
@@ -197,7 +197,7 @@ void GameProgress::GetUrovne(LevelMode mode, Urovne& into) {
 
 bool GameProgress::LoadCloudData(bool /*success: the variables hold their current values either way*/) {
     if (!cloud) return false;
-    for (LevelMode mode : LEVEL_MODES) GetUrovne(mode, *gameData.UrovneFor(mode));
+    for (LevelMode mode : LEVEL_MODES) GetRecords(mode, *gameData.RecordsFor(mode));
     if (cloud->IsStoredValueReadable(AVATAR_INDEX_VARIABLE)) {
         gameData.AvatarIndex = cloud->GetUnsigned(AVATAR_INDEX_VARIABLE);
     } else {
@@ -206,7 +206,7 @@ bool GameProgress::LoadCloudData(bool /*success: the variables hold their curren
     if (cloud->IsStoredValueReadable(COINS_VARIABLE)) {
         const int64_t coins =
             std::clamp<int64_t>(cloud->GetCurrency(COINS_VARIABLE), 0, std::numeric_limits<int32_t>::max());
-        minceData = MinceData{SafeInt(static_cast<int32_t>(coins))};
+        coinBalance = CoinBalance{SafeInt(static_cast<int32_t>(coins))};
     } else {
         NoteSaveProblem("the saved coins are of a kind this game cannot read; they are kept untouched");
     }

@@ -30,31 +30,31 @@ public:
     // The records keep their address for the whole run; a load replaces their content.
     GameData& GetGameData() { return gameData; }
     const GameData& GetGameData() const { return gameData; }
-    const MinceData& GetMinceData() const { return minceData; }
+    const CoinBalance& GetCoinBalance() const { return coinBalance; }
 
     // None for a mode outside the four or a board outside 0..47.
-    Uroven* GetUroven(int boardIndex, LevelMode mode);
-    Urovne* GetUrovne(LevelMode mode);
+    LevelRecord* GetRecord(int boardIndex, LevelMode mode);
+    LevelRecords* GetRecords(LevelMode mode);
 
-    bool JeUzamknutaUroven(int boardIndex, LevelMode mode) const;
-    bool JePrejdenaUroven(int boardIndex, LevelMode mode) const;
-    void PrejdiUroven(int boardIndex, LevelMode mode);
-    void OdomkniUroven(int boardIndex, LevelMode mode);
+    bool IsLevelLocked(int boardIndex, LevelMode mode) const;
+    bool IsLevelPassed(int boardIndex, LevelMode mode) const;
+    void PassLevel(int boardIndex, LevelMode mode);
+    void UnlockLevel(int boardIndex, LevelMode mode);
     // Passes the finished board and unlocks the one after it (47 is followed by 0).
-    void OdomkniNasledujucuUroven(LevelMode mode, int currentBoardIndex);
+    void UnlockNextLevel(LevelMode mode, int currentBoardIndex);
 
     // Sums of the real values above 0.
-    int GetPocetHviezdiciek(LevelMode mode) const;
-    int GetSkore(LevelMode mode) const;
-    int GetTotalPocetHviezdiciek() const;
-    int GetTotalSkore() const;
+    int GetStarCount(LevelMode mode) const;
+    int GetScore(LevelMode mode) const;
+    int GetTotalStarCount() const;
+    int GetTotalScore() const;
 
-    void PridatMince(SafeInt amount);
+    void AddCoins(SafeInt amount);
     // False, and nothing changes, when the balance would go below 0.
-    bool OdobratMince(SafeInt amount);
+    bool TakeCoins(SafeInt amount);
 
     void SaveGameData();
-    void SaveMinceData();
+    void SaveCoinBalance();
 
     // Rebuilds both records from the cloud variables, each on its own: a
     // stored value the game cannot take never costs the others. One of the
@@ -71,7 +71,7 @@ public:
     // first reason): each reason is said once on standard error.
     const std::optional<std::string>& SaveProblem() const { return saveProblem; }
 
-    static Urovne DefaultUrovne();
+    static LevelRecords DefaultRecords();
 
     // Asks the platform whether the last load or save reached storage; the
     // platform's OnSaveComplete is the moment for it when saves run in the background.
@@ -80,12 +80,12 @@ public:
 private:
     // One mode's stored text into its records: empty means a player who
     // never saved this mode; see LoadCloudData for what is refused.
-    void GetUrovne(LevelMode mode, Urovne& into);
+    void GetRecords(LevelMode mode, LevelRecords& into);
     void NoteSaveProblem(const std::string& why);
 
     IGameServices* cloud = nullptr;
     GameData gameData;
-    MinceData minceData;
+    CoinBalance coinBalance;
     bool inStepWithStorage = false;
     std::optional<std::string> saveProblem;
     std::set<std::string> told;

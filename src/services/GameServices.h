@@ -39,6 +39,9 @@ public:
     // onComplete is called once with the outcome; on success with
     // autoCloudLoad the variables are loaded and OnLoadComplete follows.
     virtual void SignIn(bool autoCloudLoad, std::function<void(bool success)> onComplete) = 0;
+    // After a failed sign-in: whether the player turned it down (cancelled the
+    // platform's own screen), which is no fault to report.
+    virtual bool WasSignInCancelled() const { return false; }
     virtual void SignOut() = 0;
     virtual bool IsSignedIn() const = 0;
     // Whether OnInitializeComplete has been raised: a screen made after the

@@ -13,9 +13,9 @@ void LeaderboardsManager::Configure(IGameServices* newServices, const GameServic
 void LeaderboardsManager::SubmitScoreToLeaderboard(const GameProgress& gameData, LevelMode levelMode) {
     if (!services || !settings) return;
     if (const auto name = LeaderboardNameFor(levelMode)) {
-        services->SubmitScore(settings->LeaderboardId(*name), int64_t{gameData.GetSkore(levelMode)});
+        services->SubmitScore(settings->LeaderboardId(*name), int64_t{gameData.GetScore(levelMode)});
     }
-    services->SubmitScore(settings->LeaderboardId(LEADER_SCORE), int64_t{gameData.GetTotalSkore()});
+    services->SubmitScore(settings->LeaderboardId(LEADER_SCORE), int64_t{gameData.GetTotalScore()});
 }
 
 void LeaderboardsManager::ShowLeaderboard(bool showMainLeaderboard, LevelMode levelMode) {

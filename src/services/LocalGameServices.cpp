@@ -197,6 +197,7 @@ void LocalGameServices::SignIn(bool autoCloudLoad, std::function<void(bool succe
     const auto complete = [this, onComplete](bool success) {
         if (onComplete) Post([onComplete, success] { onComplete(success); });
     };
+    cancelled = false;
     if (player) return complete(true);
     if (signingIn) return complete(false);  // the name screen is already up
 
@@ -224,6 +225,7 @@ void LocalGameServices::SignIn(bool autoCloudLoad, std::function<void(bool succe
 void LocalGameServices::AnswerName(std::optional<std::string> name, bool autoCloudLoad,
                                    const std::function<void(bool)>& onComplete) {
     signingIn = false;
+    cancelled = !name;
     const std::string chosen = name ? Trimmed(*name) : std::string();
     if (chosen.empty() || chosen.size() > MAX_NAME_BYTES || !IsValidUtf8(chosen)) {
         if (onComplete) Post([onComplete] { onComplete(false); });

@@ -64,6 +64,7 @@ public:
     std::vector<LeaderboardRow> LeaderboardRows(const std::string& leaderboardId);
 
     void SignIn(bool autoCloudLoad, std::function<void(bool success)> onComplete) override;
+    bool WasSignInCancelled() const override { return cancelled; }
     void SignOut() override;
     bool IsSignedIn() const override { return player.has_value(); }
     bool IsInitialized() const override { return initialized; }
@@ -116,6 +117,7 @@ private:
     bool started = false;
     bool initialized = false;  // OnInitializeComplete has been raised
     bool signingIn = false;
+    bool cancelled = false;  // the last sign-in ended with the name screen cancelled
     // An answer from a screen that outlives the platform must find it gone.
     std::shared_ptr<LocalGameServices*> self;
 

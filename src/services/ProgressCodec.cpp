@@ -14,8 +14,8 @@ using OrderedJson = nlohmann::ordered_json;
 
 constexpr const char* MEMBER_NAMES[] = {"Odomknuta", "Prejdena", "HighSkore", "Hviezdicky"};
 
-SafeInt* Member(Uroven& uroven, size_t index) {
-    SafeInt* members[] = {&uroven.Odomknuta, &uroven.Prejdena, &uroven.HighSkore, &uroven.Hviezdicky};
+SafeInt* Member(LevelRecord& levelRecord, size_t index) {
+    SafeInt* members[] = {&levelRecord.Unlocked, &levelRecord.Passed, &levelRecord.BestScore, &levelRecord.Stars};
     return members[index];
 }
 
@@ -42,7 +42,7 @@ std::optional<int32_t> ReadInt32(const nlohmann::json& object, const char* name)
     return static_cast<int32_t>(value);
 }
 
-bool ReadRecord(const nlohmann::json& record, Uroven& uroven) {
+bool ReadRecord(const nlohmann::json& record, LevelRecord& levelRecord) {
     if (!record.is_object()) return false;
     for (size_t i = 0; i < std::size(MEMBER_NAMES); ++i) {
         const auto found = record.find(MEMBER_NAMES[i]);
@@ -51,42 +51,42 @@ bool ReadRecord(const nlohmann::json& record, Uroven& uroven) {
         const auto offset = ReadInt32(*found, "Offset");
         const auto value = ReadInt32(*found, "Value");
         if (!offset || !value) return false;
-        *Member(uroven, i) = SafeInt::FromStored(*offset, *value);
+        *Member(levelRecord, i) = SafeInt::FromStored(*offset, *value);
     }
     return true;
 }
 
 }  // namespace
 
-std::string ProgressCodec::ToJson(const Urovne& urovne) {
+std::string ProgressCodec::ToJson(const LevelRecords& levelRecords) {
     OrderedJson array = OrderedJson::array();
-    for (const Uroven& uroven : urovne) {
+    for (const LevelRecord& levelRecord : levelRecords) {
         OrderedJson record = OrderedJson::object();
-        record["Odomknuta"] = ToJsonPair(uroven.Odomknuta);
-        record["Prejdena"] = ToJsonPair(uroven.Prejdena);
-        record["HighSkore"] = ToJsonPair(uroven.HighSkore);
-        record["Hviezdicky"] = ToJsonPair(uroven.Hviezdicky);
+        record["Odomknuta"] = ToJsonPair(levelRecord.Unlocked);
+        record["Prejdena"] = ToJsonPair(levelRecord.Passed);
+        record["HighSkore"] = ToJsonPair(levelRecord.BestScore);
+        record["Hviezdicky"] = ToJsonPair(levelRecord.Stars);
         array.push_back(std::move(record));
     }
     return array.dump();
 }
 
-std::string ProgressCodec::Encode(const Urovne& urovne) { return Base64::Encode(ToJson(urovne)); }
+std::string ProgressCodec::Encode(const LevelRecords& levelRecords) { return Base64::Encode(ToJson(levelRecords)); }
 
 namespace {
 
 // At least 48 good records; `count` is how many the array holds.
-std::optional<Urovne> ReadArray(std::string_view json, size_t& count) {
+std::optional<LevelRecords> ReadArray(std::string_view json, size_t& count) {
     // No exceptions: a parse error comes back as a discarded value.
     const nlohmann::json parsed = nlohmann::json::parse(json.begin(), json.end(), nullptr, false);
     if (parsed.is_discarded() || !parsed.is_array() || parsed.size() < static_cast<size_t>(LEVEL_COUNT)) return std::nullopt;
     count = parsed.size();
-    Urovne urovne{};
+    LevelRecords levelRecords{};
     for (size_t i = 0; i < parsed.size(); ++i) {
-        Uroven beyond;
-        if (!ReadRecord(parsed[i], i < urovne.size() ? urovne[i] : beyond)) return std::nullopt;
+        LevelRecord beyond;
+        if (!ReadRecord(parsed[i], i < levelRecords.size() ? levelRecords[i] : beyond)) return std::nullopt;
     }
-    return urovne;
+    return levelRecords;
 }
 
 std::optional<std::string> Utf8Bytes(std::string_view text) {
@@ -97,14 +97,14 @@ std::optional<std::string> Utf8Bytes(std::string_view text) {
 
 }  // namespace
 
-std::optional<Urovne> ProgressCodec::FromJson(std::string_view json) {
+std::optional<LevelRecords> ProgressCodec::FromJson(std::string_view json) {
     size_t count = 0;
-    std::optional<Urovne> urovne = ReadArray(json, count);
+    std::optional<LevelRecords> levelRecords = ReadArray(json, count);
     if (count != static_cast<size_t>(LEVEL_COUNT)) return std::nullopt;
-    return urovne;
+    return levelRecords;
 }
 
-std::optional<Urovne> ProgressCodec::Decode(std::string_view text) {
+std::optional<LevelRecords> ProgressCodec::Decode(std::string_view text) {
     const std::optional<std::string> bytes = Utf8Bytes(text);
     return bytes ? FromJson(*bytes) : std::nullopt;
 }
@@ -113,8 +113,8 @@ ProgressCodec::Stored ProgressCodec::Read(std::string_view text) {
     const std::optional<std::string> bytes = Utf8Bytes(text);
     if (!bytes) return {};
     size_t count = 0;
-    std::optional<Urovne> urovne = ReadArray(*bytes, count);
-    return {std::move(urovne), count > static_cast<size_t>(LEVEL_COUNT)};
+    std::optional<LevelRecords> levelRecords = ReadArray(*bytes, count);
+    return {std::move(levelRecords), count > static_cast<size_t>(LEVEL_COUNT)};
 }
 
 }  // namespace tessera::services

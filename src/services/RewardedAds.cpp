@@ -84,7 +84,7 @@ void RewardedAds::Update() {
     if (current->isAdClosed.exchange(false)) {
         const bool rewarded = current->isRewarded.exchange(false);
         LoadRewardedAd();  // the next one starts loading as soon as this one has closed
-        if (rewarded) OnRewarded.Invoke(SafeInt(core::Constants::ODMENA_POCET));
+        if (rewarded) OnRewarded.Invoke(SafeInt(core::Constants::REWARD_COINS));
     }
 }
 

@@ -4,15 +4,10 @@
 
 namespace tessera::services {
 
-SaveWorker::SaveWorker() : thread([this] { Run(); }) {}
+SaveWorker::SaveWorker() = default;
 
 SaveWorker::~SaveWorker() {
-    {
-        std::lock_guard lock(mutex);
-        stopping = true;
-    }
-    wake.notify_one();
-    thread.join();  // after the queue is empty: quitting keeps every save asked
+    thread.WaitIdle();  // quitting keeps every save asked; only then the thread stops
 }
 
 void SaveWorker::Submit(std::string key, std::function<void()> job) {
@@ -22,39 +17,32 @@ void SaveWorker::Submit(std::string key, std::function<void()> job) {
                                          : std::find_if(queue.begin(), queue.end(),
                                                         [&](const Job& queued) { return queued.key == key; });
         if (waiting != queue.end()) {
-            waiting->run = std::move(job);
-        } else {
-            queue.push_back({std::move(key), std::move(job)});
+            waiting->run = std::move(job);  // its turn is already posted
+            return;
         }
+        queue.push_back({std::move(key), std::move(job)});
     }
-    wake.notify_one();
+    thread.Post([this] { RunNext(); });
 }
 
-void SaveWorker::Wait() {
-    std::unique_lock lock(mutex);
-    idle.wait(lock, [this] { return queue.empty() && !busy; });
-}
+void SaveWorker::Wait() { thread.WaitIdle(); }
 
 uint64_t SaveWorker::Done() const {
     std::lock_guard lock(mutex);
     return done;
 }
 
-void SaveWorker::Run() {
-    std::unique_lock lock(mutex);
-    for (;;) {
-        wake.wait(lock, [this] { return stopping || !queue.empty(); });
-        if (queue.empty()) return;  // stopping, and nothing left to write
-        Job job = std::move(queue.front());
+void SaveWorker::RunNext() {
+    Job job;
+    {
+        std::lock_guard lock(mutex);
+        if (queue.empty()) return;
+        job = std::move(queue.front());
         queue.pop_front();
-        busy = true;
-        lock.unlock();
-        job.run();
-        lock.lock();
-        busy = false;
-        ++done;
-        if (queue.empty()) idle.notify_all();
     }
+    job.run();
+    std::lock_guard lock(mutex);
+    ++done;
 }
 
 }  // namespace tessera::services

@@ -4,13 +4,14 @@
 // while an older one of the same key still waits its turn takes its place:
 // each is a whole snapshot, so only the newest needs writing. The one already
 // being written always finishes. Destruction waits for everything asked.
-#include <condition_variable>
+// The thread is the engine's shared Worker; the replacing is kept here.
 #include <cstdint>
 #include <deque>
 #include <functional>
 #include <mutex>
 #include <string>
-#include <thread>
+
+#include "engine/Worker.h"
 
 namespace tessera::services {
 
@@ -34,16 +35,13 @@ private:
         std::string key;
         std::function<void()> run;
     };
-    void Run();
+    // Runs the oldest job waiting: one is posted to the thread per job queued.
+    void RunNext();
 
     mutable std::mutex mutex;
-    std::condition_variable wake;
-    std::condition_variable idle;
     std::deque<Job> queue;
-    bool busy = false;
-    bool stopping = false;
     uint64_t done = 0;
-    std::thread thread;
+    engine::Worker thread;  // last: stopped before the queue it takes from goes
 };
 
 }  // namespace tessera::services

@@ -18,7 +18,7 @@ public:
     virtual Button* OfferButton() const = 0;
 
     void ShowReward() {
-        if (coinsText) coinsText->SetText("+" + std::to_string(core::Constants::ODMENA_POCET));
+        if (coinsText) coinsText->SetText("+" + std::to_string(core::Constants::REWARD_COINS));
     }
     void OnDestroy() override {
         RemoveOfferListeners();

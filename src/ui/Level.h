@@ -27,7 +27,7 @@ struct PictureLevel {
 class Level : public core::Singleton<Level> {
 public:
     static constexpr int LEVEL_COUNT = 48;  // boards in each mode, 0 to 47
-    static constexpr int POCET_MODOV = 4;   // number of modes
+    static constexpr int MODE_COUNT = 4;   // number of modes
     static constexpr const char* MY_PICTURES_SCENE = "MyPictures";
 
     Level() { isPersistant = true; }

@@ -22,7 +22,8 @@ endforeach()
 set(root "${WORK}/root")
 execute_process(COMMAND dpkg-deb -x "${debs}" "${root}" RESULT_VARIABLE status)
 foreach(file usr/bin/tessera usr/share/applications/${APP_ID}.desktop usr/share/metainfo/${APP_ID}.metainfo.xml
-             usr/share/icons/hicolor/scalable/apps/${APP_ID}.svg usr/share/tessera/assets/boards/Board_0.json)
+             usr/share/icons/hicolor/scalable/apps/${APP_ID}.svg usr/share/tessera/assets/boards/Board_0.json
+             usr/share/man/man6/tessera.6.gz)
   if(NOT EXISTS "${root}/${file}")
     message(FATAL_ERROR "the package lacks /${file}")
   endif()

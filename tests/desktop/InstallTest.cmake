@@ -17,6 +17,7 @@ set(expected
   share/tessera/assets/boards/Board_47.json
   share/applications/${APP_ID}.desktop
   share/metainfo/${APP_ID}.metainfo.xml
+  share/man/man6/tessera.6.gz
   share/icons/hicolor/scalable/apps/${APP_ID}.svg)
 foreach(size 32 48 64 128 256)
   list(APPEND expected share/icons/hicolor/${size}x${size}/apps/${APP_ID}.png)

@@ -27,17 +27,17 @@ int main(int argc, char** argv) {
         const std::string name(ProgressVariableName(mode));
         const std::string text = cloud.GetText(name);
         if (text.empty()) continue;  // never saved
-        const auto urovne = ProgressCodec::Decode(text);
-        if (!urovne) {
+        const auto levelRecords = ProgressCodec::Decode(text);
+        if (!levelRecords) {
             std::printf("%s refused\n", name.c_str());
             continue;
         }
         for (int i = 0; i < LEVEL_COUNT; ++i) {
-            const Uroven& u = (*urovne)[static_cast<size_t>(i)];
-            const bool unlocked = u.Odomknuta.GetValue() > 0, passed = u.Prejdena.GetValue() > 0;
-            if (!unlocked && !passed && u.HighSkore.GetValue() == 0 && u.Hviezdicky.GetValue() == 0) continue;
+            const LevelRecord& u = (*levelRecords)[static_cast<size_t>(i)];
+            const bool unlocked = u.Unlocked.GetValue() > 0, passed = u.Passed.GetValue() > 0;
+            if (!unlocked && !passed && u.BestScore.GetValue() == 0 && u.Stars.GetValue() == 0) continue;
             std::printf("%s board %d:%s%s score %d stars %d\n", name.c_str(), i, unlocked ? " unlocked" : "",
-                        passed ? " passed" : "", u.HighSkore.GetValue(), u.Hviezdicky.GetValue());
+                        passed ? " passed" : "", u.BestScore.GetValue(), u.Stars.GetValue());
         }
     }
     return 0;

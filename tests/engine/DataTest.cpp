@@ -55,6 +55,29 @@ TEST(Prefs, ValuesSurviveARestart) {
     EXPECT_FALSE(fs::exists(dir.path / "prefs.json.new"));
 }
 
+// A grown-up's settings file decides a value for the run; it is never written
+// down, so the file keeps deciding at the next start, unless the game changes it.
+TEST(Prefs, AnOverrideHoldsForTheRunAndIsNeverSaved) {
+    TempDir dir;
+    {
+        auto eng = MakeEngine(dir.path.string());
+        Prefs::SetInt("SOUND", 1);
+        Prefs::Override("SOUND", 0);
+        Prefs::Override("LESS_MOTION", 1);
+        EXPECT_EQ(Prefs::GetInt("SOUND", 1), 0);
+        EXPECT_EQ(Prefs::GetInt("LESS_MOTION", 0), 1);
+        Prefs::SetInt("FRAME_RATE", 30);
+        ASSERT_TRUE(Prefs::Save());
+        Prefs::SetInt("LESS_MOTION", 0);  // a grown-up changed it in the game
+        EXPECT_EQ(Prefs::GetInt("LESS_MOTION", 1), 0);
+        ASSERT_TRUE(Prefs::Save());
+    }
+    auto eng = MakeEngine(dir.path.string());
+    EXPECT_EQ(Prefs::GetInt("SOUND", 7), 1) << "the stored value was kept under the override";
+    EXPECT_EQ(Prefs::GetInt("LESS_MOTION", 7), 0);
+    EXPECT_EQ(Prefs::GetInt("FRAME_RATE", 60), 30);
+}
+
 // The files beside prefs.json that hold a preferences file we could not read.
 std::vector<fs::path> KeptAside(const fs::path& dir) {
     std::vector<fs::path> aside;

@@ -1,4 +1,5 @@
 #include <array>
+#include <vector>
 
 #include "EngineFixture.h"
 #include "engine/Camera.h"
@@ -97,6 +98,32 @@ TEST_F(Touches, ATapWithinOneFrameIsStillSeenAsPressThenRelease) {
     ASSERT_EQ(Input::TouchCount(), 1);
     EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Ended);
     EXPECT_FALSE(Input::BackPressed());
+}
+
+// One press of the back key is acted on once: by the topmost layer over the
+// game while one is open, else by the first part of the game that takes it.
+TEST_F(Touches, TheBackKeyIsUsedOnceAndTheTopmostLayerGetsItFirst) {
+    const int low = 0, high = 0;
+    struct Case {
+        std::vector<const void*> layers;
+        const void* getsIt;  // null: the game below
+    };
+    for (const Case& c : {Case{{}, nullptr}, Case{{&low}, &low}, Case{{&low, &high}, &high}}) {
+        for (const void* layer : c.layers) Input::PushBackLayer(layer);
+        fake->PressBack();
+        eng->RunFrame();
+        EXPECT_EQ(Input::BackPressed(), c.getsIt == nullptr);
+        for (const void* layer : c.layers) EXPECT_EQ(Input::TakeBackFor(layer), layer == c.getsIt);
+        if (!c.getsIt) {
+            EXPECT_TRUE(Input::TakeBack());
+            EXPECT_FALSE(Input::TakeBack()) << "a second reader of the same press";
+        }
+        EXPECT_FALSE(Input::BackPressed()) << "used, so nothing below sees it";
+        for (const void* layer : c.layers) Input::PopBackLayer(layer);
+    }
+    // Without a new press nobody gets one, layers gone or not.
+    eng->RunFrame();
+    EXPECT_FALSE(Input::TakeBack());
 }
 
 TEST_F(Touches, WorldPointsGoThroughTheMainCamera) {

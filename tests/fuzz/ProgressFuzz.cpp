@@ -6,14 +6,14 @@
 #include "services/ProgressCodec.h"
 
 using tessera::services::ProgressCodec;
-using tessera::services::Urovne;
+using tessera::services::LevelRecords;
 
 namespace {
 
-bool Same(const Urovne& a, const Urovne& b) {
+bool Same(const LevelRecords& a, const LevelRecords& b) {
     for (size_t i = 0; i < a.size(); ++i) {
-        const tessera::services::SafeInt* x[] = {&a[i].Odomknuta, &a[i].Prejdena, &a[i].HighSkore, &a[i].Hviezdicky};
-        const tessera::services::SafeInt* y[] = {&b[i].Odomknuta, &b[i].Prejdena, &b[i].HighSkore, &b[i].Hviezdicky};
+        const tessera::services::SafeInt* x[] = {&a[i].Unlocked, &a[i].Passed, &a[i].BestScore, &a[i].Stars};
+        const tessera::services::SafeInt* y[] = {&b[i].Unlocked, &b[i].Passed, &b[i].BestScore, &b[i].Stars};
         for (int m = 0; m < 4; ++m)
             if (x[m]->Offset != y[m]->Offset || x[m]->Value != y[m]->Value) return false;
     }
@@ -25,11 +25,11 @@ bool Same(const Urovne& a, const Urovne& b) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     const ProgressCodec::Stored stored = ProgressCodec::Read(text);
-    const std::optional<Urovne> exact = ProgressCodec::Decode(text);
-    FUZZ_CHECK(exact.has_value() == (stored.urovne.has_value() && !stored.newer));
-    if (!stored.urovne) return 0;
-    const std::optional<Urovne> again = ProgressCodec::Decode(ProgressCodec::Encode(*stored.urovne));
+    const std::optional<LevelRecords> exact = ProgressCodec::Decode(text);
+    FUZZ_CHECK(exact.has_value() == (stored.levelRecords.has_value() && !stored.newer));
+    if (!stored.levelRecords) return 0;
+    const std::optional<LevelRecords> again = ProgressCodec::Decode(ProgressCodec::Encode(*stored.levelRecords));
     FUZZ_CHECK(again.has_value());
-    FUZZ_CHECK(Same(*again, *stored.urovne));
+    FUZZ_CHECK(Same(*again, *stored.levelRecords));
     return 0;
 }

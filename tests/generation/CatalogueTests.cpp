@@ -51,7 +51,7 @@ TEST(ShapeCatalogue, GridsAreTightWithTheRightCellCount) {
 }
 
 // The first filled index of every orientation, as tabled for the game.
-TEST(ShapeCatalogue, PrekryvKociekMatchesTheTable) {
+TEST(ShapeCatalogue, LeftmostColumnMatchesTheTable) {
     const std::vector<std::vector<int>> expected = {
         {0},          {1, 1, 0, 0}, {0, 0},       {0, 0, 1, 0}, {0, 0, 0, 2}, {0, 1}, {1, 0},
         {0, 0, 1, 0}, {0, 0},       {1},          {0, 0, 0, 0}, {0, 0, 2, 0}, {1, 0, 2, 0},
@@ -63,10 +63,10 @@ TEST(ShapeCatalogue, PrekryvKociekMatchesTheTable) {
                             : grids.size() == 2 ? Block(id, *grids[0], *grids[1])
                                                 : Block(id, *grids[0], *grids[1], *grids[2], *grids[3]);
         std::vector<int> actual;
-        for (int k = 0; k < static_cast<int>(grids.size()); ++k) actual.push_back(block.PrekryvKociek(k));
+        for (int k = 0; k < static_cast<int>(grids.size()); ++k) actual.push_back(block.LeftmostColumn(k));
         EXPECT_EQ(actual, expected[static_cast<std::size_t>(id)]) << "shape " << id;
-        EXPECT_THROW(block.PrekryvKociek(static_cast<int>(grids.size())), std::out_of_range);
-        EXPECT_THROW(block.PrekryvKociek(-1), std::out_of_range);
+        EXPECT_THROW(block.LeftmostColumn(static_cast<int>(grids.size())), std::out_of_range);
+        EXPECT_THROW(block.LeftmostColumn(-1), std::out_of_range);
     }
 }
 
@@ -75,32 +75,32 @@ TEST(ShapeCatalogue, SolverCatalogueHasEighteenShapesAndFiftyFourOrientations) {
     ASSERT_EQ(blocks.Count(), 18);
     int orientations = 0;
     for (int i = 0; i < blocks.Count(); ++i) {
-        const Block& block = blocks.ZoznamKociek[static_cast<std::size_t>(i)];
-        EXPECT_NE(block.IndexVystupny, BLOCK_W_K5);
-        EXPECT_EQ(block.IndexVystupny, block.IndexAktual);
-        EXPECT_EQ(block.IndexVystupny, i < BLOCK_W_K5 ? i : i + 1) << "list keeps BlockId order";
-        const int expectedMax = (block.IndexVystupny == BLOCK_0_K4 || block.IndexVystupny == BLOCK_X_K5) ? 0
+        const Block& block = blocks.Catalogue[static_cast<std::size_t>(i)];
+        EXPECT_NE(block.OutwardId, BLOCK_W_K5);
+        EXPECT_EQ(block.OutwardId, block.SortKey);
+        EXPECT_EQ(block.OutwardId, i < BLOCK_W_K5 ? i : i + 1) << "list keeps BlockId order";
+        const int expectedMax = (block.OutwardId == BLOCK_0_K4 || block.OutwardId == BLOCK_X_K5) ? 0
                                 : std::set<int>{BLOCK_I_K4, BLOCK_S_K4, BLOCK_Z_K4, BLOCK_I_K5, BLOCK_S_K5, BLOCK_Z_K5}
-                                          .contains(block.IndexVystupny)
+                                          .contains(block.OutwardId)
                                     ? 1
                                     : 3;
-        EXPECT_EQ(blocks.MaxIndexKocky(i), expectedMax) << block.IndexVystupny;
-        orientations += blocks.MaxIndexKocky(i) + 1;
+        EXPECT_EQ(blocks.LastAngle(i), expectedMax) << block.OutwardId;
+        orientations += blocks.LastAngle(i) + 1;
         // The catalogue shares the static grids instead of copying them.
-        auto grids = Block::GridsOf(block.IndexVystupny);
-        EXPECT_TRUE(std::equal(block.popisKocky.begin(), block.popisKocky.end(), grids.begin(), grids.end()));
+        auto grids = Block::GridsOf(block.OutwardId);
+        EXPECT_TRUE(std::equal(block.gridsByAngle.begin(), block.gridsByAngle.end(), grids.begin(), grids.end()));
     }
     EXPECT_EQ(orientations, 54);
 }
 
 TEST(ShapeCatalogue, ExplicitOutputIndexIsKeptApartFromTheSortKey) {
     Blocks blocks;
-    blocks.ZoznamKociek = {Block(BLOCK_T_K5, 2, Block::K5_18_0), Block(BLOCK_0_K4, 1, Block::O_Tetromino),
+    blocks.Catalogue = {Block(BLOCK_T_K5, 2, Block::K5_18_0), Block(BLOCK_0_K4, 1, Block::O_Tetromino),
                            Block(BLOCK_X_K5, 1, Block::K5_9_0)};
-    blocks.SortByIndexAktual();
-    EXPECT_EQ(blocks.ZoznamKociek[0].IndexVystupny, BLOCK_0_K4);
-    EXPECT_EQ(blocks.ZoznamKociek[1].IndexVystupny, BLOCK_X_K5) << "stable for equal keys";
-    EXPECT_EQ(blocks.ZoznamKociek[2].IndexVystupny, BLOCK_T_K5);
+    blocks.SortBySortKey();
+    EXPECT_EQ(blocks.Catalogue[0].OutwardId, BLOCK_0_K4);
+    EXPECT_EQ(blocks.Catalogue[1].OutwardId, BLOCK_X_K5) << "stable for equal keys";
+    EXPECT_EQ(blocks.Catalogue[2].OutwardId, BLOCK_T_K5);
 }
 
 TEST(BlockShape, HintOffsetsStartAtTheAnchorCell) {

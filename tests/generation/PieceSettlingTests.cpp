@@ -28,7 +28,7 @@ std::vector<PixelRect> Board(int width, int height) {
 
 std::vector<PixelRect> CellsOf(const Piece& p) {
     std::vector<PixelRect> rects;
-    for (const Bod2D& c : p.cells) rects.push_back(PieceSettling::CellRect(p.centre, c));
+    for (const Point2D& c : p.cells) rects.push_back(PieceSettling::CellRect(p.centre, c));
     return rects;
 }
 
@@ -60,7 +60,7 @@ void ExpectApart(const std::vector<Piece>& pieces, const std::vector<PixelRect>&
     }
 }
 
-double Distance(Bod2D a, Bod2D b) { return std::hypot(a.X - b.X, a.Y - b.Y); }
+double Distance(Point2D a, Point2D b) { return std::hypot(a.X - b.X, a.Y - b.Y); }
 
 TEST(PieceSettling, MovesOnlyThePiecesThatLieOverSomethingAndAsLittleAsTheyMust) {
     struct Case {
@@ -130,22 +130,22 @@ TEST(PieceLayout, CellsTurnClockwiseAboutTheBoxCentreAndKeepTheBox) {
     for (int id = 0; id < BLOCK_ID_COUNT; ++id)
         for (int angle = 0; angle < 4; ++angle) {
             SCOPED_TRACE("shape " + std::to_string(id) + " angle " + std::to_string(angle));
-            const std::vector<Bod2D> cells = PieceLayout::CellOffsets(id, angle);
-            const std::vector<Bod2D> turnedBack = PieceLayout::CellOffsets(id, (angle + 3) % 4);
+            const std::vector<Point2D> cells = PieceLayout::CellOffsets(id, angle);
+            const std::vector<Point2D> turnedBack = PieceLayout::CellOffsets(id, (angle + 3) % 4);
             ASSERT_EQ(cells.size(), turnedBack.size());
             // One more quarter turn clockwise takes (x, y) to (y, -x), cell by cell.
-            for (std::size_t i = 0; i < cells.size(); ++i) EXPECT_EQ(cells[i], (Bod2D{turnedBack[i].Y, -turnedBack[i].X}));
+            for (std::size_t i = 0; i < cells.size(); ++i) EXPECT_EQ(cells[i], (Point2D{turnedBack[i].Y, -turnedBack[i].X}));
             // The cells fill a box centred on the piece, of the card's size.
             int minX = 0, maxX = 0, minY = 0, maxY = 0;
-            for (const Bod2D& c : cells) {
+            for (const Point2D& c : cells) {
                 minX = std::min(minX, c.X), maxX = std::max(maxX, c.X);
                 minY = std::min(minY, c.Y), maxY = std::max(maxY, c.Y);
             }
             EXPECT_EQ(minX, -maxX);
             EXPECT_EQ(minY, -maxY);
-            const Karta card = PieceLayout::CardsOf({{id, angle}}).front();
-            EXPECT_EQ(maxX - minX + PieceSettling::CELL, card.RozmerX);
-            EXPECT_EQ(maxY - minY + PieceSettling::CELL, card.RozmerY);
+            const Card card = PieceLayout::CardsOf({{id, angle}}).front();
+            EXPECT_EQ(maxX - minX + PieceSettling::CELL, card.SizeX);
+            EXPECT_EQ(maxY - minY + PieceSettling::CELL, card.SizeY);
         }
 }
 

@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
-#include "generation/HraStatistics.h"
+#include "generation/ScoreRules.h"
 
 namespace tessera::generation {
 namespace {
 
 TEST(Scoring, ScoreTableForHintsAndTime) {
     struct Case {
-        bool otacanieOff;
+        bool noTurning;
         int hints;
         int seconds;
         int score;
@@ -21,69 +21,69 @@ TEST(Scoring, ScoreTableForHintsAndTime) {
         {true, 3, 940, 1905},   {true, 3, 1840, 1766},  {false, 0, 60, 6000},   {false, 0, 1860, 4200},
         {false, 0, 4000, 4200}, {false, 1, 60, 4199},   {false, 1, 1860, 3576}, {false, 1, 3000, 3576},
     };
-    const HraStatistics stats;
+    const ScoreRules stats;
     for (const Case& c : cases)
-        EXPECT_EQ(stats.AktualScoreBoard(0, c.otacanieOff, 10, c.seconds, c.hints), c.score)
-            << (c.otacanieOff ? "off" : "on") << " hints " << c.hints << " at " << c.seconds << " s";
+        EXPECT_EQ(stats.BoardScore(0, c.noTurning, 10, c.seconds, c.hints), c.score)
+            << (c.noTurning ? "off" : "on") << " hints " << c.hints << " at " << c.seconds << " s";
 }
 
 TEST(Scoring, FivePiecesWithHintsKeepOnlyTheBaseAndTheTimeTerm) {
     // k = 0: the exponential terms vanish; B = 2800 on board 0 without rotation.
-    const HraStatistics stats;
-    EXPECT_EQ(stats.AktualScoreBoard(0, true, 5, 20, 1), 2799);          // ideal time 20 s
-    EXPECT_EQ(stats.AktualScoreBoard(0, true, 5, 20 + 900, 1), 2799);    // round(0.5) is 0
-    EXPECT_EQ(stats.AktualScoreBoard(0, true, 5, 20 + 1800, 3), 2800);   // round(1)
-    EXPECT_EQ(stats.AktualScoreBoard(0, true, 5, 20 + 1801, 2), 2800);   // beyond: + 1
+    const ScoreRules stats;
+    EXPECT_EQ(stats.BoardScore(0, true, 5, 20, 1), 2799);          // ideal time 20 s
+    EXPECT_EQ(stats.BoardScore(0, true, 5, 20 + 900, 1), 2799);    // round(0.5) is 0
+    EXPECT_EQ(stats.BoardScore(0, true, 5, 20 + 1800, 3), 2800);   // round(1)
+    EXPECT_EQ(stats.BoardScore(0, true, 5, 20 + 1801, 2), 2800);   // beyond: + 1
 }
 
 TEST(Scoring, HintsNeverRaiseTheScoreOfASmallLevel) {
     // Small boards are often tiled by four pieces; more hints must never pay.
-    const HraStatistics stats;
-    for (bool otacanieOff : {true, false}) {
+    const ScoreRules stats;
+    for (bool noTurning : {true, false}) {
         for (int pieces : {4, 5, 6}) {
             for (int seconds : {0, 16, 600, 4000}) {
-                int previous = stats.AktualScoreBoard(0, otacanieOff, pieces, seconds, 0);
+                int previous = stats.BoardScore(0, noTurning, pieces, seconds, 0);
                 for (int hints = 1; hints <= pieces; ++hints) {
-                    const int score = stats.AktualScoreBoard(0, otacanieOff, pieces, seconds, hints);
+                    const int score = stats.BoardScore(0, noTurning, pieces, seconds, hints);
                     EXPECT_LE(score, previous) << pieces << " pieces, " << hints << " hints at " << seconds << " s";
-                    EXPECT_LT(score, stats.MaxScoreBoard(0, otacanieOff));
+                    EXPECT_LT(score, stats.MaxScoreBoard(0, noTurning));
                     previous = score;
                 }
             }
         }
     }
     // Four pieces with hints score as five pieces do.
-    EXPECT_EQ(stats.AktualScoreBoard(0, true, 4, 16, 3), stats.AktualScoreBoard(0, true, 5, 16, 3));
+    EXPECT_EQ(stats.BoardScore(0, true, 4, 16, 3), stats.BoardScore(0, true, 5, 16, 3));
 }
 
 TEST(Scoring, MaxScorePerGroupAndWholeGame) {
     const int withoutRotation[] = {4000, 4400, 4800, 5200, 5600, 6000, 6400, 6800};
     const int withRotation[] = {6000, 6600, 7200, 7800, 8400, 9000, 9600, 10200};
-    const HraStatistics stats;
+    const ScoreRules stats;
     for (int board = 0; board < 48; ++board) {
         EXPECT_EQ(stats.MaxScoreBoard(board, true), withoutRotation[board / 6]) << board;
         EXPECT_EQ(stats.MaxScoreBoard(board, false), withRotation[board / 6]) << board;
     }
-    EXPECT_EQ(stats.MaxScoreHra(), 1296000);
+    EXPECT_EQ(stats.MaxGameScore(), 1296000);
 }
 
 TEST(Scoring, TimeLimits) {
     struct Case {
         int board;
-        bool otacanieOff;
+        bool noTurning;
         int pieces;
         int maxTime;
     };
     const Case cases[] = {{0, true, 10, 44}, {5, false, 10, 72},  {42, true, 10, 74},
                           {47, false, 10, 122}, {0, true, 20, 88}, {3, false, 20, 144}};
-    const HraStatistics stats;
-    for (const Case& c : cases) EXPECT_EQ(stats.MaxTime(c.board, c.otacanieOff, c.pieces), c.maxTime) << c.board;
-    EXPECT_EQ(stats.IdealnyCas(42, true, 10), 68);
+    const ScoreRules stats;
+    for (const Case& c : cases) EXPECT_EQ(stats.MaxTime(c.board, c.noTurning, c.pieces), c.maxTime) << c.board;
+    EXPECT_EQ(stats.IdealSeconds(42, true, 10), 68);
 }
 
 TEST(Scoring, StarThresholdsUseSinglePrecisionLevels) {
     struct Case {
-        bool otacanieOff;
+        bool noTurning;
         int score;
         int stars;
     };
@@ -93,9 +93,9 @@ TEST(Scoring, StarThresholdsUseSinglePrecisionLevels) {
         {true, 3879, 4},  {true, 2600, 4},  {true, 1600, 3},  {true, 400, 2},   {true, 399, 1},
         {true, 99999, 5},
     };
-    const HraStatistics stats;
+    const ScoreRules stats;
     for (const Case& c : cases)
-        EXPECT_EQ(stats.PocetHviezdiciekZaBoard(0, c.otacanieOff, 10, c.score), c.stars) << c.score;
+        EXPECT_EQ(stats.BoardStars(0, c.noTurning, 10, c.score), c.stars) << c.score;
 }
 
 TEST(Scoring, PlayerStatusBounds) {
@@ -106,7 +106,7 @@ TEST(Scoring, PlayerStatusBounds) {
     const Case cases[] = {{0, "NEWBIE"},           {1, "NOVICE"},      {129599, "NOVICE"},
                           {129600, "EXPERIENCED"}, {518400, "SPECIALIST"}, {842399, "SPECIALIST"},
                           {842400, "EXPERT"},      {1257119, "EXPERT"},    {1257120, "GENIUS"}};
-    const HraStatistics stats;
+    const ScoreRules stats;
     for (const Case& c : cases) EXPECT_EQ(stats.GlobalStatistic(c.score), c.status) << c.score;
 }
 

@@ -16,72 +16,72 @@ using testing::BoardFromMask;
 // step, "anything left" by walking the whole move list. Slow on purpose; the
 // solver must make exactly the same moves from the same random draws.
 struct LiteralSearch {
-    explicit LiteralSearch(HraciePole board) : pole(std::move(board)) {}
+    explicit LiteralSearch(TilingBoard board) : pole(std::move(board)) {}
 
-    HraciePole pole;
-    Blocks kocky = Blocks::SolverCatalogue();
-    std::vector<Tah> moves;
+    TilingBoard pole;
+    Blocks blocks = Blocks::SolverCatalogue();
+    std::vector<Move> moves;
     int steps = 0;
 
-    int N() const { return kocky.Count(); }
-    const Block& BlockOf(const Tah& m) const {
-        return kocky.ZoznamKociek[static_cast<std::size_t>(m.PcKockyIndexUhla.PCKocky)];
+    int N() const { return blocks.Count(); }
+    const Block& BlockOf(const Move& m) const {
+        return blocks.Catalogue[static_cast<std::size_t>(m.Choice.Ordinal)];
     }
 
-    bool IsDalsiTah() const {
+    bool HasNextMove() const {
         if (moves.empty()) return true;
-        for (const Tah& m : moves) {
-            const int a = kocky.MaxIndexKocky(m.PcKockyIndexUhla.PCKocky);
-            if ((m.PcKockyIndexUhla.PCKocky + 1) % N() != m.indexPrvejKocky) return true;
-            if (a > 0 && (m.PcKockyIndexUhla.IndexUhla + 1) % (a + 1) != m.indexUhlaPrvejKocky) return true;
+        for (const Move& m : moves) {
+            const int a = blocks.LastAngle(m.Choice.Ordinal);
+            if ((m.Choice.Ordinal + 1) % N() != m.firstOrdinal) return true;
+            if (a > 0 && (m.Choice.Angle + 1) % (a + 1) != m.firstAngle) return true;
         }
         return false;
     }
 
-    bool DalsiTah(RandomSource& random) {
+    bool NextMove(RandomSource& random) {
         while (!moves.empty()) {
-            Tah& m = moves.back();
-            const int a = kocky.MaxIndexKocky(m.PcKockyIndexUhla.PCKocky);
-            if (a > 0 && (m.PcKockyIndexUhla.IndexUhla + 1) % (a + 1) != m.indexUhlaPrvejKocky) {
-                m.PcKockyIndexUhla.IndexUhla = (m.PcKockyIndexUhla.IndexUhla + 1) % (a + 1);
+            Move& m = moves.back();
+            const int a = blocks.LastAngle(m.Choice.Ordinal);
+            if (a > 0 && (m.Choice.Angle + 1) % (a + 1) != m.firstAngle) {
+                m.Choice.Angle = (m.Choice.Angle + 1) % (a + 1);
                 return true;
             }
-            if ((m.PcKockyIndexUhla.PCKocky + 1) % N() != m.indexPrvejKocky) {
-                const int next = (m.PcKockyIndexUhla.PCKocky + 1) % N();
-                m.PcKockyIndexUhla.PCKocky = next;
-                m.PcKockyIndexUhla.IdKocky = kocky.ZoznamKociek[static_cast<std::size_t>(next)].IndexVystupny;
-                m.PcKockyIndexUhla.IndexUhla = random.Range(0, 1000) % (kocky.MaxIndexKocky(next) + 1);
-                m.indexUhlaPrvejKocky = m.PcKockyIndexUhla.IndexUhla;
+            if ((m.Choice.Ordinal + 1) % N() != m.firstOrdinal) {
+                const int next = (m.Choice.Ordinal + 1) % N();
+                m.Choice.Ordinal = next;
+                m.Choice.ShapeId = blocks.Catalogue[static_cast<std::size_t>(next)].OutwardId;
+                m.Choice.Angle = random.Range(0, 1000) % (blocks.LastAngle(next) + 1);
+                m.firstAngle = m.Choice.Angle;
                 return true;
             }
             moves.pop_back();
-            if (!moves.empty()) pole.polozKockuNaVolneMiesto(moves.back().bod, BlockOf(moves.back()), moves.back().PcKockyIndexUhla, 0);
+            if (!moves.empty()) pole.Put(moves.back().anchor, BlockOf(moves.back()), moves.back().Choice, 0);
         }
         return false;
     }
 
     bool Run(RandomSource& random) {
         moves.clear();
-        pole.Vynuluj();
+        pole.Clear();
         for (int i = 0; i + 1 < N(); ++i)
-            std::swap(kocky.ZoznamKociek[static_cast<std::size_t>(i)],
-                      kocky.ZoznamKociek[static_cast<std::size_t>(random.Range(i, N()))]);
-        moves.emplace_back(*pole.NajdiPrveVolneMiestoVHracomPlane(), kocky, -1);
+            std::swap(blocks.Catalogue[static_cast<std::size_t>(i)],
+                      blocks.Catalogue[static_cast<std::size_t>(random.Range(i, N()))]);
+        moves.emplace_back(*pole.FirstFreeCell(), blocks, -1);
         steps = 0;
-        while (IsDalsiTah()) {
-            if (steps > BlockSet::MAX_POCET_KROKOV) {
+        while (HasNextMove()) {
+            if (steps > BlockSet::MAX_STEPS) {
                 moves.clear();
                 return false;
             }
-            const Suradnice2D bod = *pole.NajdiPrveVolneMiestoVHracomPlane();
+            const CellPos anchor = *pole.FirstFreeCell();
             ++steps;
-            if (pole.isVolneMiestoPreKocku(bod, BlockOf(moves.back()), moves.back().PcKockyIndexUhla)) {
-                pole.polozKockuNaVolneMiesto(bod, BlockOf(moves.back()), moves.back().PcKockyIndexUhla,
+            if (pole.Fits(anchor, BlockOf(moves.back()), moves.back().Choice)) {
+                pole.Put(anchor, BlockOf(moves.back()), moves.back().Choice,
                                              static_cast<int>(moves.size()));
-                const auto next = pole.NajdiPrveVolneMiestoVHracomPlane();
-                if (!next) return pole.IsVsetkyObsadene();
-                moves.emplace_back(*next, kocky, moves.back().PcKockyIndexUhla.PCKocky);
-            } else if (!DalsiTah(random)) {
+                const auto next = pole.FirstFreeCell();
+                if (!next) return pole.AllCovered();
+                moves.emplace_back(*next, blocks, moves.back().Choice.Ordinal);
+            } else if (!NextMove(random)) {
                 return false;
             }
         }
@@ -90,11 +90,11 @@ struct LiteralSearch {
     }
 };
 
-void ExpectSameBoard(const HraciePole& a, const HraciePole& b) {
+void ExpectSameBoard(const TilingBoard& a, const TilingBoard& b) {
     for (int r = 0; r < a.NumberRow(); ++r)
         for (int c = 0; c < a.NumberCol(); ++c) {
-            EXPECT_EQ(a.Bunka(r, c).IsActiv, b.Bunka(r, c).IsActiv);
-            EXPECT_EQ(a.Bunka(r, c).Hodnota, b.Bunka(r, c).Hodnota) << r << "," << c;
+            EXPECT_EQ(a.Cell(r, c).IsActive, b.Cell(r, c).IsActive);
+            EXPECT_EQ(a.Cell(r, c).Value, b.Cell(r, c).Value) << r << "," << c;
         }
 }
 
@@ -119,21 +119,21 @@ const std::vector<std::string> ISLAND = {  // tiles nearly everywhere, except a 
 // and on success the same board. Returns whether the attempt succeeded.
 bool ExpectSameAttempt(BlockSet& solver, LiteralSearch& literal, std::uint32_t seed, std::uint32_t moveSeed) {
     SeededRandomSource randomA(seed), randomB(seed);
-    Tah::SeedGenerator(moveSeed);
+    Move::SeedGenerator(moveSeed);
     const bool fast = solver.RunAttempt(randomA);
-    Tah::SeedGenerator(moveSeed);
+    Move::SeedGenerator(moveSeed);
     const bool slow = literal.Run(randomB);
     EXPECT_EQ(fast, slow) << "seed " << seed;
     if (fast != slow) return false;
     EXPECT_EQ(solver.StepCount(), literal.steps);
-    const auto& moves = solver.GetTahyList().zoznamTahov;
+    const auto& moves = solver.GetMoveList().moves;
     EXPECT_EQ(moves.size(), literal.moves.size());
     if (moves.size() != literal.moves.size()) return false;
     for (std::size_t i = 0; i < moves.size(); ++i) {
-        EXPECT_EQ(moves[i].bod, literal.moves[i].bod);
-        EXPECT_EQ(moves[i].PcKockyIndexUhla, literal.moves[i].PcKockyIndexUhla);
+        EXPECT_EQ(moves[i].anchor, literal.moves[i].anchor);
+        EXPECT_EQ(moves[i].Choice, literal.moves[i].Choice);
     }
-    if (fast) ExpectSameBoard(solver.GetHraciePole(), literal.pole);
+    if (fast) ExpectSameBoard(solver.GetBoard(), literal.pole);
     return fast;
 }
 
@@ -170,7 +170,7 @@ TEST(TilingSolver, TwoByTwoBoardIsOneSquareAtTheBottomLeft) {
         SeededRandomSource random(seed);
         const bool solved = solver.RunAttempt(random);
         EXPECT_LE(solver.StepCount(), 54) << "each alternative of the first move at most once";
-        const auto& moves = solver.GetTahyList().zoznamTahov;
+        const auto& moves = solver.GetMoveList().moves;
         if (!solved) {
             // Only when the square is the very last alternative, which is never tested.
             EXPECT_TRUE(moves.empty());
@@ -178,9 +178,9 @@ TEST(TilingSolver, TwoByTwoBoardIsOneSquareAtTheBottomLeft) {
         }
         ++successes;
         ASSERT_EQ(moves.size(), 1u);
-        EXPECT_EQ(moves[0].PcKockyIndexUhla.IdKocky, BLOCK_0_K4);
-        EXPECT_EQ(moves[0].PcKockyIndexUhla.IndexUhla, 0);
-        EXPECT_EQ(moves[0].bod, Suradnice2D(0, 0));
+        EXPECT_EQ(moves[0].Choice.ShapeId, BLOCK_0_K4);
+        EXPECT_EQ(moves[0].Choice.Angle, 0);
+        EXPECT_EQ(moves[0].anchor, CellPos(0, 0));
     }
     EXPECT_GT(successes, 80);
 }
@@ -193,8 +193,8 @@ TEST(TilingSolver, UntileableBoardsAlwaysFailWithNoMoves) {
         for (std::uint32_t seed = 0; seed < 20; ++seed) {
             SeededRandomSource random(seed);
             EXPECT_FALSE(solver.RunAttempt(random));
-            EXPECT_TRUE(solver.GetTahyList().zoznamTahov.empty());
-            EXPECT_FALSE(solver.GetHraciePole().IsVsetkyObsadene());
+            EXPECT_TRUE(solver.GetMoveList().moves.empty());
+            EXPECT_FALSE(solver.GetBoard().AllCovered());
         }
     }
 }
@@ -203,8 +203,8 @@ TEST(TilingSolver, StepLimitEndsAHopelessSearch) {
     BlockSet solver(BoardFromMask(ISLAND), Blocks::SolverCatalogue());
     SeededRandomSource random(7);
     EXPECT_FALSE(solver.RunAttempt(random));
-    EXPECT_EQ(solver.StepCount(), BlockSet::MAX_POCET_KROKOV + 1);
-    EXPECT_TRUE(solver.GetTahyList().zoznamTahov.empty());
+    EXPECT_EQ(solver.StepCount(), BlockSet::MAX_STEPS + 1);
+    EXPECT_TRUE(solver.GetMoveList().moves.empty());
 }
 
 TEST(TilingSolver, SolvedBoardIsNumberedByMoveAndAnchoredAtLowestLeftmostCell) {
@@ -214,24 +214,24 @@ TEST(TilingSolver, SolvedBoardIsNumberedByMoveAndAnchoredAtLowestLeftmostCell) {
     for (int attempt = 0; attempt < 200 && solved < 10; ++attempt) {
         if (!solver.RunAttempt(random)) continue;
         ++solved;
-        const HraciePole& board = solver.GetHraciePole();
-        const auto& moves = solver.GetTahyList().zoznamTahov;
-        std::map<int, std::vector<Suradnice2D>> cellsByMove;
+        const TilingBoard& board = solver.GetBoard();
+        const auto& moves = solver.GetMoveList().moves;
+        std::map<int, std::vector<CellPos>> cellsByMove;
         for (int r = 0; r < board.NumberRow(); ++r)
             for (int c = 0; c < board.NumberCol(); ++c)
-                if (board.Bunka(r, c).IsActiv) cellsByMove[board.Bunka(r, c).Hodnota].push_back({r, c});
+                if (board.Cell(r, c).IsActive) cellsByMove[board.Cell(r, c).Value].push_back({r, c});
         ASSERT_EQ(cellsByMove.size(), moves.size());
         EXPECT_EQ(cellsByMove.begin()->first, 1);
         EXPECT_EQ(cellsByMove.rbegin()->first, static_cast<int>(moves.size()));
         for (std::size_t k = 0; k < moves.size(); ++k) {
             const auto& cells = cellsByMove[static_cast<int>(k + 1)];
             // Cells come out row by row, so the first one is the lowest, leftmost.
-            EXPECT_EQ(cells.front(), moves[k].bod);
-            const auto grids = Block::GridsOf(moves[k].PcKockyIndexUhla.IdKocky);
+            EXPECT_EQ(cells.front(), moves[k].anchor);
+            const auto grids = Block::GridsOf(moves[k].Choice.ShapeId);
             EXPECT_EQ(static_cast<int>(cells.size()),
-                      grids[static_cast<std::size_t>(moves[k].PcKockyIndexUhla.IndexUhla)]->FilledCount());
+                      grids[static_cast<std::size_t>(moves[k].Choice.Angle)]->FilledCount());
         }
-        EXPECT_FALSE(solver.GetAktBod().has_value());
+        EXPECT_FALSE(solver.GetCurrentCell().has_value());
     }
     EXPECT_EQ(solved, 10);
 }
@@ -244,49 +244,49 @@ TEST(TilingSolver, NewMoveStartsAfterThePreviousShapeAndWraps) {
     };
     for (const Case c : {Case{-1, 0}, Case{4, 5}, Case{16, 17}, Case{17, 0}}) {
         for (std::uint32_t seed = 0; seed < 8; ++seed) {
-            Tah::SeedGenerator(seed);
-            const Tah tah({2, 3}, blocks, c.previous);
-            EXPECT_EQ(tah.bod, Suradnice2D(2, 3));
-            EXPECT_EQ(tah.PcKockyIndexUhla.PCKocky, c.expectedOrdinal);
-            EXPECT_EQ(tah.PcKockyIndexUhla.IdKocky, blocks.ZoznamKociek[static_cast<std::size_t>(c.expectedOrdinal)].IndexVystupny);
-            EXPECT_EQ(tah.indexPrvejKocky, c.expectedOrdinal);
-            EXPECT_EQ(tah.indexUhlaPrvejKocky, tah.PcKockyIndexUhla.IndexUhla);
-            EXPECT_LE(tah.PcKockyIndexUhla.IndexUhla, blocks.MaxIndexKocky(c.expectedOrdinal));
-            if (blocks.MaxIndexKocky(c.expectedOrdinal) == 0) {
-                EXPECT_EQ(tah.PcKockyIndexUhla.IndexUhla, 0);
+            Move::SeedGenerator(seed);
+            const Move move({2, 3}, blocks, c.previous);
+            EXPECT_EQ(move.anchor, CellPos(2, 3));
+            EXPECT_EQ(move.Choice.Ordinal, c.expectedOrdinal);
+            EXPECT_EQ(move.Choice.ShapeId, blocks.Catalogue[static_cast<std::size_t>(c.expectedOrdinal)].OutwardId);
+            EXPECT_EQ(move.firstOrdinal, c.expectedOrdinal);
+            EXPECT_EQ(move.firstAngle, move.Choice.Angle);
+            EXPECT_LE(move.Choice.Angle, blocks.LastAngle(c.expectedOrdinal));
+            if (blocks.LastAngle(c.expectedOrdinal) == 0) {
+                EXPECT_EQ(move.Choice.Angle, 0);
             }
         }
     }
 }
 
 TEST(SolverBoard, PlacementTestRespectsEdgesHolesAndCoveredCells) {
-    HraciePole board = BoardFromMask({"XXX.", "XXXX"});
+    TilingBoard board = BoardFromMask({"XXX.", "XXXX"});
     const Blocks blocks = Blocks::SolverCatalogue();
-    const Block& jK4 = blocks.ZoznamKociek[BLOCK_J_K4];
-    const Block& iK4 = blocks.ZoznamKociek[BLOCK_I_K4];
-    EXPECT_TRUE(board.isVolneMiestoPreKocku({0, 0}, iK4, {BLOCK_I_K4, BLOCK_I_K4, 1}));
-    EXPECT_FALSE(board.isVolneMiestoPreKocku({0, 1}, iK4, {BLOCK_I_K4, BLOCK_I_K4, 1})) << "right edge";
-    EXPECT_FALSE(board.isVolneMiestoPreKocku({0, 0}, iK4, {BLOCK_I_K4, BLOCK_I_K4, 0})) << "top edge";
-    EXPECT_FALSE(board.isVolneMiestoPreKocku({0, 1}, jK4, {BLOCK_J_K4, BLOCK_J_K4, 3})) << "left of the grid";
-    EXPECT_TRUE(board.isVolneMiestoPreKocku({0, 2}, jK4, {BLOCK_J_K4, BLOCK_J_K4, 3})) << "..X/XXX reaching left";
-    EXPECT_FALSE(board.isVolneMiestoPreKocku({0, 3}, jK4, {BLOCK_J_K4, BLOCK_J_K4, 3})) << "hole under the bar";
-    EXPECT_FALSE(board.isVolneMiestoPreKocku({1, 0}, iK4, {BLOCK_I_K4, BLOCK_I_K4, 1})) << "hole in the picture";
-    board.polozKockuNaVolneMiesto({0, 0}, iK4, {BLOCK_I_K4, BLOCK_I_K4, 1}, 1);
-    EXPECT_EQ(board.Bunka(0, 3).Hodnota, 1);
-    EXPECT_FALSE(board.isVolneMiestoPreKocku({0, 2}, jK4, {BLOCK_J_K4, BLOCK_J_K4, 3})) << "covered";
-    EXPECT_EQ(board.NajdiPrveVolneMiestoVHracomPlane(), Suradnice2D(1, 0));
-    board.polozKockuNaVolneMiesto({0, 0}, iK4, {BLOCK_I_K4, BLOCK_I_K4, 1}, 0);
-    EXPECT_EQ(board.NajdiPrveVolneMiestoVHracomPlane(), Suradnice2D(0, 0));
-    EXPECT_FALSE(board.Bunka(1, 3).IsActiv);
-    EXPECT_FALSE(board.Bunka(-1, 0).IsActiv);
-    EXPECT_FALSE(board.Bunka(0, 4).IsActiv);
+    const Block& jK4 = blocks.Catalogue[BLOCK_J_K4];
+    const Block& iK4 = blocks.Catalogue[BLOCK_I_K4];
+    EXPECT_TRUE(board.Fits({0, 0}, iK4, {BLOCK_I_K4, BLOCK_I_K4, 1}));
+    EXPECT_FALSE(board.Fits({0, 1}, iK4, {BLOCK_I_K4, BLOCK_I_K4, 1})) << "right edge";
+    EXPECT_FALSE(board.Fits({0, 0}, iK4, {BLOCK_I_K4, BLOCK_I_K4, 0})) << "top edge";
+    EXPECT_FALSE(board.Fits({0, 1}, jK4, {BLOCK_J_K4, BLOCK_J_K4, 3})) << "left of the grid";
+    EXPECT_TRUE(board.Fits({0, 2}, jK4, {BLOCK_J_K4, BLOCK_J_K4, 3})) << "..X/XXX reaching left";
+    EXPECT_FALSE(board.Fits({0, 3}, jK4, {BLOCK_J_K4, BLOCK_J_K4, 3})) << "hole under the bar";
+    EXPECT_FALSE(board.Fits({1, 0}, iK4, {BLOCK_I_K4, BLOCK_I_K4, 1})) << "hole in the picture";
+    board.Put({0, 0}, iK4, {BLOCK_I_K4, BLOCK_I_K4, 1}, 1);
+    EXPECT_EQ(board.Cell(0, 3).Value, 1);
+    EXPECT_FALSE(board.Fits({0, 2}, jK4, {BLOCK_J_K4, BLOCK_J_K4, 3})) << "covered";
+    EXPECT_EQ(board.FirstFreeCell(), CellPos(1, 0));
+    board.Put({0, 0}, iK4, {BLOCK_I_K4, BLOCK_I_K4, 1}, 0);
+    EXPECT_EQ(board.FirstFreeCell(), CellPos(0, 0));
+    EXPECT_FALSE(board.Cell(1, 3).IsActive);
+    EXPECT_FALSE(board.Cell(-1, 0).IsActive);
+    EXPECT_FALSE(board.Cell(0, 4).IsActive);
 }
 
 TEST(SolverBoard, RefusesMismatchedGrids) {
     const std::vector<int> cells(6, 1);
-    EXPECT_THROW(HraciePole(2, 2, cells), std::invalid_argument);
-    EXPECT_THROW(HraciePole(0, 6, cells), std::invalid_argument);
-    EXPECT_TRUE(HraciePole(2, 3, std::vector<int>(6, 0)).IsVsetkyObsadene()) << "no cells: nothing to cover";
+    EXPECT_THROW(TilingBoard(2, 2, cells), std::invalid_argument);
+    EXPECT_THROW(TilingBoard(0, 6, cells), std::invalid_argument);
+    EXPECT_TRUE(TilingBoard(2, 3, std::vector<int>(6, 0)).AllCovered()) << "no cells: nothing to cover";
 }
 
 }  // namespace

@@ -91,10 +91,10 @@ TEST(StoredSolutions, ExactTilingNeedsEveryCellOnceAndNothingElse) {
 }
 
 TEST(StoredSolutions, MovesKeepAnchorShapeAndAngle) {
-    const ZoznamTahov moves = MovesFromStoredSolution(BARS);
-    ASSERT_EQ(moves.zoznamTahov.size(), 2u);
-    EXPECT_EQ(moves.zoznamTahov[1].bod, Suradnice2D(1, 0));
-    EXPECT_EQ(moves.zoznamTahov[1].PcKockyIndexUhla, PCBlockIndexUhla(BLOCK_I_K4, BLOCK_I_K4, 1));
+    const MoveStack moves = MovesFromStoredSolution(BARS);
+    ASSERT_EQ(moves.moves.size(), 2u);
+    EXPECT_EQ(moves.moves[1].anchor, CellPos(1, 0));
+    EXPECT_EQ(moves.moves[1].Choice, Alternative(BLOCK_I_K4, BLOCK_I_K4, 1));
 }
 
 TEST(StoredSolutions, WriterRefusesWhatTheFormatCannotHold) {

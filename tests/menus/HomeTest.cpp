@@ -2,16 +2,22 @@
 // the save button, the back key and its exit question, the figures per mode,
 // the strip of pages and the leaderboards.
 #include "MenusFixture.h"
+#include "core/GrownUpRules.h"
 #include "core/PlayerPreferences.h"
 #include "engine/Application.h"
 #include "engine/Prefs.h"
 #include "engine/ui/ScrollView.h"
 #include "services/CloudVariableNames.h"
+#include "services/LeaderboardScreen.h"
+#include "services/NamePromptScreen.h"
+#include "services/RewardedCardScreen.h"
 #include "menus/LevelModeButton.h"
 #include "menus/PageButton.h"
 #include "menus/ScrollSnap.h"
 #include "menus/SettingsDialogTemplate.h"
 #include "ui/Button.h"
+#include "ui/CoinOfferDialogs.h"
+#include "ui/CoinsPanel.h"
 #include "ui/ConfirmDialog.h"
 #include "ui/ToggleButton.h"
 
@@ -82,6 +88,22 @@ TEST_F(HomeTest, AFailedSignInSaysSoAndLeavesTheButtonToTryAgain) {
     EXPECT_TRUE(Active(home->logInButton));
 }
 
+TEST_F(HomeTest, AFailedAutomaticSignInShowsTheButtonAndACancelSaysNothing) {
+    for (const bool cancelled : {false, true}) {
+        SCOPED_TRACE(cancelled);
+        HomeUI::CloudInitialized = false;
+        HomeUI* home = GoHomeWithAutomaticSignIn(1);
+        ASSERT_TRUE(home->IsLoading());
+        EXPECT_FALSE(Active(home->logInButton));  // hidden while it signs in by itself
+        cloud.cancelled = cancelled;
+        cloud.Answer(false);
+        RunSeconds(0.7f);
+        EXPECT_TRUE(Active(home->logInButton));
+        EXPECT_EQ(MessageText(*home), cancelled ? "" : "ERROR / LOG IN FAILED. CHECK YOUR INTERNET CONNECTION.");
+        EXPECT_EQ(home->IsDialogShowing(), !cancelled);
+    }
+}
+
 TEST_F(HomeTest, AModePressedTwiceLeavesOnceAndTheSaveButtonIsIgnoredAfterIt) {
     HomeUI* home = LoadHome();
     int loads = 0;
@@ -141,6 +163,45 @@ TEST_F(HomeTest, AfterARefusedLoadTheHomeScreenSaysSoOnceAndTheSaveSaysItCouldNo
     EXPECT_EQ(MessageText(*home), "ERROR / THE GAME COULD NOT BE SAVED. PLAYING GOES ON AS BEFORE.");
 }
 
+// A platform's own screen over the home screen takes the back key: one press
+// closes it and asks nothing; the next press is the home screen's again.
+TEST_F(HomeTest, OneBackKeyPressOverAPlatformScreenOnlyClosesThatScreen) {
+    namespace svc = tessera::services;
+    const std::vector<std::pair<const char*, std::function<engine::Component*()>>> screens = {
+        {"leaderboard", [] { return svc::LeaderboardScreen::Open({}); }},
+        {"reward card", [] { return svc::RewardedCardScreen::Open({}); }},
+        {"name prompt", [] { return svc::NamePromptScreen::Open({}, [](std::optional<std::string>) {}); }},
+    };
+    for (const auto& [name, open] : screens) {
+        SCOPED_TRACE(name);
+        HomeUI* home = LoadHome();
+        engine::Handle<engine::Component> overlay = open();
+        eng->RunFrame();
+        PressBack();
+        RunSeconds(0.7f);
+        EXPECT_FALSE(overlay.Get()) << "closed by the press";
+        EXPECT_EQ(OpenDialog(*home), nullptr) << "and nothing opened under it";
+        EXPECT_FALSE(home->IsDialogShowing());
+        PressBack();
+        RunSeconds(0.7f);
+        EXPECT_NE(OpenDialog<ui::ConfirmDialog>(*home), nullptr);
+    }
+}
+
+TEST_F(HomeTest, TheCoinsPanelsPlusOpensTheStoresFreeCoinsOffer) {
+    HomeUI* home = LoadHome();
+    ASSERT_TRUE(home->coinsPanel && Active(home->coinsPanel->storeButton));
+    Tap(home->coinsPanel->storeButton);
+    RunSeconds(0.7f);
+    ASSERT_NE(OpenDialog<ui::StoreDialog>(*home), nullptr);
+    Tap(home->coinsPanel->storeButton);  // under the shade: no second offer
+    RunSeconds(0.7f);
+    Tap(OpenDialog<ui::StoreDialog>(*home)->closeButton.Get());
+    RunSeconds(0.5f);
+    EXPECT_EQ(OpenDialog(*home), nullptr);
+    EXPECT_FALSE(home->IsDialogShowing());
+}
+
 TEST_F(HomeTest, BackKeyAsksBeforeQuittingAndIsIgnoredWhileBusy) {
     HomeUI* home = LoadHome();
     // While signing in: nothing.
@@ -173,16 +234,62 @@ TEST_F(HomeTest, BackKeyAsksBeforeQuittingAndIsIgnoredWhileBusy) {
     PressBack();
     RunSeconds(0.7f);
     Tap(OpenDialog<ui::ConfirmDialog>(*home)->confirmButton.Get());
+    RunSeconds(0.7f);
+    EXPECT_FALSE(eng->ShouldQuit()) << "leaving is for grown-ups: a tap on yes does not do it";
+    HoldDown(OpenDialog<ui::ConfirmDialog>(*home)->confirmButton.Get());
     RunSeconds(0.4f);
     EXPECT_TRUE(eng->ShouldQuit());
+}
+
+// A classroom: the game cannot be left from inside it.
+TEST_F(HomeTest, WithNoQuittingTheBackKeyAndTheCloseButtonDoNothing) {
+    core::GrownUpRules::noQuitting = true;
+    engine::Application::SetCloseAllowed(false);
+    HomeUI* home = LoadHome();
+    PressBack();
+    RunSeconds(0.7f);
+    EXPECT_EQ(OpenDialog<ui::ConfirmDialog>(*home), nullptr) << "no exit question";
+    EXPECT_FALSE(home->IsDialogShowing());
+    platform->CloseWindow();
+    RunSeconds(0.2f);
+    EXPECT_FALSE(eng->ShouldQuit());
+    core::GrownUpRules::noQuitting = false;
+    engine::Application::SetCloseAllowed(true);
+    platform->CloseWindow();
+    RunSeconds(0.2f);
+    EXPECT_TRUE(eng->ShouldQuit());
+}
+
+// Only the modes a grown-up offers are on the strip, packed two to a page.
+TEST_F(HomeTest, OnlyTheOfferedModesAreShown) {
+    struct Case {
+        unsigned modes;
+        std::array<bool, 4> shown;
+        bool pages;  // the ways between pages show
+    };
+    const Case cases[] = {
+        {0xF, {true, true, true, true}, true},
+        {1u << 1, {false, true, false, false}, false},
+        {(1u << 0) | (1u << 3), {true, false, false, true}, false},
+        {(1u << 0) | (1u << 1) | (1u << 2), {true, true, true, false}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.modes);
+        core::GrownUpRules::offeredModes = c.modes;
+        HomeUI* home = LoadHome();
+        core::GrownUpRules::offeredModes = 0xF;
+        const auto buttons = home->ModeButtons();
+        for (size_t m = 0; m < 4; ++m) EXPECT_EQ(Active(buttons[m]), c.shown[m]) << m;
+        EXPECT_EQ(Active(home->scroller->nextButton), c.pages);
+    }
 }
 
 TEST_F(HomeTest, EachModeShowsItsOwnScoreAndStars) {
     // Seven boards with five stars and one with two: 37 stars, and the best scores summed.
     for (int b = 0; b < 8; ++b) {
-        auto* board = Progress().GetUroven(b, LevelMode::Hard);
-        board->Hviezdicky = tessera::services::SafeInt(b < 7 ? 5 : 2);
-        board->HighSkore = tessera::services::SafeInt(b == 0 ? 1250 : 0);
+        auto* board = Progress().GetRecord(b, LevelMode::Hard);
+        board->Stars = tessera::services::SafeInt(b < 7 ? 5 : 2);
+        board->BestScore = tessera::services::SafeInt(b == 0 ? 1250 : 0);
     }
     engine::Application::SetTargetFrameRate(60);  // as the game scene leaves it
     HomeUI* home = LoadHome();
@@ -192,7 +299,7 @@ TEST_F(HomeTest, EachModeShowsItsOwnScoreAndStars) {
     EXPECT_EQ(home->levelHardButton->scoreText->GetText(), "1250");
     EXPECT_EQ(home->levelHardButton->starsText->GetText(), "37/240");
     // New progress from the cloud shows at once.
-    Progress().GetUroven(1, LevelMode::Normal)->Hviezdicky = tessera::services::SafeInt(4);
+    Progress().GetRecord(1, LevelMode::Normal)->Stars = tessera::services::SafeInt(4);
     tessera::services::GameDataManager::OnGameDataLoaded.Invoke();
     EXPECT_EQ(home->levelNormalButton->starsText->GetText(), "4/240");
 }
@@ -256,6 +363,9 @@ TEST_F(HomeTest, SettingsButtonShowsOnlyOnceThereIsADialogToOpen) {
     HomeUI* home = LoadHome();
     ASSERT_TRUE(Active(home->settingsButton));
     Tap(home->settingsButton);
+    RunSeconds(0.8f);
+    EXPECT_EQ(OpenDialog(*home), nullptr) << "the settings are for grown-ups: a tap does not open them";
+    HoldDown(home->settingsButton);
     RunSeconds(0.8f);
     EXPECT_NE(OpenDialog(*home), nullptr);
 }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <memory>
 
@@ -16,6 +17,7 @@
 #include "engine/headless/HeadlessPlatform.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UIEvents.h"
 #include "menus/MyPictures.h"
 #include "menus/MyPicturesUI.h"
 #include "menus/PainterUI.h"
@@ -26,6 +28,8 @@
 #include "play/BlockGameScene.h"
 #include "play/DemoPlayer.h"
 #include "play/GameProgressLink.h"
+#include "engine/Time.h"
+#include "ui/GrownUpButton.h"
 #include "ui/Button.h"
 #include "ui/Level.h"
 
@@ -69,6 +73,16 @@ protected:
         ASSERT_TRUE(button);
         fake->Press(0, button->Rect()->ComputeScreenQuad().Center());
         eng->RunFrame();
+        fake->Release(0);
+        eng->RunFrame();
+    }
+    // A grown-up's finger held on the button until it gives way.
+    void HoldDown(ui::Button* button) {
+        ASSERT_TRUE(button);
+        fake->Press(0, button->Rect()->ComputeScreenQuad().Center());
+        eng->RunFrame();
+        const float until = engine::Time::Now() + ui::GrownUpButton::HOLD_TIME + 0.1f;
+        eng->UpdateUntil(100000, [until] { return engine::Time::Now() >= until; });
         fake->Release(0);
         eng->RunFrame();
     }
@@ -159,11 +173,30 @@ TEST_F(PicturesSceneTest, ClearingWantsAHeldFingerAndEyesGoWhereTheFingerTaps) {
     engine::GameObject* clear = painter->GetGameObject()->Find("ClearButton");
     ASSERT_TRUE(clear);
     const engine::Vec2 at = clear->GetComponent<engine::RectTransform>()->ComputeScreenQuad().Center();
+    engine::GameObject* hint = painter->GetGameObject()->Find("HoldHint");
+    ASSERT_TRUE(hint);
+    EXPECT_FALSE(hint->ActiveSelf());
     fake->Press(0, at);
     eng->UpdateUntil(30, [] { return false; });  // half a second: a slip
+    // The hold shows as the button filling, within its own face.
+    engine::GameObject* fill = clear->Find("Fill");
+    ASSERT_TRUE(fill && fill->ActiveSelf());
+    const float amount = fill->GetComponent<engine::Image>()->fillAmount;
+    EXPECT_GT(amount, 0.3f);
+    EXPECT_LT(amount, 0.7f);
+    const engine::RectI face = clear->Rect()->ComputeScreenQuad().Bounds();
+    const engine::RectI inside = fill->Rect()->ComputeScreenQuad().Bounds();
+    EXPECT_GT(inside.x, face.x);
+    EXPECT_GT(inside.y, face.y);
+    EXPECT_LT(inside.x + inside.width, face.x + face.width);
+    EXPECT_LT(inside.y + inside.height, face.y + face.height);
+    EXPECT_FALSE(fill->GetComponent<engine::Image>()->sprite.svgText.empty()) << "the rounded face, not a square";
     fake->Release(0);
     eng->RunFrame();
     EXPECT_EQ(painter->Grid().Cells().Count(), 7);
+    EXPECT_TRUE(hint->ActiveSelf()) << "a tap is told to hold";
+    eng->UpdateUntil(120, [] { return false; });
+    EXPECT_FALSE(hint->ActiveSelf());
     fake->Press(0, at);
     eng->UpdateUntil(70, [] { return false; });  // held for more than a second
     fake->Release(0);
@@ -222,7 +255,7 @@ TEST_F(PicturesSceneTest, TheListMarksBrokenPicturesWithTheirReasonAndLetsThemGo
     // It can be deleted (after asking), so it never holds one of the 24 places for ever.
     Press(Button(list->Card(), "Delete"));
     eng->UpdateUntil(30, [] { return false; });
-    Press(Button(list->Card()->Find("DeleteCard")->Find("Face"), "Yes"));
+    HoldDown(Button(list->Card()->Find("DeleteCard")->Find("Face"), "Yes"));
     eng->UpdateUntil(30, [] { return false; });
     const auto left = PictureFolder(dir).List();
     ASSERT_EQ(left.size(), 1U);
@@ -264,8 +297,100 @@ TEST_F(PicturesSceneTest, APictureIsRenamedWithItsStarsAndDeletedOnlyWhenConfirm
     ASSERT_TRUE(ask);
     Press(Button(ask->Find("Face"), "Yes"));
     eng->UpdateUntil(30, [] { return false; });
+    EXPECT_TRUE(PictureFolder(dir).Exists("DOG")) << "deleting is for grown-ups: a tap on yes does not do it";
+    HoldDown(Button(ask->Find("Face"), "Yes"));
+    eng->UpdateUntil(30, [] { return false; });
     EXPECT_EQ(PictureFolder(dir).Count(), 0);
     EXPECT_EQ(PictureProgress(dir).Get("DOG", core::LevelMode::Hard).stars, 0);
+}
+
+// The rename field starts with the old name selected: the first key replaces
+// it. Every tap of a key counts however quick, and a keyboard types too.
+TEST_F(PicturesSceneTest, RenamingReplacesTheSelectedNameAndCountsEveryKey) {
+    PaintGrid grid;
+    grid.BeginStroke();
+    for (int x = 0; x < 4; ++x) grid.Paint(x, 0), grid.Paint(x, 1);
+    grid.EndStroke();
+    std::string why;
+    ASSERT_EQ(PictureFolder(dir).SaveNew(*PictureMaker::Make(grid, "PICTURE 1", why)), PictureFolder::Result::Saved);
+    Load(MyPictures::SCENE);
+    MyPicturesUI* list = MyPicturesUI::Current();
+    Press(list->pictureButtons[0]);
+    eng->UpdateUntil(30, [] { return false; });
+    ASSERT_TRUE(list->Card());
+    list->OpenNameKeys();
+    eng->RunFrame();
+    engine::GameObject* keys = list->Card()->Find("NameKeys");
+    ASSERT_TRUE(keys);
+    keys = keys->Find("Face");  // the panel itself, over its shadow
+    const auto typed = [keys] { return keys->Find("Typed")->GetComponent<engine::Text>()->GetText(); };
+
+    fake->TypeText("cat");  // from the keyboard, small letters
+    eng->RunFrame();
+    EXPECT_EQ(typed(), "CAT") << "the old name is replaced, not added to";
+    // The on-screen Backspace, three taps a frame or two apart.
+    ui::Button* erase = nullptr;
+    for (int i = 0; i < keys->ChildCount(); ++i)
+        if (keys->Child(i)->Name() == "Key") erase = keys->Child(i)->GetComponent<ui::Button>();  // the last: '<'
+    for (int i = 0; i < 2; ++i) Press(erase);
+    EXPECT_EQ(typed(), "C");
+    fake->PressEditKey(engine::EditKey::Backspace);
+    eng->RunFrame();
+    EXPECT_EQ(typed(), "");
+    fake->TypeText("dog 7!");  // what a file name cannot hold is left out
+    fake->PressEditKey(engine::EditKey::Enter);
+    eng->UpdateUntil(60, [] { return false; });
+    EXPECT_TRUE(PictureFolder(dir).Exists("DOG 7"));
+    EXPECT_FALSE(PictureFolder(dir).Exists("PICTURE 1"));
+}
+
+// Every point of the card's close button closes the card: no button of the
+// card lies over any part of it.
+TEST_F(PicturesSceneTest, EveryPartOfTheCardsCloseButtonClosesTheCard) {
+    PaintGrid grid;
+    grid.BeginStroke();
+    for (int x = 0; x < 4; ++x) grid.Paint(x, 0), grid.Paint(x, 1);
+    grid.EndStroke();
+    std::string why;
+    ASSERT_EQ(PictureFolder(dir).SaveNew(*PictureMaker::Make(grid, "GOOD", why)), PictureFolder::Result::Saved);
+    Load(MyPictures::SCENE);
+    MyPicturesUI* list = MyPicturesUI::Current();
+    Press(list->pictureButtons[0]);
+    eng->UpdateUntil(30, [] { return false; });
+    ASSERT_TRUE(list->Card());
+    ui::Button* close = Button(list->Card(), "CloseButton");
+    ASSERT_TRUE(close);
+    const auto quad = close->Rect()->ComputeScreenQuad();
+    const engine::Vec2 centre = quad.Center();
+    const engine::Vec2 half = quad.PixelSize() * 0.45f;
+    // The card's other buttons, wherever they sit on it.
+    std::vector<ui::Button*> others;
+    const std::function<void(engine::GameObject*)> collect = [&](engine::GameObject* object) {
+        if (auto* button = object->GetComponent<ui::Button>(); button && button != close) others.push_back(button);
+        for (int i = 0; i < object->ChildCount(); ++i) collect(object->Child(i));
+    };
+    collect(list->Card());
+    ASSERT_GE(others.size(), 4U);  // at least the four modes
+    std::vector<engine::Graphic*> hits;
+    for (float fx : {-1.0f, -0.5f, 0.0f, 0.5f, 1.0f})
+        for (float fy : {-1.0f, -0.5f, 0.0f, 0.5f, 1.0f}) {
+            const engine::Vec2 at{centre.x + fx * half.x, centre.y + fy * half.y};
+            engine::UI::Raycast(at, hits);
+            ASSERT_FALSE(hits.empty());
+            engine::GameObject* top = hits.front()->GetGameObject();
+            while (top && top != close->GetGameObject()) top = top->Parent();
+            EXPECT_TRUE(top) << "covered at " << fx << ", " << fy << " by " << hits.front()->GetGameObject()->Name();
+            for (ui::Button* other : others)
+                EXPECT_FALSE(other->Rect()->ComputeScreenQuad().Contains(at))
+                    << other->GetGameObject()->Name() << " lies under the close button at " << fx << ", " << fy;
+        }
+    // A tap on its lower-left part, where a mode's card used to lie, closes the card.
+    fake->Press(0, {centre.x - half.x, centre.y - half.y});
+    eng->RunFrame();
+    fake->Release(0);
+    eng->UpdateUntil(60, [] { return false; });
+    EXPECT_FALSE(list->Card());
+    EXPECT_EQ(engine::Scenes::ActiveName(), MyPictures::SCENE);
 }
 
 TEST_F(PicturesSceneTest, AFullFolderSaysSoInsteadOfOpeningThePainter) {

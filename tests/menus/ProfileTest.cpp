@@ -8,7 +8,7 @@
 
 #include "../services/TestSupport.h"
 #include "SettingsFixture.h"
-#include "generation/HraStatistics.h"
+#include "generation/ScoreRules.h"
 #include "menus/ProfileButton.h"
 #include "menus/ProfileDialog.h"
 #include "menus/ProfileImageDialog.h"
@@ -111,10 +111,10 @@ TEST_F(ProfileTest, SignedOutShowsTheDefaultNameTheLocalTotalAndNoRank) {
 
 // The local best scores and stars when no leaderboard line is there.
 TEST_F(ProfileTest, WithoutALeaderboardLineTheLocalTotalsAndTheirTitleShow) {
-    progress->GetUroven(0, LevelMode::Normal)->HighSkore = SafeInt(3000);
-    progress->GetUroven(0, LevelMode::Normal)->Hviezdicky = SafeInt(5);
-    progress->GetUroven(4, LevelMode::HardTimed)->HighSkore = SafeInt(1200);
-    progress->GetUroven(4, LevelMode::HardTimed)->Hviezdicky = SafeInt(2);
+    progress->GetRecord(0, LevelMode::Normal)->BestScore = SafeInt(3000);
+    progress->GetRecord(0, LevelMode::Normal)->Stars = SafeInt(5);
+    progress->GetRecord(4, LevelMode::HardTimed)->BestScore = SafeInt(1200);
+    progress->GetRecord(4, LevelMode::HardTimed)->Stars = SafeInt(2);
     cloud.signedIn = true;
     cloud.playerId = "p1";
     cloud.playerName = "Ema";
@@ -125,7 +125,7 @@ TEST_F(ProfileTest, WithoutALeaderboardLineTheLocalTotalsAndTheirTitleShow) {
     EXPECT_EQ(dialog->rankText->GetText(), "NONE");
     EXPECT_EQ(dialog->hiScoreText->GetText(), "4200");
     EXPECT_EQ(dialog->starsText->GetText(), "<size=42>7/</size>960");
-    EXPECT_EQ(dialog->titleText->GetText(), tessera::generation::HraStatistics{}.GlobalStatistic(4200));
+    EXPECT_EQ(dialog->titleText->GetText(), tessera::generation::ScoreRules{}.GlobalStatistic(4200));
     EXPECT_TRUE(dialog->ribbonImage->GetGameObject()->ActiveSelf());
     EXPECT_TRUE(dialog->logOutButton->GetGameObject()->ActiveSelf());
 }
@@ -138,10 +138,10 @@ TEST_F(ProfileTest, SignedInShowsThePlayersLatestLineOfTheOverallBoard) {
     ProfileDialog* dialog = OpenProfile();
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(cloud.askedFor, "board.all");
-    EXPECT_EQ(dialog->userNameText->GetText(), "TOMáš");  // letters outside ASCII are kept as they are
+    EXPECT_EQ(dialog->userNameText->GetText(), "TOMÁŠ");  // capitals by Unicode rules, not ASCII only
     EXPECT_EQ(dialog->rankText->GetText(), "#3");
     EXPECT_EQ(dialog->hiScoreText->GetText(), "845");
-    const std::string_view title = tessera::generation::HraStatistics{}.GlobalStatistic(845);
+    const std::string_view title = tessera::generation::ScoreRules{}.GlobalStatistic(845);
     EXPECT_EQ(dialog->titleText->GetText(), title);
     EXPECT_EQ(dialog->ribbonImage->GetGameObject()->ActiveSelf(), title != "NEWBIE");
     EXPECT_TRUE(dialog->logOutButton->GetGameObject()->ActiveSelf());
@@ -232,6 +232,9 @@ TEST_F(ProfileTest, LoggingOutLeavesNoDialogNorShadeAndSignsOut) {
     ProfileDialog* dialog = OpenProfile();
     ASSERT_NE(dialog, nullptr);
     Tap(dialog->logOutButton->GetGameObject());
+    RunUntilTime(engine::Time::Now() + 1);
+    EXPECT_TRUE(cloud.signedIn) << "logging out is for grown-ups: a tap does not do it";
+    HoldDown(dialog->logOutButton->GetGameObject());
     RunUntilTime(engine::Time::Now() + 1);
     EXPECT_FALSE(cloud.signedIn);
     EXPECT_EQ(OpenDialog<ProfileDialog>(), nullptr);

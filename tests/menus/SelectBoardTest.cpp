@@ -91,12 +91,12 @@ TEST_F(SelectBoardTest, TogglesChangePageButTheCurrentOneDoesNothing) {
 
 TEST_F(SelectBoardTest, StarRowsAndLocksFollowTheModesProgress) {
     for (int b = 0; b < 3; ++b) {
-        Progress().PrejdiUroven(b, LevelMode::Hard);
-        Progress().OdomkniUroven(b + 1, LevelMode::Hard);
+        Progress().PassLevel(b, LevelMode::Hard);
+        Progress().UnlockLevel(b + 1, LevelMode::Hard);
     }
-    Progress().GetUroven(0, LevelMode::Hard)->Hviezdicky = tessera::services::SafeInt(3);
-    Progress().GetUroven(1, LevelMode::Hard)->Hviezdicky = tessera::services::SafeInt(5);
-    Progress().GetUroven(2, LevelMode::Normal)->Hviezdicky = tessera::services::SafeInt(4);  // another mode
+    Progress().GetRecord(0, LevelMode::Hard)->Stars = tessera::services::SafeInt(3);
+    Progress().GetRecord(1, LevelMode::Hard)->Stars = tessera::services::SafeInt(5);
+    Progress().GetRecord(2, LevelMode::Normal)->Stars = tessera::services::SafeInt(4);  // another mode
     SelectBoardUI* screen = LoadSelection(LevelMode::Hard, 0);
     const std::vector<std::pair<int, int>> starsByPlace = {{0, 3}, {1, 5}, {2, 0}, {3, 0}};
     for (const auto& [place, lit] : starsByPlace) {

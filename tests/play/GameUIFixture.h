@@ -19,7 +19,7 @@
 #include "core/FrameDispatcher.h"
 #include "engine/ui/Canvas.h"
 #include "menus/SelectBoardScreen.h"
-#include "ui/AudioManager.h"
+#include "core/AudioManager.h"
 
 class GameUITest : public PlayTest {
 protected:
@@ -29,7 +29,7 @@ protected:
         engine::Scenes::Register(play::BLOCK_GAME_SCENE, play::BuildBlockGameScene);
         engine::Scenes::Register(core::Constants::SceneName::SelectBoard, [] {
             engine::GameObject::Create("FrameDispatcher")->AddComponent<core::FrameDispatcher>();
-            engine::GameObject::Create("AudioManager")->AddComponent<ui::AudioManager>();
+            engine::GameObject::Create("AudioManager")->AddComponent<core::AudioManager>();
             engine::GameObject* canvas = engine::GameObject::Create("Canvas");
             canvas->AddComponent<engine::RectTransform>()->Stretch();
             canvas->AddComponent<engine::Canvas>();
@@ -60,7 +60,7 @@ protected:
         return canvas ? canvas->GetComponent<play::GameUI>() : nullptr;
     }
     static tessera::services::GameDataManager& Coins() { return *tessera::services::GameDataManager::Instance(); }
-    static int Balance() { return Coins().GetMinceData().Pocet.GetValue(); }
+    static int Balance() { return Coins().GetCoinBalance().Count.GetValue(); }
 
     // The dialog of that class on screen, if one is.
     template <class T = ui::BaseDialog>

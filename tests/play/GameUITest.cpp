@@ -14,6 +14,7 @@
 #include "play/InputController.h"
 #include "ui/HandIcon.h"
 #include "ui/CoinOfferDialogs.h"
+#include "ui/CoinsPanel.h"
 #include "ui/LevelCompletedDialog.h"
 #include "ui/LevelFailedDialog.h"
 
@@ -38,9 +39,12 @@ TEST_F(GameUITest, FirstPlayShowsTheTipThenCountsDownOnceItsCloseIsPressed) {
     PressBack();  // nothing to pause yet
     EXPECT_EQ(game->GetGameState(), GameState::Preparing);
 
+    fake->ClearPlayedSounds();
     Tap(OpenDialog()->closeButton.Get());
     // The countdown runs behind the shade, where the back key does nothing either.
     ASSERT_TRUE(eng->UpdateUntil(200, [] { return Active(Screen()->countDownText); }));
+    // The side panels' hiding plays its sound though they were never shown.
+    EXPECT_TRUE(fake->WasPlayed("sounds/window_open.wav"));
     PressBack();
     EXPECT_EQ(game->GetGameState(), GameState::Preparing);
     ASSERT_TRUE(eng->UpdateUntil(400, [this] { return game->GetGameState() == GameState::Running; }));
@@ -110,6 +114,24 @@ TEST_F(GameUITest, BackKeyPausesAndResumesOnlyWhenTheSettingAsksAndNeverTwiceWit
     }
 }
 
+TEST_F(GameUITest, TheCoinsPanelsPlusOpensTheStoresFreeCoinsOffer) {
+    ASSERT_NE(Start(BOARD, LevelMode::Normal), nullptr);
+    play::GameUI* screen = Screen();
+    Tap(screen->pauseButton);  // the coins come in with the pause's panels
+    RunSeconds(0.6f);
+    auto* coins = screen->coinsPanel->GetGameObject()->GetComponent<ui::CoinsPanel>();
+    ASSERT_TRUE(coins && Active(coins->storeButton));
+    Tap(coins->storeButton);
+    RunSeconds(0.7f);
+    auto* store = OpenDialog<ui::StoreDialog>();
+    ASSERT_NE(store, nullptr);
+    EXPECT_EQ(store->coinsText->GetText(), "+50");
+    Tap(store->closeButton.Get());
+    RunSeconds(0.5f);
+    EXPECT_EQ(OpenDialog(), nullptr);
+    EXPECT_FALSE(screen->IsDialogShowing());
+}
+
 TEST_F(GameUITest, PauseButtonShowsTheSidePanelAtLowFrameRateAndResumeTakesItAway) {
     ASSERT_NE(Start(BOARD, LevelMode::Normal), nullptr);
     RunSeconds(65);  // past a minute, to read the clock
@@ -141,8 +163,8 @@ TEST_F(GameUITest, AHintCostsTwentyCoinsAndWithoutThemTheFreeCoinsOfferOpens) {
     for (const Case c : {Case{19, true, 19, 0}, Case{20, false, 0, 1}}) {
         SCOPED_TRACE(c.coins);
         ASSERT_NE(Start(BOARD, LevelMode::Normal), nullptr);
-        Coins().PridatMince(tessera::services::SafeInt(100));
-        Coins().OdobratMince(tessera::services::SafeInt(Balance() - c.coins));
+        Coins().AddCoins(tessera::services::SafeInt(100));
+        Coins().TakeCoins(tessera::services::SafeInt(Balance() - c.coins));
         ASSERT_EQ(Balance(), c.coins);
         Tap(Screen()->hintButton);
         RunSeconds(0.8f);
@@ -164,7 +186,7 @@ TEST_F(GameUITest, TheHandPointsAfterTwentyFiveIdleSecondsUntilHintsCoverTheBoar
     RunSeconds(1);
     EXPECT_TRUE(screen->handIcon->IsShowing());
     // Buying a hint counts as activity.
-    Coins().PridatMince(tessera::services::SafeInt(10000));
+    Coins().AddCoins(tessera::services::SafeInt(10000));
     screen->ShowHint(screen->hintButton);
     RunSeconds(0.5f);
     EXPECT_FALSE(screen->handIcon->IsShowing());
@@ -270,10 +292,10 @@ TEST_F(GameUITest, TheBoardSelectionPlaysABoardUnlockedInItsMode) {
     ASSERT_NE(Start(0, LevelMode::Hard), nullptr);
     tessera::services::GameDataManager& progress = Coins();
     for (int board : {0, 1}) {
-        progress.PrejdiUroven(board, LevelMode::Hard);
-        progress.OdomkniUroven(board + 1, LevelMode::Hard);
+        progress.PassLevel(board, LevelMode::Hard);
+        progress.UnlockLevel(board + 1, LevelMode::Hard);
     }
-    progress.OdomkniUroven(3, LevelMode::Normal);  // other modes do not count
+    progress.UnlockLevel(3, LevelMode::Normal);  // other modes do not count
     engine::Scenes::Load(core::Constants::SceneName::SelectBoard);
     ASSERT_TRUE(eng->UpdateUntil(200, [] { return engine::Scenes::ActiveName() == "SelectBoard"; }));
     eng->RunFrames(40);

@@ -20,7 +20,7 @@ using tessera::services::GameProgress;
 using tessera::services::LeaderboardsManager;
 using tessera::services::ProgressCodec;
 using tessera::services::SafeInt;
-using tessera::services::Urovne;
+using tessera::services::LevelRecords;
 
 constexpr std::string_view NORMAL_PROGRESS = tessera::services::ProgressVariableName(LevelMode::Normal);
 
@@ -44,9 +44,9 @@ protected:
 
     // What the platform's load would bring: board 0 of Normal already played.
     void LoadStored(int best, int stars) {
-        Urovne stored = GameProgress::DefaultUrovne();
-        stored[0].HighSkore = SafeInt(best);
-        stored[0].Hviezdicky = SafeInt(stars);
+        LevelRecords stored = GameProgress::DefaultRecords();
+        stored[0].BestScore = SafeInt(best);
+        stored[0].Stars = SafeInt(stars);
         cloud.texts[std::string(NORMAL_PROGRESS)] = ProgressCodec::Encode(stored);
         cloud.submitted.clear();
         cloud.saves = 0;
@@ -106,12 +106,12 @@ TEST_F(ProgressLinkTest, AFinishedBoardIsPassedUnlocksTheNextKeepsItsBestsSavesA
         ASSERT_TRUE(saved.has_value());
         const int best = c.bestKept ? c.storedBest : finish.score;
         const int stars = c.starsKept ? c.storedStars : finish.stars;
-        EXPECT_GT((*saved)[0].Prejdena.GetValue(), 0);
-        EXPECT_EQ((*saved)[0].HighSkore.GetValue(), best);
-        EXPECT_EQ((*saved)[0].Hviezdicky.GetValue(), stars);
-        EXPECT_GT((*saved)[1].Odomknuta.GetValue(), 0);
-        EXPECT_EQ((*saved)[1].Prejdena.GetValue(), 0);
-        EXPECT_EQ((*saved)[2].Odomknuta.GetValue(), 0);
+        EXPECT_GT((*saved)[0].Passed.GetValue(), 0);
+        EXPECT_EQ((*saved)[0].BestScore.GetValue(), best);
+        EXPECT_EQ((*saved)[0].Stars.GetValue(), stars);
+        EXPECT_GT((*saved)[1].Unlocked.GetValue(), 0);
+        EXPECT_EQ((*saved)[1].Passed.GetValue(), 0);
+        EXPECT_EQ((*saved)[2].Unlocked.GetValue(), 0);
 
         // After the save: the mode's sum to its board, the sum of all modes to the main one.
         const std::vector<std::pair<std::string, int64_t>> submitted = {{"normal", best}, {"all", best}};

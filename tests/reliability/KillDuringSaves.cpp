@@ -35,10 +35,10 @@ constexpr int64_t COINS_BASE = 1000;
 // the place of waiting ones.
 [[noreturn]] void SaveForever(const std::filesystem::path& dir, const GameServicesSettings& settings, int64_t from) {
     LocalGameServices cloud(dir, settings, LocalGameServices::Saving::OnWorker);
-    Urovne urovne = GameProgress::DefaultUrovne();
+    LevelRecords levelRecords = GameProgress::DefaultRecords();
     for (int64_t n = from;; ++n) {
-        urovne[7].HighSkore = SafeInt(static_cast<int32_t>(n));
-        cloud.SetText(ROTATABLE_PROGRESS_VARIABLE, ProgressCodec::Encode(urovne));
+        levelRecords[7].BestScore = SafeInt(static_cast<int32_t>(n));
+        cloud.SetText(ROTATABLE_PROGRESS_VARIABLE, ProgressCodec::Encode(levelRecords));
         cloud.SetCurrency(COINS_VARIABLE, COINS_BASE + n);
         cloud.SaveStorage();
     }
@@ -77,15 +77,15 @@ int main(int argc, char** argv) {
             // Killed before its first save ever finished: only allowed while nothing was seen.
             if (seen >= 0) ++emptyAfterSave;
         } else {
-            const auto urovne = ProgressCodec::Decode(text);
-            const int64_t n = urovne ? (*urovne)[7].HighSkore.GetValue() : -2;
-            if (!urovne || coins != COINS_BASE + n) ++mixed;
+            const auto levelRecords = ProgressCodec::Decode(text);
+            const int64_t n = levelRecords ? (*levelRecords)[7].BestScore.GetValue() : -2;
+            if (!levelRecords || coins != COINS_BASE + n) ++mixed;
             if (n < seen) ++older;
             seen = std::max(seen, n);
         }
         GameProgress progress(&cloud);
         if (!progress.LoadCloudData(true) || progress.SaveProblem()) ++failures;
-        progress.OdomkniNasledujucuUroven(LevelMode::Normal, 0);  // and it plays on
+        progress.UnlockNextLevel(LevelMode::Normal, 0);  // and it plays on
     }
     const bool ok = failures == 0 && mixed == 0 && older == 0 && movedAside == 0 && emptyAfterSave == 0;
     std::printf("kill: %d kills, last whole save %lld; mixed %d, older %d, moved aside %d, lost %d, restarts failed %d\n",

@@ -16,9 +16,9 @@ protected:
             settings.leaderboardIds.emplace(name, id);
         }
         LeaderboardsManager::Configure(&cloud, &settings);
-        progress.GetUroven(0, LevelMode::Hard)->HighSkore = SafeInt(6000);
-        progress.GetUroven(1, LevelMode::Hard)->HighSkore = SafeInt(4199);
-        progress.GetUroven(0, LevelMode::Normal)->HighSkore = SafeInt(4027);
+        progress.GetRecord(0, LevelMode::Hard)->BestScore = SafeInt(6000);
+        progress.GetRecord(1, LevelMode::Hard)->BestScore = SafeInt(4199);
+        progress.GetRecord(0, LevelMode::Normal)->BestScore = SafeInt(4027);
     }
     ~LeaderboardsTest() override { LeaderboardsManager::Configure(nullptr, nullptr); }
 

@@ -154,11 +154,16 @@ TEST_F(LocalGameServicesTest, FirstSignInAsksForANameAndLoadsThePlayersCopy) {
 }
 
 TEST_F(LocalGameServicesTest, CancellingTheNameScreenFailsTheSignIn) {
-    for (std::optional<std::string> answer : {std::optional<std::string>(), std::optional<std::string>("   ")}) {
+    struct Case {
+        std::optional<std::string> answer;
+        bool cancelled;  // the child's own choice, not a fault
+    };
+    for (const Case& c : {Case{std::nullopt, true}, Case{"   ", false}}) {
         log.clear();
-        EXPECT_FALSE(SignIn(answer));
+        EXPECT_FALSE(SignIn(c.answer));
         EXPECT_FALSE(services->IsSignedIn());
         EXPECT_EQ(log, (std::vector<std::string>{"sign-in failed"}));
+        EXPECT_EQ(services->WasSignInCancelled(), c.cancelled);
     }
 }
 

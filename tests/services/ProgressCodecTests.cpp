@@ -10,8 +10,8 @@
 namespace tessera::services {
 namespace {
 
-std::string Record(const std::string& odomknuta = R"({"Offset":0,"Value":0})") {
-    return R"({"Odomknuta":)" + odomknuta +
+std::string Record(const std::string& unlocked = R"({"Offset":0,"Value":0})") {
+    return R"({"Odomknuta":)" + unlocked +
            R"(,"Prejdena":{"Offset":0,"Value":0},"HighSkore":{"Offset":0,"Value":0},"Hviezdicky":{"Offset":0,"Value":0}})";
 }
 
@@ -23,39 +23,39 @@ std::string Records(int count, const std::string& first = Record()) {
 }
 
 TEST(ProgressCodec, WritesCompactJsonWithMembersInOrder) {
-    Urovne urovne{};
-    urovne[0].Odomknuta = SafeInt::FromStored(-412, -371);
-    urovne[1].Odomknuta = SafeInt::FromStored(87, 87);
-    const std::string json = ProgressCodec::ToJson(urovne);
+    LevelRecords levelRecords{};
+    levelRecords[0].Unlocked = SafeInt::FromStored(-412, -371);
+    levelRecords[1].Unlocked = SafeInt::FromStored(87, 87);
+    const std::string json = ProgressCodec::ToJson(levelRecords);
     const std::string start =
         R"([{"Odomknuta":{"Offset":-412,"Value":-371},"Prejdena":{"Offset":0,"Value":0},)"
         R"("HighSkore":{"Offset":0,"Value":0},"Hviezdicky":{"Offset":0,"Value":0}},{"Odomknuta":{"Offset":87,"Value":87},)";
     EXPECT_EQ(json.substr(0, start.size()), start);
     EXPECT_EQ(json.find(' '), std::string::npos);
-    EXPECT_EQ(ProgressCodec::Encode(urovne), Base64::Encode(json));
+    EXPECT_EQ(ProgressCodec::Encode(levelRecords), Base64::Encode(json));
 }
 
 TEST(ProgressCodec, MaskedPairsReadBackUnchanged) {
-    Urovne urovne = GameProgress::DefaultUrovne();
-    urovne[5].HighSkore = SafeInt::FromStored(37, 40);
-    urovne[47].Hviezdicky = SafeInt(5);
-    const std::optional<Urovne> read = ProgressCodec::Decode(ProgressCodec::Encode(urovne));
+    LevelRecords levelRecords = GameProgress::DefaultRecords();
+    levelRecords[5].BestScore = SafeInt::FromStored(37, 40);
+    levelRecords[47].Stars = SafeInt(5);
+    const std::optional<LevelRecords> read = ProgressCodec::Decode(ProgressCodec::Encode(levelRecords));
     ASSERT_TRUE(read.has_value());
-    EXPECT_EQ((*read)[5].HighSkore.GetValue(), 3);
-    EXPECT_EQ((*read)[5].HighSkore.Offset, 37);
-    EXPECT_EQ((*read)[5].HighSkore.Value, 40);
+    EXPECT_EQ((*read)[5].BestScore.GetValue(), 3);
+    EXPECT_EQ((*read)[5].BestScore.Offset, 37);
+    EXPECT_EQ((*read)[5].BestScore.Value, 40);
     // Written back unchanged, the same text comes out.
-    EXPECT_EQ(ProgressCodec::Encode(*read), ProgressCodec::Encode(urovne));
+    EXPECT_EQ(ProgressCodec::Encode(*read), ProgressCodec::Encode(levelRecords));
 }
 
 TEST(ProgressCodec, MatchesMembersByNameAndLeavesMissingOnesZero) {
     const std::string shuffled = R"({"Hviezdicky":{"Value":9,"Offset":4},"Odomknuta":{"Offset":1,"Value":51},"Later":1})";
-    const std::optional<Urovne> read = ProgressCodec::FromJson(Records(48, shuffled));
+    const std::optional<LevelRecords> read = ProgressCodec::FromJson(Records(48, shuffled));
     ASSERT_TRUE(read.has_value());
-    EXPECT_EQ((*read)[0].Odomknuta.GetValue(), 50);
-    EXPECT_EQ((*read)[0].Hviezdicky.GetValue(), 5);
-    EXPECT_EQ((*read)[0].Prejdena.Offset, 0);
-    EXPECT_EQ((*read)[0].Prejdena.Value, 0);
+    EXPECT_EQ((*read)[0].Unlocked.GetValue(), 50);
+    EXPECT_EQ((*read)[0].Stars.GetValue(), 5);
+    EXPECT_EQ((*read)[0].Passed.Offset, 0);
+    EXPECT_EQ((*read)[0].Passed.Value, 0);
 }
 
 struct BrokenText {
@@ -102,10 +102,10 @@ INSTANTIATE_TEST_SUITE_P(StoredText, ProgressCodecBroken, ::testing::ValuesIn(Br
 
 TEST(ProgressCodec, AcceptsTheFullInt32Range) {
     const std::string extreme = R"({"Offset":-2147483648,"Value":2147483647})";
-    const std::optional<Urovne> read = ProgressCodec::FromJson(Records(48, Record(extreme)));
+    const std::optional<LevelRecords> read = ProgressCodec::FromJson(Records(48, Record(extreme)));
     ASSERT_TRUE(read.has_value());
-    EXPECT_EQ((*read)[0].Odomknuta.Offset, INT32_MIN);
-    EXPECT_EQ((*read)[0].Odomknuta.Value, INT32_MAX);
+    EXPECT_EQ((*read)[0].Unlocked.Offset, INT32_MIN);
+    EXPECT_EQ((*read)[0].Unlocked.Value, INT32_MAX);
 }
 
 }  // namespace

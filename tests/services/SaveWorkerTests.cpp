@@ -92,7 +92,7 @@ TEST(SavesOnTheWorker, AFailedSaveIsToldOnTheMainThreadAfterIt) {
     GameProgress progress(&cloud);
     cloud.OnSaveComplete.Subscribe([&] { progress.CheckStorage(); });
     ASSERT_TRUE(progress.LoadCloudData(true));
-    progress.PridatMince(SafeInt(10));
+    progress.AddCoins(SafeInt(10));
     cloud.WaitForSaves();
     cloud.Update();
     EXPECT_FALSE(progress.SaveProblem().has_value());
@@ -102,7 +102,7 @@ TEST(SavesOnTheWorker, AFailedSaveIsToldOnTheMainThreadAfterIt) {
     sqlite3_exec(db, "CREATE TRIGGER refuse BEFORE UPDATE ON variables BEGIN SELECT RAISE(ABORT, 'disk says no'); END;",
                  nullptr, nullptr, nullptr);
     sqlite3_close(db);
-    progress.PridatMince(SafeInt(10));
+    progress.AddCoins(SafeInt(10));
     cloud.WaitForSaves();
     cloud.Update();  // the next frame hears of it
     ASSERT_TRUE(progress.SaveProblem().has_value());

@@ -59,10 +59,10 @@ public:
     // What the game scene does when a board is covered.
     void FinishBoard(LevelMode mode, int board, int score, int stars) {
         boardIndex = board;
-        gameData->OdomkniNasledujucuUroven(mode);
-        Uroven* uroven = gameData->GetUroven(board, mode);
-        uroven->HighSkore = SafeInt(std::max(uroven->HighSkore.GetValue(), score));
-        if (uroven->Hviezdicky.GetValue() < stars) uroven->Hviezdicky = SafeInt(stars);
+        gameData->UnlockNextLevel(mode);
+        LevelRecord* levelRecord = gameData->GetRecord(board, mode);
+        levelRecord->BestScore = SafeInt(std::max(levelRecord->BestScore.GetValue(), score));
+        if (levelRecord->Stars.GetValue() < stars) levelRecord->Stars = SafeInt(stars);
         gameData->SaveGameData();
     }
 
@@ -101,18 +101,18 @@ TEST_F(ServicesComponentsTest, ProgressOfTwoRunsOnOneFolderContinues) {
 
         const auto stored = ProgressCodec::Decode(run.services->GameServices().GetText(NON_ROTATABLE_PROGRESS_VARIABLE));
         ASSERT_TRUE(stored.has_value());
-        EXPECT_GT((*stored)[0].Prejdena.GetValue(), 0);
-        EXPECT_EQ((*stored)[0].HighSkore.GetValue(), 4027);
-        EXPECT_EQ((*stored)[0].Hviezdicky.GetValue(), 5);
-        EXPECT_GT((*stored)[1].Odomknuta.GetValue(), 0);
+        EXPECT_GT((*stored)[0].Passed.GetValue(), 0);
+        EXPECT_EQ((*stored)[0].BestScore.GetValue(), 4027);
+        EXPECT_EQ((*stored)[0].Stars.GetValue(), 5);
+        EXPECT_GT((*stored)[1].Unlocked.GetValue(), 0);
     }
     ServicesRun second(data.Path(), configFile);
-    EXPECT_TRUE(second.gameData->JeUzamknutaUroven(1, LevelMode::Normal));  // defaults until the load
-    ASSERT_TRUE(second.FramesUntil([&] { return !second.gameData->JeUzamknutaUroven(1, LevelMode::Normal); }));
-    EXPECT_EQ(second.gameData->GetMinceData().Pocet.GetValue(), 100);
+    EXPECT_TRUE(second.gameData->IsLevelLocked(1, LevelMode::Normal));  // defaults until the load
+    ASSERT_TRUE(second.FramesUntil([&] { return !second.gameData->IsLevelLocked(1, LevelMode::Normal); }));
+    EXPECT_EQ(second.gameData->GetCoinBalance().Count.GetValue(), 100);
     second.FinishBoard(LevelMode::Normal, 1, 3000, 4);
-    EXPECT_FALSE(second.gameData->JeUzamknutaUroven(2, LevelMode::Normal));
-    EXPECT_EQ(second.gameData->GetSkore(LevelMode::Normal), 7027);
+    EXPECT_FALSE(second.gameData->IsLevelLocked(2, LevelMode::Normal));
+    EXPECT_EQ(second.gameData->GetScore(LevelMode::Normal), 7027);
 }
 
 TEST_F(ServicesComponentsTest, WatchedAdvertisementAddsFiftyCoinsOnce) {
@@ -120,7 +120,7 @@ TEST_F(ServicesComponentsTest, WatchedAdvertisementAddsFiftyCoinsOnce) {
     std::optional<LocalAdsPlatform::Card> card;
     run.services->Ads().SetCardPresenter([&](LocalAdsPlatform::Card shown) { card = std::move(shown); });
     std::vector<int> changes;
-    const auto token = GameDataManager::OnMinceDataChanged.Subscribe([&](SafeInt c) { changes.push_back(c.GetValue()); });
+    const auto token = GameDataManager::OnCoinBalanceChanged.Subscribe([&](SafeInt c) { changes.push_back(c.GetValue()); });
 
     ASSERT_TRUE(run.FramesUntil([&] { return run.gameData->IsInStepWithStorage() && run.ads->IsRewardedVideoReady(); }));
     run.ads->ShowRewardedVideo();
@@ -132,9 +132,9 @@ TEST_F(ServicesComponentsTest, WatchedAdvertisementAddsFiftyCoinsOnce) {
     ASSERT_TRUE(run.FramesUntil([&] { return !changes.empty(); }));
     run.engine->RunFrames(3);
     EXPECT_EQ(changes, std::vector<int>{50});
-    EXPECT_EQ(run.gameData->GetMinceData().Pocet.GetValue(), 150);
+    EXPECT_EQ(run.gameData->GetCoinBalance().Count.GetValue(), 150);
     EXPECT_EQ(run.services->GameServices().GetCurrency(COINS_VARIABLE), 150);
-    GameDataManager::OnMinceDataChanged.Unsubscribe(token);
+    GameDataManager::OnCoinBalanceChanged.Unsubscribe(token);
 }
 
 TEST_F(ServicesComponentsTest, SecondPersistentCopyNeitherLoadsNorPays) {
@@ -147,8 +147,8 @@ TEST_F(ServicesComponentsTest, SecondPersistentCopyNeitherLoadsNorPays) {
     }
     EXPECT_EQ(GameDataManager::Instance(), run.gameData);
     AdsManager::OnRewarded.Invoke(SafeInt(50));
-    EXPECT_EQ(run.gameData->GetMinceData().Pocet.GetValue(), 150);
-    EXPECT_EQ(second->GetMinceData().Pocet.GetValue(), 100);
+    EXPECT_EQ(run.gameData->GetCoinBalance().Count.GetValue(), 150);
+    EXPECT_EQ(second->GetCoinBalance().Count.GetValue(), 100);
 }
 
 TEST_F(ServicesComponentsTest, ASaveProblemIsToldToTheParentOncePerRun) {
@@ -160,7 +160,7 @@ TEST_F(ServicesComponentsTest, ASaveProblemIsToldToTheParentOncePerRun) {
         EXPECT_FALSE(run.gameData->TakeSaveProblemMessage().has_value());  // nothing read yet, nothing known
         ASSERT_TRUE(run.FramesUntil([&] { return run.gameData->IsInStepWithStorage(); }));
         run.FinishBoard(LevelMode::Normal, 0, 900, 3);
-        EXPECT_TRUE(run.gameData->JePrejdenaUroven(0, LevelMode::Normal));  // play goes on in memory
+        EXPECT_TRUE(run.gameData->IsLevelPassed(0, LevelMode::Normal));  // play goes on in memory
         const std::optional<std::string> message = run.gameData->TakeSaveProblemMessage();
         ASSERT_TRUE(message.has_value());
         EXPECT_TRUE(message->starts_with("PROGRESS CANNOT BE SAVED. ")) << *message;

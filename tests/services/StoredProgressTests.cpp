@@ -56,10 +56,10 @@ std::string Bytes(const std::filesystem::path& file) {
 }
 
 // Normal progress with a best score of 321 on board 4: what a good store holds.
-Urovne GoodNormal() {
-    Urovne urovne = GameProgress::DefaultUrovne();
-    urovne[4].HighSkore = SafeInt(321);
-    return urovne;
+LevelRecords GoodNormal() {
+    LevelRecords levelRecords = GameProgress::DefaultRecords();
+    levelRecords[4].BestScore = SafeInt(321);
+    return levelRecords;
 }
 
 // A folder where the game saved once: Normal progress, 180 coins.
@@ -74,14 +74,14 @@ void SaveGoodStore(const std::filesystem::path& dir) {
 struct GameRun {
     explicit GameRun(const std::filesystem::path& dir) : cloud(dir, ShippedSettings()), progress(&cloud) {
         EXPECT_TRUE(progress.LoadCloudData(true));
-        progress.OdomkniNasledujucuUroven(LevelMode::Hard, 0);
-        progress.PridatMince(SafeInt(50));
+        progress.UnlockNextLevel(LevelMode::Hard, 0);
+        progress.AddCoins(SafeInt(50));
         progress.SaveGameData();
     }
     bool HardBoardZeroPassedOnDisk(const std::filesystem::path& dir) const {
         const LocalGameServices reread(dir, ShippedSettings());
         const auto hard = ProgressCodec::Decode(reread.GetText(ROTATABLE_PROGRESS_VARIABLE));
-        return hard && (*hard)[0].Prejdena.GetValue() > 0;
+        return hard && (*hard)[0].Passed.GetValue() > 0;
     }
     LocalGameServices cloud;
     GameProgress progress;
@@ -150,7 +150,7 @@ TEST_P(UnreadableText, IsCopiedAsideByteForByteAndTheModeStartsAfresh) {
     }
     GameRun run(dir.Path());
     EXPECT_FALSE(run.progress.SaveProblem().has_value()) << run.progress.SaveProblem().value_or("");
-    EXPECT_EQ(run.progress.GetSkore(LevelMode::Normal), 321);
+    EXPECT_EQ(run.progress.GetScore(LevelMode::Normal), 321);
     EXPECT_TRUE(run.HardBoardZeroPassedOnDisk(dir.Path()));
 
     std::vector<std::filesystem::path> aside;
@@ -185,8 +185,8 @@ TEST(NewerGameText, StaysUntouchedWhileItsFirstBoardsPlayFromMemory) {
     const std::string before = Row(file, ROTATABLE_PROGRESS_VARIABLE);
     GameRun run(dir.Path());
     EXPECT_EQ(Row(file, ROTATABLE_PROGRESS_VARIABLE), before);
-    EXPECT_EQ(run.progress.GetUroven(47, LevelMode::Hard)->HighSkore.GetValue(), 7);
-    EXPECT_TRUE(run.progress.JePrejdenaUroven(0, LevelMode::Hard));
+    EXPECT_EQ(run.progress.GetRecord(47, LevelMode::Hard)->BestScore.GetValue(), 7);
+    EXPECT_TRUE(run.progress.IsLevelPassed(0, LevelMode::Hard));
     ASSERT_TRUE(run.progress.SaveProblem().has_value());
     EXPECT_NE(run.progress.SaveProblem()->find("newer"), std::string::npos);
     EXPECT_EQ(LocalGameServices(dir.Path(), ShippedSettings()).GetCurrency(COINS_VARIABLE), 150);  // saved
@@ -233,7 +233,7 @@ TEST(StoreChangedUnderTheGame, AFailingSaveIsToldNotSwallowed) {
     ASSERT_TRUE(progress.LoadCloudData(true));
     EXPECT_FALSE(progress.SaveProblem().has_value());
     Sql(file, "CREATE TRIGGER refuse BEFORE UPDATE ON variables BEGIN SELECT RAISE(ABORT, 'disk says no'); END;");
-    progress.PridatMince(SafeInt(50));
+    progress.AddCoins(SafeInt(50));
     ASSERT_TRUE(progress.SaveProblem().has_value());
     EXPECT_NE(progress.SaveProblem()->find(file.string()), std::string::npos) << *progress.SaveProblem();
     EXPECT_EQ(Row(file, COINS_VARIABLE), "currency integer 313830");  // "180", as before
@@ -264,7 +264,7 @@ void PlayInFolder(const Unusable& c) {
         if (entry.is_regular_file()) filesBefore[entry.path()] = Bytes(entry.path());
 
     GameRun run(dataDir);
-    EXPECT_TRUE(run.progress.JePrejdenaUroven(0, LevelMode::Hard));
+    EXPECT_TRUE(run.progress.IsLevelPassed(0, LevelMode::Hard));
     ASSERT_TRUE(run.progress.SaveProblem().has_value());
     const std::string& why = *run.progress.SaveProblem();
     if (!dataDir.empty()) {

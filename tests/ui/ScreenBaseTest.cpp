@@ -295,18 +295,18 @@ TEST_F(CoinsPanelTest, ShowsTheBalanceAndRingsOnlyForGains) {
     EXPECT_EQ(panel->coins->GetText(), "100") << "a new player's coins";
     EXPECT_FLOAT_EQ(Width(), 200);
 
-    progress->PridatMince(SafeInt(900));
+    progress->AddCoins(SafeInt(900));
     EXPECT_EQ(panel->coins->GetText(), "1000");
     EXPECT_FLOAT_EQ(Width(), 220);
     EXPECT_EQ(PlayCount("sounds/cash_register.wav"), 1);
 
-    progress->OdobratMince(SafeInt(20));
+    progress->TakeCoins(SafeInt(20));
     EXPECT_EQ(panel->coins->GetText(), "980");
     EXPECT_FLOAT_EQ(Width(), 200);
     EXPECT_EQ(PlayCount("sounds/cash_register.wav"), 1) << "spending is silent";
 
     panel->GetGameObject()->SetActive(false);  // an inactive panel does not listen
-    progress->PridatMince(SafeInt(50));
+    progress->AddCoins(SafeInt(50));
     EXPECT_EQ(panel->coins->GetText(), "980");
 }
 
@@ -314,7 +314,7 @@ TEST_F(CoinsPanelTest, AStretchedPanelKeepsItsAnchorsAndGetsTheWidth) {
     engine::RectTransform* rect = panel->GetGameObject()->Rect();
     rect->anchorMin = {0.1f, 1};
     rect->anchorMax = {0.2f, 1};
-    progress->PridatMince(SafeInt(99900));  // 100000: six digits
+    progress->AddCoins(SafeInt(99900));  // 100000: six digits
     EXPECT_FLOAT_EQ(Width(), 260);
     EXPECT_EQ(rect->anchorMin, (engine::Vec2{0.1f, 1}));
 }
