@@ -31,6 +31,7 @@
 #include "menus/LanguageChoice.h"
 #include "menus/MyPictures.h"
 #include "menus/PictureFolder.h"
+#include "services/DataFolderLock.h"
 #include "services/PlatformServices.h"
 
 namespace {
@@ -142,6 +143,22 @@ bool MakePlayers(const app::AppOptions& options, const engine::sdl::SdlPlatform&
                                                         options.laps.value_or(1), players.touches});
     }
     return true;
+}
+
+// Another copy plays on the data folder: say so in the window until it is
+// closed (a scripted run: for its frames), and end with status 3.
+int RunAlreadyOpen(std::unique_ptr<engine::sdl::SdlPlatform> platform, const app::AppOptions& options) {
+    const std::vector<std::string> locales = platform->PreferredLocales();
+    engine::Engine engine(std::move(platform));
+    engine::Language::SetFolder(FindLocale());
+    menus::LanguageChoice::Apply(locales);
+    app::RegisterScenes();
+    engine::Scenes::Load(app::ALREADY_OPEN_SCENE);
+    // Offscreen nobody can close it: a few frames for the picture, then out.
+    const uint64_t frames = options.frames > 0 ? static_cast<uint64_t>(options.frames) : options.offscreen ? 30 : 0;
+    while (!engine.ShouldQuit() && (frames == 0 || engine.FrameCount() < frames)) engine.RunFrame();
+    if (!options.screenshot.empty()) engine.GetPlatform().SaveScreenshot(options.screenshot);
+    return 3;
 }
 
 // --- the run
@@ -304,6 +321,15 @@ int main(int argc, char** argv) {
         return 1;
     }
     const engine::sdl::SdlPlatform& sdl = *platform;  // owned by the engine below, which outlives the run
+
+    // Held until the program ends: a second copy on this folder would wipe this one's saves.
+    const tessera::services::DataFolderLock folderLock = tessera::services::DataFolderLock::Take(platform->DataDir());
+    if (folderLock.GetState() == tessera::services::DataFolderLock::State::TakenByOther) {
+        std::fprintf(stderr, "tessera: %s; this copy closes without touching it\n", folderLock.Why().c_str());
+        return RunAlreadyOpen(std::move(platform), options);
+    }
+    if (folderLock.GetState() == tessera::services::DataFolderLock::State::NotLockable && !platform->DataDir().empty())
+        std::fprintf(stderr, "tessera: %s\n", folderLock.Why().c_str());
 
     // --- services: the cloud and advertising platforms, made before the engine
     // so they are destroyed after it: the last components still find them at exit.
