@@ -138,7 +138,7 @@ SdlPlatform::SdlPlatform(SdlOptions opts)
         std::filesystem::create_directories(options.dataDir, error);
     }
 
-    text = std::make_unique<SdlText>(FontFinder::Default().Find());
+    text = std::make_unique<SdlText>(FindSystemFonts());
     controls = std::make_unique<SdlControls>();
     sound = std::make_unique<SdlSound>();
     counterStart = SDL_GetPerformanceCounter();
