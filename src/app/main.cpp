@@ -17,7 +17,6 @@
 #include "app/FrameProfile.h"
 #include "app/RunServices.h"
 #include "app/SceneRegistry.h"
-#include "core/Constants.h"
 #include "engine/DataFolder.h"
 #include "engine/Engine.h"
 #include "engine/Language.h"
@@ -27,15 +26,15 @@
 #include "engine/sdl/RealPointer.h"
 #include "engine/sdl/SdlPlatform.h"
 #include "harness/Autoplay.h"
+#include "harness/HomePresser.h"
 #include "harness/LevelLauncher.h"
 #include "harness/MenuTour.h"
 #include "harness/ScriptedTouches.h"
-#include "menus/HomeUI.h"
 #include "menus/LanguageChoice.h"
 #include "menus/MyPictures.h"
 #include "menus/PictureFolder.h"
+#include "services/DataFolderLock.h"
 #include "services/PlatformServices.h"
-#include "ui/Button.h"
 
 namespace {
 
@@ -71,49 +70,6 @@ std::string FindLocale(const std::string& assets) {
         if (std::filesystem::is_directory(place, error)) return place.lexically_normal().string();
     return places.front().lexically_normal().string();
 }
-
-// --press: the named buttons of the home screen, one every PRESS_GAP frames
-// once it is up. Returns false (and says why) when a name is not there.
-class HomePresser {
-public:
-    static constexpr uint64_t PRESS_GAP = 90;  // the dialog's slide-in is over by then
-
-    explicit HomePresser(const std::string& names) {
-        size_t start = 0;
-        while (start < names.size()) {
-            const size_t comma = names.find(',', start);
-            const std::string name = names.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
-            if (!name.empty()) toPress.push_back(name);
-            if (comma == std::string::npos) break;
-            start = comma + 1;
-        }
-    }
-
-    bool Step(uint64_t frame) {
-        if (next >= toPress.size() || engine::Scenes::ActiveName() != core::Constants::SceneName::MainMenu) return true;
-        menus::HomeUI* home = menus::HomeUI::Current();
-        if (!home) return true;
-        if (due == 0) due = frame + PRESS_GAP;
-        if (frame < due) return true;
-        engine::GameObject* top = home->GetGameObject();
-        while (top->Parent()) top = top->Parent();
-        engine::GameObject* found = top->Find(toPress[next]);
-        ui::Button* button = found ? found->GetComponent<ui::Button>() : nullptr;
-        if (!button || !found->ActiveInHierarchy()) {
-            std::fprintf(stderr, "tessera: --press: the home screen shows no button %s\n", toPress[next].c_str());
-            return false;
-        }
-        button->Press();
-        ++next;
-        due = frame + PRESS_GAP;
-        return true;
-    }
-
-private:
-    std::vector<std::string> toPress;
-    size_t next = 0;
-    uint64_t due = 0;
-};
 
 // A fresh folder under the system's temporary one, removed with everything in it.
 class ScratchFolder {
@@ -194,6 +150,23 @@ bool MakePlayers(const app::AppOptions& options, const engine::sdl::SdlPlatform&
     return true;
 }
 
+// Another copy plays on the data folder: say so in the window until it is
+// closed (a scripted run: for its frames), and end with status 3.
+int RunAlreadyOpen(std::unique_ptr<engine::sdl::SdlPlatform> platform, const app::AppOptions& options,
+                   const app::Setup& setup, const std::string& assets) {
+    const std::vector<std::string> locales = platform->PreferredLocales();
+    engine::Engine engine(std::move(platform));
+    engine::Language::SetFolder(FindLocale(assets));
+    menus::LanguageChoice::Apply(setup.language.value_or(""), locales);
+    app::RegisterScenes();
+    engine::Scenes::Load(app::ALREADY_OPEN_SCENE);
+    // Offscreen nobody can close it: a few frames for the picture, then out.
+    const uint64_t frames = options.frames > 0 ? static_cast<uint64_t>(options.frames) : options.offscreen ? 30 : 0;
+    while (!engine.ShouldQuit() && (frames == 0 || engine.FrameCount() < frames)) engine.RunFrame();
+    if (!options.screenshot.empty()) engine.GetPlatform().SaveScreenshot(options.screenshot);
+    return 3;
+}
+
 // --- the run
 
 // The first scene, or the level or the pictures the command line names; false
@@ -262,7 +235,7 @@ int Run(const app::AppOptions& options, engine::Engine& engine, const engine::sd
     // test can tell the home screen was reached without looking at pixels.
     std::vector<std::string> shown;
     app::FrameProfile profile;
-    HomePresser presser(options.press);
+    harness::HomePresser presser(options.press);
     engine::TextCheck::Enable(options.checkText);
     if (options.checkText) std::printf("tessera: text check: speaking %s\n", engine::Language::Current().c_str());
     while (!engine.ShouldQuit()) {
@@ -358,6 +331,15 @@ int main(int argc, char** argv) {
         return 1;
     }
     const engine::sdl::SdlPlatform& sdl = *platform;  // owned by the engine below, which outlives the run
+
+    // Held until the program ends: a second copy on this folder would wipe this one's saves.
+    const tessera::services::DataFolderLock folderLock = tessera::services::DataFolderLock::Take(platform->DataDir());
+    if (folderLock.GetState() == tessera::services::DataFolderLock::State::TakenByOther) {
+        std::fprintf(stderr, "tessera: %s; this copy closes without touching it\n", folderLock.Why().c_str());
+        return RunAlreadyOpen(std::move(platform), options, setup, *assets);
+    }
+    if (folderLock.GetState() == tessera::services::DataFolderLock::State::NotLockable && !platform->DataDir().empty())
+        std::fprintf(stderr, "tessera: %s\n", folderLock.Why().c_str());
 
     // --- services: the cloud and advertising platforms, made before the engine
     // so they are destroyed after it: the last components still find them at exit.
