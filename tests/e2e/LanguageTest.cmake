@@ -54,15 +54,24 @@ foreach(run ${runs})
 endforeach()
 
 # Every shipped language: the densest screens (the settings, the name screen
-# with its alphabet) have no text out of its box, and no letter lacks a font.
+# with its alphabet) have no text out of its box, no message the catalogue
+# lacks, and no letter without a font.
 foreach(lang en sk cs de fr es it pl pt_BR uk ar zh_CN)
   foreach(button SettingsButton LogInButton)
     run_game(fit_${lang}_${button} ENV LANGUAGE=${lang} ARGS --frames 320 --press ${button})
     expect_speaking("${lang} ${button}" ${lang})
-    if(said MATCHES "text check: overflows|no installed font")
+    if(said MATCHES "text check: (overflows|a message)|no installed font")
       message(FATAL_ERROR "${lang}, ${button}: a text does not fit or cannot be drawn:\n${said}")
     endif()
   endforeach()
+endforeach()
+
+# And the whole tour in the longest and the right-to-left language.
+foreach(lang de ar)
+  run_game(tour_${lang} ENV LANGUAGE=${lang} ARGS --tour --frames 200000)
+  if(said MATCHES "text check: (overflows|a message)|no installed font")
+    message(FATAL_ERROR "${lang} tour: a text does not fit, is not translated or cannot be drawn:\n${said}")
+  endif()
 endforeach()
 
 # Where the language comes from.
