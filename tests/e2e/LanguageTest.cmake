@@ -105,6 +105,9 @@ if(NOT prefs MATCHES "\"LANGUAGE\": *174")
 endif()
 run_game(chosen ENV LANGUAGE=de ARGS --frames 60)
 expect_speaking("stored choice" en)
+# A grown-up's set-up language wins over the child's choice, as the other set-up keys do.
+run_game(chosen ENV LANGUAGE=de ARGS --frames 60 --language uk)
+expect_speaking("set-up language" uk)
 
 # A damaged catalogue: a copy of the program with its own files beside it.
 file(MAKE_DIRECTORY "${WORK}/copy/locale/de/LC_MESSAGES")
