@@ -29,7 +29,8 @@ function(expect_speaking name code)
   endif()
 endfunction()
 
-# Every screen and dialog in the pseudo-language.
+# Every screen and dialog in the pseudo-language, each ending in a screenshot
+# (kept in WORK to look at).
 set(runs
   "tour|--tour --frames 200000"
   "settings|--frames 320 --press SettingsButton"
@@ -46,8 +47,13 @@ foreach(run ${runs})
   list(GET parts 1 line)
   separate_arguments(args UNIX_COMMAND "${line}")
   string(REPLACE " " "_" dir "${name}")
-  run_game(pseudo_${dir} ENV LANGUAGE=x-pseudo ARGS ${args})
+  run_game(pseudo_${dir} ENV LANGUAGE=x-pseudo ARGS ${args} --screenshot "${WORK}/pseudo_${dir}.png")
   expect_speaking("pseudo ${name}" x-pseudo)
+  # The screen was drawn: its picture is no blank frame.
+  execute_process(COMMAND "${PNG_CHECK}" "${WORK}/pseudo_${dir}.png" 640 360 RESULT_VARIABLE blank)
+  if(NOT blank EQUAL 0)
+    message(FATAL_ERROR "pseudo ${name}: no picture of the screen was drawn")
+  endif()
   if(said MATCHES "text check: (overflows|words)")
     message(FATAL_ERROR "pseudo ${name}: a text passed by the catalogue or overflowed its box:\n${said}")
   endif()
