@@ -40,6 +40,8 @@ set(runs
   "leaderboard|--frames 320 --press LeaderboardButton"
   "profile|--frames 320 --press ProfileButton"
   "pictures|--frames 320 --press PaintButton"
+  "coins|--frames 320 --press StoreButton"
+  "break card|--frames 420 --press StoreButton,WatchButton"
   "timed level|--mode NormalTimed --board 3 --frames 400")
 foreach(run ${runs})
   string(REPLACE "|" ";" parts "${run}")
