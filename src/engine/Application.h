@@ -9,6 +9,7 @@ int TargetFrameRate();
 void SetVSync(bool on);
 bool VSync();
 void Quit();  // the app's loop ends after this frame
+bool CanQuit();  // whether offering a way out makes sense here
 bool IsSuspended();
 
 }  // namespace engine::Application

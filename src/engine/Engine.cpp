@@ -347,6 +347,7 @@ void SetVSync(bool on) {
 }
 bool VSync() { return State().vsync; }
 void Quit() { State().quit = true; }
+bool CanQuit() { return State().platform->CanQuit(); }
 bool IsSuspended() { return State().suspended; }
 }  // namespace Application
 

@@ -31,7 +31,7 @@ namespace {
 using core::LevelMode;
 using ui::UiKit::AddRect;
 
-constexpr engine::Vec2 PAGE_SIZE{720, 270};
+constexpr engine::Vec2 PAGE_EXTENT{720, 270};
 constexpr engine::Vec2 CARD_SIZE{320, 240};
 constexpr int PAGE_COUNT = 2;  // the untimed modes, then the timed ones
 constexpr int MENU_FACE_BOARD = 2;  // the chick
@@ -75,16 +75,16 @@ LevelModeButton* AddModeCard(engine::GameObject* page, float x, LevelMode mode) 
 
 // The strip: a masked window on a row of pages, two modes on each.
 ScrollSnap* AddStrip(engine::GameObject* canvas, HomeUI* screen) {
-    engine::GameObject* viewport = AddRect("Pages", canvas, {0.5f, 0.5f}, {0, -5}, PAGE_SIZE);
+    engine::GameObject* viewport = AddRect("Pages", canvas, {0.5f, 0.5f}, {0, -5}, PAGE_EXTENT);
     viewport->AddComponent<engine::RectMask>();
     viewport->AddComponent<engine::Image>()->color = {1, 1, 1, 0};  // takes the drags between the cards
     engine::GameObject* content = AddRect("Content", viewport, {0, 0.5f}, {0, 0},
-                                          {PAGE_SIZE.x * PAGE_COUNT, PAGE_SIZE.y});
+                                          {PAGE_EXTENT.x * PAGE_COUNT, PAGE_EXTENT.y});
     content->Rect()->pivot = {0, 0.5f};
     std::array<LevelModeButton*, 4> cards{};
     for (int page = 0; page < PAGE_COUNT; ++page) {
         engine::GameObject* pageObject = AddRect("Page" + std::to_string(page), content, {0, 0.5f},
-                                                 {PAGE_SIZE.x * (static_cast<float>(page) + 0.5f), 0}, PAGE_SIZE);
+                                                 {PAGE_EXTENT.x * (static_cast<float>(page) + 0.5f), 0}, PAGE_EXTENT);
         for (int i = 0; i < 2; ++i) {
             const size_t m = static_cast<size_t>(page * 2 + i);
             cards[m] = AddModeCard(pageObject, i == 0 ? -178.0f : 178.0f, MODES[m]);

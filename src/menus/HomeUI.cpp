@@ -112,8 +112,8 @@ void HomeUI::Initialize() {
 void HomeUI::OnUpdate() {
     ShowSaveProblemOnce();
     if (!engine::Input::TakeBack()) return;
-    // While leaving there is nothing left to ask about.
-    if (IsDialogShowing() || IsLoading() || playButtonPressed) return;
+    // While leaving there is nothing left to ask about; where the game cannot close itself, nothing to ask.
+    if (!engine::Application::CanQuit() || IsDialogShowing() || IsLoading() || playButtonPressed) return;
     SetDialogShowing(true);
     StartRoutine(ExitAsync());
 }

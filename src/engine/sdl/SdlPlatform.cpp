@@ -547,7 +547,9 @@ bool SdlPlatform::ManagerDoesFullScreen() {
     SDL_SysWMinfo info;
     SDL_VERSION(&info.version);
     if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return true;
+#ifdef SDL_VIDEO_DRIVER_X11  // an SDL without X11 (the browser's) has no such member
     if (!x11) x11 = X11Desktop::Open(info.info.x11.display);
+#endif
     // Without libX11 to ask, SDL's own way is all there is.
     return !x11 || x11->ManagerDoesFullScreen();
 }

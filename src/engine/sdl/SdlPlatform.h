@@ -153,6 +153,7 @@ public:
 
     std::string AssetsDir() const override { return options.assetsDir; }
     std::string DataDir() const override { return options.dataDir; }
+    bool CanQuit() const override;
 
     // Where a screen point (output pixels, y up) lies on the desktop, in the
     // root window's pixels: for moving the real pointer there (RealPointer).

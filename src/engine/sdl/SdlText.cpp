@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <fstream>
+#include <iterator>
 
 namespace engine::sdl {
 
@@ -25,6 +27,14 @@ SdlText::~SdlText() {
     if (ready) TTF_Quit();
 }
 
+const std::vector<unsigned char>* SdlText::FileBytes(const std::string& path) {
+    if (auto it = bytes.find(path); it != bytes.end()) return it->second.empty() ? nullptr : &it->second;
+    std::ifstream in(path, std::ios::binary);
+    std::vector<unsigned char>& held = bytes[path];
+    if (in) held.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return held.empty() ? nullptr : &held;
+}
+
 TTF_Font* SdlText::Font(int pixelSize, bool bold) {
     if (!ready || files.regular.empty()) return nullptr;
     pixelSize = std::max(pixelSize, 1);
@@ -33,7 +43,11 @@ TTF_Font* SdlText::Font(int pixelSize, bool bold) {
 
     const std::string& path = bold ? files.bold : files.regular;
     // SDL_ttf counts points at 72 dpi, so the point size is the pixel size.
-    TTF_Font* font = TTF_OpenFont(path.c_str(), pixelSize);
+    const std::vector<unsigned char>* file = FileBytes(path);
+    TTF_Font* font = file ? TTF_OpenFontRW(SDL_RWFromConstMem(file->data(), static_cast<int>(file->size())), 1,
+                                           pixelSize)
+                          : nullptr;
+    if (!file) TTF_SetError("the file cannot be read");
     if (!font && !reported) {
         std::fprintf(stderr, "tessera: cannot open font %s: %s\n", path.c_str(), TTF_GetError());
         reported = true;

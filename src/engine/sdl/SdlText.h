@@ -1,9 +1,12 @@
 #pragma once
 // Text drawn with SDL_ttf: one open font per (pixel size, bold), opened on
 // first use and kept, since the UI asks for the same few sizes every frame.
+// Each font file is read once and every size opened from those bytes: many
+// small reads of the file cost far more where files are slow (the browser).
 #include <map>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/Math.h"
 #include "engine/sdl/FontFinder.h"
@@ -28,11 +31,13 @@ public:
 
 private:
     TTF_Font* Font(int pixelSize, bool bold);
+    const std::vector<unsigned char>* FileBytes(const std::string& path);
 
     FontFiles files;
     bool ready = false;
     bool reported = false;
     std::map<std::pair<int, bool>, TTF_Font*> fonts;
+    std::map<std::string, std::vector<unsigned char>> bytes;  // outlives every font opened from it
 };
 
 }  // namespace engine::sdl
