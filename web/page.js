@@ -87,6 +87,7 @@
     const hold = () => new Promise(() => start());  // the lock is held while the page lives
     navigator.locks.request(NAME, { ifAvailable: true }, (lock) => {
       if (lock) return hold();
+      window.tesseraState = 'waiting';
       say('Tessera is already open in another tab or window. Play there, or close it and the game starts here.', false);
       navigator.locks.request(NAME, hold);
       return undefined;
@@ -94,20 +95,28 @@
   }
 
   function startGame() {
+    window.tesseraState = 'loading';
     say('Loading Tessera…', true);
     const errors = [];
     window.Module = {
       canvas,
       arguments: addressArgs(),
       print: (text) => console.log(text),
-      printErr: (text) => { console.error(text); errors.push(text); if (errors.length > 20) errors.shift(); },
+      printErr: (text) => { console.error(text); errors.push(text); if (errors.length > 200) errors.shift(); },
       setStatus: (text) => {
         const m = /\((\d+(?:\.\d+)?)\/(\d+(?:\.\d+)?)\)/.exec(text || '');
         if (m && Number(m[2]) > 0) fill.style.width = (100 * Number(m[1]) / Number(m[2])) + '%';
       },
-      onRuntimeInitialized: () => { cover.classList.add('hidden'); canvas.focus(); },
-      onExit: (code) => say(code === 0 ? 'Tessera has ended.' : 'Tessera stopped: ' + (errors.slice(-3).join(' ') || 'code ' + code), false),
-      onAbort: (what) => say('Tessera stopped: ' + what, false),
+      onRuntimeInitialized: () => { cover.classList.add('hidden'); canvas.focus(); window.tesseraState = 'running'; },
+      // window.tesseraState and tesseraExit tell a test driver (or a curious parent) where the game is.
+      onExit: (code) => {
+        window.tesseraExit = code;
+        window.tesseraState = 'ended';
+        // The game's own line says why (a bad flag, a missing file), not the usage below it.
+        const why = errors.find((line) => line.startsWith('tessera:')) || errors.slice(-1)[0] || 'code ' + code;
+        say(code === 0 ? 'Tessera has ended.' : 'Tessera stopped: ' + why, false);
+      },
+      onAbort: (what) => { window.tesseraState = 'ended'; say('Tessera stopped: ' + what, false); },
       tesseraPage: {
         // Told by the storage layer; at the start the game says it on its home screen too.
         storageProblem: (problem) => warn('PROGRESS CANNOT BE SAVED: ' + problem),
@@ -122,6 +131,7 @@
   (async () => {
     const isolated = await isolate();
     if (!isolated || typeof SharedArrayBuffer === 'undefined') {
+      window.tesseraState = 'unable';
       say('This browser cannot run Tessera on this page: it needs shared memory, which the browser refused. ' +
           'Open the page again, or use a recent Chrome, Edge, Firefox or Safari.', false);
       return;

@@ -11,7 +11,8 @@ if (!ENVIRONMENT_IS_PTHREAD) (function () {
   var HOME = '/home/web_user';
   var MOUNT = HOME + '/.local/share/Tessera';
   var page = Module['tesseraPage'] || {};
-  var syncing = false, again = false, told = false;
+  // Nothing is copied back until the stored files have been read in.
+  var syncing = true, again = false, told = false;
 
   function tell(problem) {
     if (told) return;
@@ -76,7 +77,11 @@ if (!ENVIRONMENT_IS_PTHREAD) (function () {
   } catch (e) {
     readOnly('the browser offers no storage (' + e.message + ')');
   }
-  function start() { removeRunDependency('tessera-storage'); }
+  function start() {
+    syncing = false;
+    again = false;
+    removeRunDependency('tessera-storage');
+  }
   if (!mounted) {
     start();
   } else {

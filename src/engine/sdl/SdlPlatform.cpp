@@ -334,7 +334,9 @@ Vec2 SdlPlatform::FingerToScreen(float x, float y) const {
 Vec2i SdlPlatform::ScreenToDesktop(Vec2 screen) const {
     // The window's points can differ from its output pixels on a high-density screen.
     int left = 0, top = 0, width = 0, height = 0;
+#ifndef __EMSCRIPTEN__  // a page's canvas has the page's origin, whatever SDL thinks
     SDL_GetWindowPosition(window, &left, &top);
+#endif
     SDL_GetWindowSize(window, &width, &height);
     const float sx = outputSize.x > 0 ? static_cast<float>(width) / static_cast<float>(outputSize.x) : 1.0f;
     const float sy = outputSize.y > 0 ? static_cast<float>(height) / static_cast<float>(outputSize.y) : 1.0f;
