@@ -85,6 +85,11 @@ cmake_web() {
 sed -i 's/this->spec.freq = EM_ASM_INT_V({/this->spec.freq = MAIN_THREAD_EM_ASM_INT({/' \
   "$SDL/src/audio/emscripten/SDL_emscriptenaudio.c"
 grep -q 'spec.freq = MAIN_THREAD_EM_ASM_INT' "$SDL/src/audio/emscripten/SDL_emscriptenaudio.c"
+# Its window pixels are made at the page's size in CSS pixels, a blur on any
+# screen denser than one pixel per point: make them at the canvas's real size.
+sed -i 's/SDL_GetWindowSize(window, &w, &h);/SDL_GetWindowSizeInPixels(window, \&w, \&h);/' \
+  "$SDL/src/video/emscripten/SDL_emscriptenframebuffer.c"
+grep -q 'SDL_GetWindowSizeInPixels(window, &w, &h);' "$SDL/src/video/emscripten/SDL_emscriptenframebuffer.c"
 cmake_web "$SDL" sdl2 -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL_THREADS=ON -DSDL_PTHREADS=ON
 
 SDLDIR=(-DSDL2_DIR="$OUT/lib/cmake/SDL2")
@@ -123,5 +128,7 @@ touch "$OUT/.complete"
 rm -rf "$PREFIX"
 mv "$OUT" "$PREFIX"
 rm -rf "$WORK"
+# Folders of older keys are of no more use here.
+find "$CACHE_ROOT" -mindepth 1 -maxdepth 1 -name 'deps-*' ! -name "deps-$KEY" ! -name '*.partial' -exec rm -rf {} +
 log "built in $((SECONDS - start)) s"
 echo "$PREFIX"

@@ -139,16 +139,19 @@ const play = (args) => 'index.html?args=' + encodeURIComponent(args.join(' '));
 
     await check('the canvas follows the window to 320 x 480 portrait', async () => {
       await page.setViewport({ width: 320, height: 480, deviceScaleFactor: 2, hasTouch: true });
-      const until = Date.now() + 20000;
-      let size;
-      do {
-        await new Promise((r) => setTimeout(r, 250));
-        size = await page.evaluate(() => [document.getElementById('canvas').width, document.getElementById('canvas').height]);
-      } while ((size[0] !== 640 || size[1] !== 960) && Date.now() < until);
-      expect(size[0] === 640 && size[1] === 960, `the canvas is ${size} pixels, not 640,960`);
-      await waitDrawn(page, 20);
-      await shot(page, 'web-portrait.png');
-      await page.setViewport({ width: 960, height: 540, deviceScaleFactor: 1, hasTouch: true });
+      try {
+        const until = Date.now() + 20000;
+        let size;
+        do {
+          await new Promise((r) => setTimeout(r, 250));
+          size = await page.evaluate(() => [document.getElementById('canvas').width, document.getElementById('canvas').height]);
+        } while ((size[0] !== 640 || size[1] !== 960) && Date.now() < until);
+        expect(size[0] === 640 && size[1] === 960, `the canvas is ${size} pixels, not 640,960`);
+        await waitDrawn(page, 20);
+        await shot(page, 'web-portrait.png');
+      } finally {
+        await page.setViewport({ width: 960, height: 540, deviceScaleFactor: 1, hasTouch: true });
+      }
     });
 
     await check('a second tab waits and says the game is open elsewhere', async () => {
