@@ -44,10 +44,14 @@ constexpr double MEGABYTE = 1024.0 * 1024.0;
 // installed copy runs from any folder and never reads a source tree: beside it
 // (the build tree links them there), or in the installed share folder.
 std::vector<std::filesystem::path> AssetPlaces() {
+#ifdef TESSERA_ASSETS_AT
+    return {TESSERA_ASSETS_AT};  // a build whose files always lie in one place (the browser's)
+#else
     std::error_code error;
     const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", error);
     if (error) return {};
     return {exe.parent_path() / "assets", exe.parent_path() / "../share/tessera/assets"};
+#endif
 }
 
 std::optional<std::string> FindAssets() {
