@@ -2,7 +2,6 @@
 // the scenes and runs frames until the window closes (or --frames ran out).
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -87,8 +86,6 @@ int main(int argc, char** argv) {
     for (const std::string& problem : setupProblems) std::fprintf(stderr, "tessera: %s\n", problem.c_str());
     setup.Take(options.setup);
     if (options.fullscreen) setup.fullscreen = options.fullscreen;
-    // Before anything reads a catalogue, which follows the usual variable; the name is letters only.
-    if (setup.language) setenv("LANGUAGE", setup.language->c_str(), 1);
 
     const std::optional<std::string> assets = FindAssets();
     if (!assets) {
