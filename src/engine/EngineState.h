@@ -134,6 +134,7 @@ struct EngineState {
     bool hovered = false;
     Vec2 hoverPosition;
     bool controllerGone = false;
+    std::vector<PlatformEvent> injected;  // the game's own pointer events, for the next frame
     bool backUsed = false;
     std::vector<const void*> backLayers;  // oldest first
     std::vector<Graphic*> uiHits;

@@ -15,6 +15,7 @@
 #include "play/Board.h"
 #include "play/InputController.h"
 #include "play/Slot.h"
+#include "ui/KeyFocus.h"
 
 namespace play {
 namespace {
@@ -43,6 +44,7 @@ void PieceKeys::OnEnable() {
 }
 
 void PieceKeys::OnDisable() {
+    ui::KeyFocus::keysTakenElsewhere = false;
     BlockGame::OnPaused.Unsubscribe(this);
     BlockGame::OnGameFailed.Unsubscribe(this);
 }
@@ -53,6 +55,8 @@ bool PieceKeys::Playing() const {
 
 void PieceKeys::OnUpdate() {
     if (lifted && engine::Input::ControllerGone()) PutBack();
+    // While the level runs the keys are the pieces'; around it (pause, results) the screen's.
+    ui::KeyFocus::keysTakenElsewhere = Playing();
     if (!Playing()) {
         if (marker) marker->GetGameObject()->SetActive(false);
         return;
@@ -63,22 +67,17 @@ void PieceKeys::OnUpdate() {
     const bool anyKey = engine::Input::AnyKeyPressed();
     if (!focused && !anyKey) return;  // the focus shows once a key is used
     if (!focused) focused = game->table->Blocks.front();
+    engine::Vec2 arrow;
     if (lifted) {
         if (KeyPressed(Key::Press)) PutDown();
         else if (KeyPressed(Key::Turn)) lifted->TurnInHand();
-        else if (KeyPressed(Key::Left)) MoveLifted({-1, 0});
-        else if (KeyPressed(Key::Right)) MoveLifted({1, 0});
-        else if (KeyPressed(Key::Up)) MoveLifted({0, 1});
-        else if (KeyPressed(Key::Down)) MoveLifted({0, -1});
+        else if (engine::Input::ArrowPressed(arrow)) MoveLifted(arrow);
         else if (KeyPressed(Key::Next)) StepOverBoard();
     } else {
         if (KeyPressed(Key::Press)) Lift();
         else if (KeyPressed(Key::Next)) FocusNext(1);
         else if (KeyPressed(Key::Previous)) FocusNext(-1);
-        else if (KeyPressed(Key::Left)) FocusToward({-1, 0});
-        else if (KeyPressed(Key::Right)) FocusToward({1, 0});
-        else if (KeyPressed(Key::Up)) FocusToward({0, 1});
-        else if (KeyPressed(Key::Down)) FocusToward({0, -1});
+        else if (engine::Input::ArrowPressed(arrow)) FocusToward(arrow);
     }
     ShowMarker();
 }
@@ -97,11 +96,8 @@ void PieceKeys::FocusToward(engine::Vec2 direction) {
     BlockPiece* best = nullptr;
     float bestScore = std::numeric_limits<float>::max();
     for (BlockPiece* p : game->table->Blocks) {
-        const engine::Vec2 d = p->GetTransform().Position().xy() - from;
-        const float along = d.x * direction.x + d.y * direction.y;
-        if (p == focused || along <= 0.01f) continue;
-        const float across = std::abs(d.x * direction.y - d.y * direction.x);
-        const float score = along + 2 * across;
+        const float score = engine::Input::TowardScore(p->GetTransform().Position().xy() - from, direction);
+        if (p == focused || score < 0) continue;
         if (score < bestScore) {
             bestScore = score;
             best = p;
