@@ -126,6 +126,10 @@ struct EngineState {
     std::vector<FingerState> fingers;
     std::vector<Touch> touches;
     bool backPressed = false;
+    bool backUsed = false;
+    std::string typedText;        // this frame's, UTF-8
+    int editKeys[2] = {0, 0};     // presses this frame, by EditKey
+    std::vector<const void*> backLayers;  // oldest first
     struct KeyState {
         bool down = false, pressed = false, released = false;
         double nextRepeat = 0;
@@ -135,8 +139,6 @@ struct EngineState {
     Vec2 hoverPosition;
     bool controllerGone = false;
     std::vector<PlatformEvent> injected;  // the game's own pointer events, for the next frame
-    bool backUsed = false;
-    std::vector<const void*> backLayers;  // oldest first
     std::vector<Graphic*> uiHits;
 
     // scenes, templates, loads finishing at the frame boundary

@@ -31,6 +31,9 @@ void EngineState::HandleEvents() {
     events.insert(events.end(), injected.begin(), injected.end());
     injected.clear();
     backPressed = false;
+    backUsed = false;
+    typedText.clear();
+    editKeys[0] = editKeys[1] = 0;
     hovered = controllerGone = false;
     const double now = platform->Now();
     for (KeyState& k : keys) {
@@ -40,7 +43,6 @@ void EngineState::HandleEvents() {
             k.nextRepeat = now + Input::KEY_REPEAT_INTERVAL;
         }
     }
-    backUsed = false;
     std::erase_if(fingers, [](const FingerState& f) { return f.endedThisFrame; });
     for (auto& f : fingers) {
         f.lastFramePosition = f.position;
@@ -59,6 +61,8 @@ void EngineState::HandleEvents() {
             case PlatformEvent::Kind::Resume: suspended = false; continue;
             case PlatformEvent::Kind::Back: backPressed = true; continue;
             case PlatformEvent::Kind::Resize: continue;
+            case PlatformEvent::Kind::Text: typedText += e.text; continue;
+            case PlatformEvent::Kind::EditKey: ++editKeys[static_cast<int>(e.editKey)]; continue;
             case PlatformEvent::Kind::Key: {
                 KeyState& k = keys[static_cast<size_t>(e.key)];
                 if (e.phase == PointerPhase::Down && !k.down) {
@@ -142,6 +146,31 @@ void EngineState::PublishTouches() {
 namespace Input {
 int TouchCount() { return static_cast<int>(State().touches.size()); }
 const Touch& GetTouch(int index) { return State().touches[static_cast<size_t>(index)]; }
+bool BackPressed() {
+    const EngineState& s = State();
+    return s.backPressed && !s.backUsed && s.backLayers.empty();
+}
+
+bool TakeBack() {
+    if (!BackPressed()) return false;
+    State().backUsed = true;
+    return true;
+}
+
+const std::string& TypedText() { return State().typedText; }
+
+int EditKeyPresses(EditKey key) { return State().editKeys[static_cast<int>(key)]; }
+
+void PushBackLayer(const void* layer) { State().backLayers.push_back(layer); }
+
+void PopBackLayer(const void* layer) { std::erase(State().backLayers, layer); }
+
+bool TakeBackFor(const void* layer) {
+    EngineState& s = State();
+    if (!s.backPressed || s.backUsed || s.backLayers.empty() || s.backLayers.back() != layer) return false;
+    s.backUsed = true;
+    return true;
+}
 bool KeyPressed(Key key) { return State().keys[static_cast<size_t>(key)].pressed; }
 bool KeyHeld(Key key) { return State().keys[static_cast<size_t>(key)].down; }
 bool KeyReleased(Key key) { return State().keys[static_cast<size_t>(key)].released; }
@@ -178,27 +207,6 @@ void InjectPointer(PointerPhase phase, int64_t fingerId, Vec2 screen) {
     e.fingerId = fingerId;
     e.position = screen;
     State().injected.push_back(e);
-}
-bool BackPressed() {
-    const EngineState& s = State();
-    return s.backPressed && !s.backUsed && s.backLayers.empty();
-}
-
-bool TakeBack() {
-    if (!BackPressed()) return false;
-    State().backUsed = true;
-    return true;
-}
-
-void PushBackLayer(const void* layer) { State().backLayers.push_back(layer); }
-
-void PopBackLayer(const void* layer) { std::erase(State().backLayers, layer); }
-
-bool TakeBackFor(const void* layer) {
-    EngineState& s = State();
-    if (!s.backPressed || s.backUsed || s.backLayers.empty() || s.backLayers.back() != layer) return false;
-    s.backUsed = true;
-    return true;
 }
 }  // namespace Input
 

@@ -1,5 +1,7 @@
 #pragma once
 // Touches and the back key, as they stood at the start of this frame.
+#include <string>
+
 #include "engine/Math.h"
 #include "engine/Platform.h"
 
@@ -26,6 +28,10 @@ namespace Input {
 // reported Began in one frame and Ended in the next, so no tap is lost.
 int TouchCount();
 const Touch& GetTouch(int index);
+// Text typed on a keyboard this frame (UTF-8, in typing order), and how often
+// an editing key went down: every press counts, however fast.
+const std::string& TypedText();
+int EditKeyPresses(EditKey key);
 // The back key went down this frame, and no layer over the game holds it and
 // nobody has used it yet: one press is acted on once.
 bool BackPressed();

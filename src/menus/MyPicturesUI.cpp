@@ -80,6 +80,7 @@ void MyPicturesUI::Start() {
 }
 
 void MyPicturesUI::OnUpdate() {
+    if (keys) TypeFromKeyboard();
     if (!engine::Input::TakeBack()) return;
     if (card)
         CloseCard();
@@ -170,6 +171,7 @@ void MyPicturesUI::CloseCard() {
     engine::Destroy(card->Parent());  // the panel with its shadow
     card = nullptr;
     keys = nullptr;
+    selection = nullptr;
     cardPicture.clear();
 }
 
@@ -221,6 +223,11 @@ void MyPicturesUI::OpenNameKeys() {
     if (!card || keys) return;
     name = cardPicture;
     keys = ui::UiKit::AddPanel("NameKeys", card, {740, 420})->GetGameObject();
+    // The old name starts selected: the first letter typed replaces it.
+    selection = ui::UiKit::AddIcon("Selection", keys, {0, 160}, {600, 64}, "");
+    selection->sprite.svgText = ui::UiKit::RoundedRectSvg({600, 64}, 16, {0.12f, 0.71f, 0.91f, 0.3f},
+                                                          {0.12f, 0.71f, 0.91f, 0.8f}, 3);
+    selection->raycastTarget = false;
     typed = ui::UiKit::AddLabel("Typed", keys, {0, 160}, {600, 64}, 48, name);
     const std::string rows[] = {"ABCDEFGHIJ", "KLMNOPQRST", "UVWXYZ 012", "3456789<"};
     for (std::size_t r = 0; r < 4; ++r)
@@ -235,6 +242,7 @@ void MyPicturesUI::OpenNameKeys() {
                                                            key == ' ' ? "_" : std::string(1, key));
                 letter->color = engine::Color::White();
             }
+            button->tapRate = 0;  // typing is quick: every tap is a letter
             button->onButtonPressed.Subscribe([this, button, key] {
                 ui::Utils::ButtonPressed(button->Rect(), button->clickAudio, core::Constants::BUTTON_SQUEEZE_SCALE);
                 TypeKey(key);
@@ -247,8 +255,26 @@ void MyPicturesUI::OpenNameKeys() {
     });
 }
 
+void MyPicturesUI::TypeFromKeyboard() {
+    for (char c : engine::Input::TypedText()) {
+        // Names are file names: capitals, digits and spaces.
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+        if ((c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == ' ') TypeKey(c);
+    }
+    for (int i = engine::Input::EditKeyPresses(engine::EditKey::Backspace); i > 0; --i) TypeKey('<');
+    if (engine::Input::EditKeyPresses(engine::EditKey::Enter) > 0) AcceptName();
+}
+
 void MyPicturesUI::TypeKey(char key) {
     if (!keys) return;
+    if (selection && selection->GetGameObject()->ActiveSelf()) {
+        selection->GetGameObject()->SetActive(false);
+        name.clear();  // replaced, or erased by the first Backspace
+        if (key == '<') {
+            typed->SetText(name);
+            return;
+        }
+    }
     if (key == '<') {
         if (!name.empty()) name.pop_back();
     } else if (static_cast<int>(name.size()) < PictureFile::MAX_NAME_LENGTH) {

@@ -259,8 +259,10 @@ void BuildPainterScene() {
     engine::GameObject* clear = ui::UiKit::AddRect("ClearButton", canvas, {0.5f, 0.5f}, {-415, -235}, {88, 78});
     clear->AddComponent<engine::Image>()->sprite.svgText =
         ui::UiKit::RoundedRectSvg({88, 78}, 27, ui::UiKit::RED, {0.8f, 0.2f, 0.2f, 1}, 6);
-    engine::GameObject* fill = ui::UiKit::AddRect("Fill", clear, {0.5f, 0.5f}, {}, {88, 78});
+    // The fill is the button's own rounded face inside its rim, so it never spills past the corners.
+    engine::GameObject* fill = ui::UiKit::AddRect("Fill", clear, {0.5f, 0.5f}, {}, {82, 72});
     auto* fillImage = fill->AddComponent<engine::Image>();
+    fillImage->sprite.svgText = ui::UiKit::RoundedRectSvg({82, 72}, 24, {1, 1, 1, 1}, {1, 1, 1, 1}, 0.01f);
     fillImage->color = {1, 1, 1, 0.5f};
     fillImage->raycastTarget = false;
     fill->SetActive(false);
@@ -270,6 +272,12 @@ void BuildPainterScene() {
     hold->startAudio = {"sounds/click.wav", 1};
     hold->heldAudio = {"sounds/refusal.wav", 1};
     hold->onHeld = [screen] { screen->ClearPicture(); };
+    // A tap is answered: the bubble beside it asks for a held finger.
+    engine::Image* bubble = ui::UiKit::AddPanel("HoldHint", canvas, {130, 58});
+    bubble->GetGameObject()->Parent()->Rect()->anchoredPosition = {-290, -235};
+    ui::UiKit::AddLabel("Text", bubble->GetGameObject(), {}, {120, 50}, 30, engine::Tr("HOLD"));
+    hold->tapHint = bubble->GetGameObject()->Parent();
+    hold->tapHint->SetActive(false);
 
     // The badge, the colours and saving on the right.
     engine::Image* badge = ui::UiKit::AddPanel("Badge", canvas, {190, 100});

@@ -1,5 +1,7 @@
 #include "menus/SettingsDialog.h"
 
+#include "engine/Language.h"
+
 #include "core/Constants.h"
 #include "core/GrownUpRules.h"
 #include "core/PlayerPreferences.h"

@@ -17,6 +17,7 @@
 #include "play/BlockTable.h"
 #include "play/InputController.h"
 #include "services/GameDataManager.h"
+#include "core/AudioManager.h"
 #include "ui/Button.h"
 #include "ui/HandIcon.h"
 #include "ui/HelpButton.h"
@@ -64,7 +65,7 @@ void GameUI::OnDestroy() {
 }
 
 void GameUI::Start() {
-    if (soundButton) soundButton->Initialize(engine::Prefs::GetInt(P::SOUND, C::SOUND_DEFAULT) > 0);
+    ui::ShowSoundOnSwitch(soundButton);
     const bool hud = game && game->IsHeadUpDisplayActive;
     if (hud) {
         if (coinsPanel) coinsPanel->anchoredPosition.y = COINS_SHOWN_Y;

@@ -11,7 +11,6 @@ namespace tessera::services {
 namespace {
 
 constexpr engine::Color SHADE{0, 0, 0, 0.6f};
-constexpr engine::Color PANEL{0.97f, 0.96f, 0.92f, 1};
 
 }  // namespace
 
@@ -19,7 +18,7 @@ LeaderboardScreen* LeaderboardScreen::Open(const std::vector<LeaderboardRow>& ro
     engine::BuildScope scope;
     engine::GameObject* root = PlatformUi::CreateOverlay("Leaderboard", SHADE);
     auto* screen = root->AddComponent<LeaderboardScreen>();
-    engine::GameObject* panel = PlatformUi::AddBox(root, "Panel", {0, 0}, {640, 500}, PANEL)->GetGameObject();
+    engine::GameObject* panel = PlatformUi::AddPanel(root, {640, 500})->GetGameObject();
     PlatformUi::AddLabel(panel, "Title", engine::Tr("LEADERBOARD"), {0, 210}, {600, 50}, 36);
     if (rows.empty()) PlatformUi::AddLabel(panel, "Empty", engine::Tr("NO SCORES YET"), {0, 40}, {600, 40}, 28);
 

@@ -71,6 +71,18 @@ Vec2 ToScreen(Vec2 world) {
 void HeadlessPlatform::PressAtWorld(int64_t finger, Vec2 world) { Press(finger, ToScreen(world)); }
 void HeadlessPlatform::MoveAtWorld(int64_t finger, Vec2 world) { Move(finger, ToScreen(world)); }
 void HeadlessPlatform::PressBack() { Push(PlatformEvent::Kind::Back, PointerPhase::Down, 0, {}); }
+void HeadlessPlatform::TypeText(const std::string& utf8) {
+    PlatformEvent e;
+    e.kind = PlatformEvent::Kind::Text;
+    e.text = utf8;
+    pending.push_back(e);
+}
+void HeadlessPlatform::PressEditKey(EditKey key) {
+    PlatformEvent e;
+    e.kind = PlatformEvent::Kind::EditKey;
+    e.editKey = key;
+    pending.push_back(e);
+}
 void HeadlessPlatform::Suspend() { Push(PlatformEvent::Kind::Suspend, PointerPhase::Down, 0, {}); }
 void HeadlessPlatform::ResumeApp() { Push(PlatformEvent::Kind::Resume, PointerPhase::Down, 0, {}); }
 void HeadlessPlatform::CloseWindow() { Push(PlatformEvent::Kind::Quit, PointerPhase::Down, 0, {}); }
