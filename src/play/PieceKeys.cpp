@@ -44,7 +44,8 @@ void PieceKeys::OnEnable() {
 }
 
 void PieceKeys::OnDisable() {
-    ui::KeyFocus::keysTakenElsewhere = false;
+    ui::KeyFocus::keysTakenElsewhere = ui::KeyFocus::sharesWithPieces = false;
+    ui::KeyFocus::handedToScreen = ui::KeyFocus::handedBack = false;
     BlockGame::OnPaused.Unsubscribe(this);
     BlockGame::OnGameFailed.Unsubscribe(this);
 }
@@ -55,8 +56,22 @@ bool PieceKeys::Playing() const {
 
 void PieceKeys::OnUpdate() {
     if (lifted && engine::Input::ControllerGone()) PutBack();
-    // While the level runs the keys are the pieces'; around it (pause, results) the screen's.
-    ui::KeyFocus::keysTakenElsewhere = Playing();
+    // While the level runs the keys are the pieces' (and the screen's buttons', after
+    // the last piece); around it (pause, results) the screen's.
+    if (ui::KeyFocus::handedBack) {
+        ui::KeyFocus::handedBack = false;
+        screenHasKeys = false;
+        focused = Playing() ? game->table->Blocks.front() : nullptr;
+        ShowMarker();
+        return;
+    }
+    if (!Playing()) screenHasKeys = false;
+    ui::KeyFocus::sharesWithPieces = Playing();
+    ui::KeyFocus::keysTakenElsewhere = Playing() && !screenHasKeys;
+    if (screenHasKeys) {
+        if (marker) marker->GetGameObject()->SetActive(false);
+        return;
+    }
     if (!Playing()) {
         if (marker) marker->GetGameObject()->SetActive(false);
         return;
@@ -66,7 +81,11 @@ void PieceKeys::OnUpdate() {
         lifted = nullptr;
     const bool anyKey = engine::Input::AnyKeyPressed();
     if (!focused && !anyKey) return;  // the focus shows once a key is used
-    if (!focused) focused = game->table->Blocks.front();
+    if (!focused) {
+        focused = game->table->Blocks.front();  // the first key only shows where the focus is
+        ShowMarker();
+        return;
+    }
     engine::Vec2 arrow;
     if (lifted) {
         if (KeyPressed(Key::Press)) PutDown();
@@ -87,6 +106,13 @@ void PieceKeys::FocusNext(int step) {
     const auto at = std::find(pieces.begin(), pieces.end(), focused);
     const int n = static_cast<int>(pieces.size());
     const int i = at == pieces.end() ? 0 : static_cast<int>(at - pieces.begin());
+    if (i + step >= n || i + step < 0) {
+        // Past the last piece: the screen's buttons (the pause button, the hint).
+        screenHasKeys = true;
+        ui::KeyFocus::keysTakenElsewhere = false;
+        ui::KeyFocus::handedToScreen = true;
+        return;
+    }
     focused = pieces[static_cast<size_t>(((i + step) % n + n) % n)];
 }
 

@@ -66,6 +66,16 @@ void KeyFocus::OnUpdate() {
         return;
     }
     engine::GameObject* now = focused.Get();
+    if (handedToScreen) {
+        // The pieces' Tab went past their last: the first control here, at once.
+        handedToScreen = false;
+        const auto reachable = Reachable();
+        if (!reachable.empty()) {
+            focused = reachable.front();
+            Show();
+        }
+        return;
+    }
     const bool anyKey = engine::Input::AnyKeyPressed() || engine::Input::KeyReleased(Key::Press);
     if (!now && !anyKey) return;  // the focus shows once a key is used
     // The control in focus went away (its dialog closed, its screen changed): the nearest one takes over.
@@ -120,6 +130,13 @@ void KeyFocus::Move(int step) {
     const auto at = std::find(reachable.begin(), reachable.end(), focused.Get());
     const int n = static_cast<int>(reachable.size());
     const int i = at == reachable.end() ? (step > 0 ? -1 : 0) : static_cast<int>(at - reachable.begin());
+    if (sharesWithPieces && (i + step >= n || i + step < 0)) {
+        // Past the screen's controls: back to the pieces.
+        handedBack = true;
+        focused.Reset();
+        if (marker) marker->SetActive(false);
+        return;
+    }
     focused = reachable[static_cast<size_t>(((i + step) % n + n) % n)];
 }
 

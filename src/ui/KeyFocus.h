@@ -18,6 +18,12 @@ class KeyFocus : public core::BaseComponent {
 public:
     // Whether something else has the keys this frame (the pieces of a level in play).
     static inline bool keysTakenElsewhere = false;
+    // Handing the keys over, in play: the pieces give them to the screen's
+    // buttons (handedToScreen) past their last piece, and take them back
+    // (handedBack) when Tab walks past the screen's last control.
+    static inline bool sharesWithPieces = false;
+    static inline bool handedToScreen = false;
+    static inline bool handedBack = false;
     // The id of the pretend finger a key presses with.
     static constexpr int64_t KEY_FINGER = int64_t(1) << 40;
 
