@@ -13,7 +13,12 @@ constexpr int STICK_LET_GO = 10923;
 
 }  // namespace
 
-SdlControls::SdlControls() { ready = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0; }
+SdlControls::SdlControls(bool withoutFocus) {
+    // SDL drops a controller's input while no window of ours has the focus,
+    // and an offscreen run never has it.
+    if (withoutFocus) SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
+    ready = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
+}
 
 SdlControls::~SdlControls() {
     for (auto& [id, c] : controllers) SDL_GameControllerClose(c.handle);

@@ -15,7 +15,8 @@ namespace engine::sdl {
 
 class SdlControls {
 public:
-    SdlControls();
+    // withoutFocus: controllers are heard with no window focused (offscreen).
+    explicit SdlControls(bool withoutFocus);
     ~SdlControls();
     SdlControls(const SdlControls&) = delete;
     SdlControls& operator=(const SdlControls&) = delete;

@@ -138,7 +138,7 @@ SdlPlatform::SdlPlatform(SdlOptions opts)
     }
 
     text = std::make_unique<SdlText>(FontFinder::Default().Find());
-    controls = std::make_unique<SdlControls>();
+    controls = std::make_unique<SdlControls>(options.offscreen);
     sound = std::make_unique<SdlSound>();
     counterStart = SDL_GetPerformanceCounter();
     UpdateOutputSize();
