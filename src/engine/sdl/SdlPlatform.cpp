@@ -253,17 +253,6 @@ Vec2i SdlPlatform::ScreenToDesktop(Vec2 screen) const {
             top + static_cast<int>(std::lround((static_cast<float>(outputSize.y) - screen.y) * sy))};
 }
 
-void SdlPlatform::CancelFingers(std::vector<PlatformEvent>& out) {
-    for (int64_t finger : fingersDown) {
-        PlatformEvent event;
-        event.kind = PlatformEvent::Kind::Pointer;
-        event.phase = PointerPhase::Cancel;
-        event.fingerId = finger;
-        out.push_back(event);
-    }
-    fingersDown.clear();
-}
-
 void SdlPlatform::PollEvents(std::vector<PlatformEvent>& out) {
     frameStartReal = static_cast<double>(SDL_GetPerformanceCounter() - counterStart) /
                      static_cast<double>(SDL_GetPerformanceFrequency());
@@ -276,7 +265,7 @@ void SdlPlatform::PollEvents(std::vector<PlatformEvent>& out) {
     auto suspend = [&] {
         if (suspended) return;
         suspended = true;
-        CancelFingers(out);
+        simple(PlatformEvent::Kind::CancelTouches);
         simple(PlatformEvent::Kind::Suspend);
     };
     auto resume = [&] {
@@ -336,17 +325,11 @@ void SdlPlatform::PollEvents(std::vector<PlatformEvent>& out) {
                 event.kind = PlatformEvent::Kind::Pointer;
                 event.fingerId = FingerId(e.tfinger.touchId, e.tfinger.fingerId);
                 event.position = FingerToScreen(e.tfinger.x, e.tfinger.y);
-                if (e.type == SDL_FINGERDOWN) {
-                    event.phase = PointerPhase::Down;
-                    fingersDown.insert(event.fingerId);
-                } else if (e.type == SDL_FINGERMOTION) {
-                    // A finger we never saw go down (it landed while we were away).
-                    if (!fingersDown.count(event.fingerId)) break;
-                    event.phase = PointerPhase::Move;
-                } else {
-                    if (!fingersDown.erase(event.fingerId)) break;
-                    event.phase = PointerPhase::Up;
-                }
+                // The engine keeps the one table of fingers down: it drops the
+                // moves and lifts of a finger it never saw land.
+                event.phase = e.type == SDL_FINGERDOWN     ? PointerPhase::Down
+                              : e.type == SDL_FINGERMOTION ? PointerPhase::Move
+                                                           : PointerPhase::Up;
                 out.push_back(event);
                 break;
             }
@@ -365,7 +348,7 @@ void SdlPlatform::PollEvents(std::vector<PlatformEvent>& out) {
                         UpdateRefreshRate();
                         break;
                     case SDL_WINDOWEVENT_FOCUS_LOST:
-                        CancelFingers(out);
+                        simple(PlatformEvent::Kind::CancelTouches);
                         break;
                     case SDL_WINDOWEVENT_EXPOSED:
                         mustRedraw = true;

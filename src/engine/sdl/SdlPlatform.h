@@ -214,7 +214,6 @@ private:
     void FreeTexture(Texture& texture);
     SDL_Surface* ReadFrame() const;
     Vec2 FingerToScreen(float x, float y) const;
-    void CancelFingers(std::vector<PlatformEvent>& out);
     void ReportOnce(const std::string& what);
 
     SdlOptions options;
@@ -269,7 +268,6 @@ private:
     uint64_t framesOverKept = 0;
     uint64_t scaledCopies = 0;
     uint64_t turnedCopies = 0;
-    std::set<int64_t> fingersDown;  // to cancel drags when the window goes away
     std::unique_ptr<SdlControls> controls;
     std::set<std::string> reported;
 
