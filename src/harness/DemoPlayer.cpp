@@ -64,6 +64,12 @@ bool DemoPlayer::IsAtHome(const BlockPiece& p) const {
 }
 
 void DemoPlayer::CloseTip() {
+    if (way == Way::Keys && keySink) {
+        // Enter: the first press shows the focus on the tip's one button, the next presses it.
+        keySink(engine::Key::Press, !tipPressed);
+        tipPressed = !tipPressed;
+        return;
+    }
     if (!sink) return;
     if (tipPressed) {
         sink(engine::PointerPhase::Up, {});

@@ -4,12 +4,14 @@
 // X and Y on any controller, plugged in before or during play. Several
 // controllers act as one. Escape and F11 stay with the platform.
 #include <map>
+#include <string>
 #include <vector>
 
 #include "engine/Platform.h"
 
 union SDL_Event;
 struct _SDL_GameController;
+struct _SDL_Joystick;
 
 namespace engine::sdl {
 
@@ -26,6 +28,13 @@ public:
 
     int ControllerCount() const { return static_cast<int>(controllers.size()); }
 
+    // For an automatic player: its keys as SDL's own key events, and a
+    // virtual controller whose buttons it presses, so both take the way a
+    // person's keys and controller take.
+    static void PushKey(Key key, bool down);
+    bool AttachVirtualController(std::string& why);
+    void PressVirtualButton(Key key, bool down);
+
 private:
     struct Controller {
         _SDL_GameController* handle = nullptr;
@@ -35,6 +44,8 @@ private:
     void Stick(Controller& c, int axis, int value, std::vector<PlatformEvent>& out);
 
     bool ready = false;
+    int virtualIndex = -1;
+    _SDL_Joystick* virtualStick = nullptr;
     std::map<int, Controller> controllers;  // by joystick instance id
 };
 
