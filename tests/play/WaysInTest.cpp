@@ -43,14 +43,18 @@ protected:
     }
     // Runs until the board is covered, counting the touches that moved while down.
     bool Completes() {
+        gaveUp.clear();
+        auto token = harness::DemoPlayer::OnGaveUp.Subscribe([this](std::string why) { gaveUp = why; });
         eng->UpdateUntil(60 * 60 * 10, [&] {
             for (int i = 0; i < engine::Input::TouchCount(); ++i)
                 if (engine::Input::GetTouch(i).phase == engine::TouchPhase::Moved) ++drags;
-            return game->GetGameState() != GameState::Running;
+            return game->GetGameState() != GameState::Running || !gaveUp.empty();
         });
+        harness::DemoPlayer::OnGaveUp.Unsubscribe(token);
         return game->GetGameState() == GameState::Finished;
     }
     int keys = 0, drags = 0;
+    std::string gaveUp;  // why the player gave up, if it did
     std::optional<harness::Autoplay> autoplay;
 };
 
@@ -67,7 +71,7 @@ TEST_F(WaysInTest, AWholeTurningLevelIsFinishedByEachWayAlone) {
             engine::Prefs::SetInt(core::PlayerPreferences::TAP_TO_PICK_UP, c.tapToPickUp ? 1 : 0);
             PlayBy(c.way);
             ASSERT_NE(StartLevel(board, LevelMode::Hard), nullptr);
-            EXPECT_TRUE(Completes());
+            EXPECT_TRUE(Completes()) << gaveUp;
             for (const play::Slot* slot : Table().GetBoard()->Slots())
                 if (slot) {
                     EXPECT_TRUE(slot->Occupied());
