@@ -26,7 +26,10 @@ set(TESSERA_USES_character "core;engine;generation")
 set(TESSERA_USES_ui "services;core;engine;generation")
 set(TESSERA_USES_play "ui;character;effects;services;core;engine;generation")
 set(TESSERA_USES_menus "play;ui;character;effects;services;core;engine;generation")
-set(TESSERA_USES_app "menus;play;ui;character;effects;services;core;engine/sdl;engine/headless;engine;generation")
+# The automatic players (demo, tour, level launcher): test drivers that the
+# program links for its flags; no shipping library links them.
+set(TESSERA_USES_harness "menus;play;ui;character;effects;services;core;engine;generation")
+set(TESSERA_USES_app "harness;menus;play;ui;character;effects;services;core;engine/sdl;engine/headless;engine;generation")
 
 # Folders under src/ that are layers of their own although they sit inside another.
 set(TESSERA_NESTED_LAYERS engine/sdl engine/headless)

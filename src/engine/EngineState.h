@@ -1,6 +1,7 @@
 #pragma once
 // Inside the engine: the state the facades reach through Engine::Current(). Not for
 // game code.
+#include <array>
 #include <cstdio>
 #include <map>
 #include <memory>
@@ -13,6 +14,7 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
+#include "engine/InputSource.h"
 #include "engine/Platform.h"
 #include "engine/Routine.h"
 #include "engine/Scenes.h"
@@ -122,6 +124,7 @@ struct EngineState {
     // input
     std::vector<PlatformEvent> events;
     std::vector<PlatformEvent> deferredEvents;  // a finger's release that came with its press
+    std::vector<std::shared_ptr<InputSource>> inputSources;  // read after the platform, in order added
     std::vector<FingerState> fingers;
     std::vector<Touch> touches;
     bool backPressed = false;
@@ -129,6 +132,14 @@ struct EngineState {
     std::string typedText;        // this frame's, UTF-8
     int editKeys[2] = {0, 0};     // presses this frame, by EditKey
     std::vector<const void*> backLayers;  // oldest first
+    struct KeyState {
+        bool down = false, pressed = false, released = false;
+        double nextRepeat = 0;
+    };
+    std::array<KeyState, static_cast<size_t>(Key::Count)> keys{};
+    bool hovered = false;
+    Vec2 hoverPosition;
+    bool controllerGone = false;
     std::vector<Graphic*> uiHits;
 
     // scenes, templates, loads finishing at the frame boundary

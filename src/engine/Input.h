@@ -43,6 +43,19 @@ bool TakeBack();
 void PushBackLayer(const void* layer);
 void PopBackLayer(const void* layer);
 bool TakeBackFor(const void* layer);  // true for the topmost layer when the key went down
+
+// Keys and controller buttons. A key held down repeats after KEY_REPEAT_DELAY,
+// then every KEY_REPEAT_INTERVAL: slow enough that a piece moved by it is
+// seen in every cell it passes.
+inline constexpr double KEY_REPEAT_DELAY = 0.4;
+inline constexpr double KEY_REPEAT_INTERVAL = 0.15;
+bool KeyPressed(Key key);   // went down this frame, or repeated
+bool KeyHeld(Key key);      // is down now
+bool KeyReleased(Key key);  // went up this frame
+bool AnyKeyPressed();
+// The mouse moved this frame without a button down (tap to pick up follows it).
+bool Hovered(Vec2& screen);
+bool ControllerGone();  // a game controller was unplugged this frame
 }  // namespace Input
 
 }  // namespace engine

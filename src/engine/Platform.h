@@ -25,6 +25,9 @@ enum class PointerPhase { Down, Move, Up, Cancel };
 
 // The keys a text field answers besides the letters themselves.
 enum class EditKey { Backspace, Enter };
+// What a key or a controller button means to the game, whichever it was:
+// arrows or the stick, Tab, Enter or A, R or X and Y.
+enum class Key { Left, Right, Up, Down, Next, Previous, Press, Turn, Count };
 
 struct PlatformEvent {
     enum class Kind {
@@ -35,14 +38,19 @@ struct PlatformEvent {
         Resume,           // shown again
         Resize,           // drawable size changed; read ScreenSize()
         Text,             // text typed on a keyboard (UTF-8 in `text`)
-        Key,              // an editing key went down (`key`)
+        EditKey,          // an editing key went down (`editKey`)
+        Key,              // `key` went down (phase Down) or up (phase Up)
+        Hover,            // the mouse moved with no button down, to `position`
+        ControllerGone,   // a game controller was unplugged
+        CancelTouches,    // the window went away under the fingers: every finger down is cancelled
     };
     Kind kind = Kind::Pointer;
     PointerPhase phase = PointerPhase::Down;
     int64_t fingerId = 0;
     Vec2 position;  // screen pixels, lower-left origin
-    EditKey key = EditKey::Backspace;
+    EditKey editKey = EditKey::Backspace;
     std::string text;
+    Key key = Key::Press;
 };
 
 // What an image is made from: an asset file (SVG or PNG, path relative to the

@@ -48,6 +48,8 @@ public:
     void DisableBlockColliders();
 
     core::ISelectable* Held() const { return selected; }
+    // Tap to pick up: the held piece was lifted by a tap and follows the pointer until the next tap.
+    bool Lifted() const { return lifted; }
 
 private:
     void HandleTouch(const engine::Touch& touch, float now);
@@ -63,6 +65,14 @@ private:
     std::array<engine::Collider2D*, engine::Physics2D::MAX_HITS> hits{};
     core::ISelectable* selected = nullptr;
     int selectedFinger = 0;
+    // Tap to pick up (read when the level starts): a tap lifts a piece, which
+    // then follows the pointer with no finger down; the next tap puts it down,
+    // or, in the turning modes, turns it when the pointer has not moved since.
+    bool tapToPickUp = false;
+    bool lifted = false;
+    engine::Vec2 liftedAt;  // world point of the lift or the last turn
+    bool HandleLifted(const engine::Touch& touch);
+    void FollowPointer(engine::Vec2 screen);
 };
 
 }  // namespace play

@@ -3,6 +3,7 @@
 #include "core/AudioManager.h"
 #include "engine/Audio.h"
 #include "engine/GameObject.h"
+
 #include "engine/Time.h"
 
 namespace ui {
@@ -27,7 +28,7 @@ void ToggleButton::Press() {
     if (Accept(engine::Time::Now())) onButtonPressed.Invoke();
 }
 
-void ShowSoundSwitch(ToggleButton* toggle) {
+void ShowSoundOnSwitch(ToggleButton* toggle) {
     if (!toggle) return;
     if (engine::Audio::HasDevice()) {
         toggle->Initialize(core::AudioManager::IsSoundOn());

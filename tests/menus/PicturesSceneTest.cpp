@@ -26,7 +26,8 @@
 #include "menus/PictureProgress.h"
 #include "play/BlockGame.h"
 #include "play/BlockGameScene.h"
-#include "play/DemoPlayer.h"
+#include "harness/Autoplay.h"
+#include "harness/ScriptedTouches.h"
 #include "play/GameProgressLink.h"
 #include "engine/Time.h"
 #include "ui/GrownUpButton.h"
@@ -46,13 +47,12 @@ protected:
         eng = std::make_unique<engine::Engine>(std::move(platform));
         engine::Random::Seed(777);
         engine::Prefs::SetInt(core::PlayerPreferences::FIRST_TIME_PLAY, 0);
-        play::RegisterBlockGameScene();
+        play::RegisterBlockGameScene(ui::Level::Instance);
         dir = fake->DataDir();
         MyPictures::Register(dir);
         engine::GameObject::Create("Level")->AddComponent<ui::Level>();
     }
     ~PicturesSceneTest() override {
-        play::DemoPlayer::sink = nullptr;
         play::SetPictureProgress(nullptr);
         eng.reset();
     }
@@ -423,11 +423,7 @@ TEST_F(PicturesSceneTest, ASavedPicturePlaysInEveryModeWithItsOwnStars) {
     ASSERT_TRUE(picture) << why;
     ASSERT_EQ(PictureFolder(dir).SaveNew(*picture), PictureFolder::Result::Saved);
 
-    play::DemoPlayer::sink = [this](engine::PointerPhase phase, engine::Vec2 screen) {
-        if (phase == engine::PointerPhase::Down) fake->Press(0, screen);
-        if (phase == engine::PointerPhase::Move) fake->Move(0, screen);
-        if (phase == engine::PointerPhase::Up) fake->Release(0);
-    };
+    harness::Autoplay autoplay(harness::ScriptedTouches::Install()->Sink());
     for (const core::LevelMode mode : {core::LevelMode::Normal, core::LevelMode::Hard, core::LevelMode::NormalTimed,
                                        core::LevelMode::HardTimed}) {
         SCOPED_TRACE(static_cast<int>(mode));

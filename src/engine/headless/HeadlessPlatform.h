@@ -42,6 +42,7 @@ public:
     void Move(int64_t finger, Vec2 screen);
     void Release(int64_t finger);
     void Cancel(int64_t finger);
+    void CancelTouches();  // the window went away under every finger
     // The same at a world point, through the main camera.
     void PressAtWorld(int64_t finger, Vec2 world);
     void MoveAtWorld(int64_t finger, Vec2 world);
@@ -52,6 +53,11 @@ public:
     void ResumeApp();
     void CloseWindow();
     void ResizeScreen(Vec2i size);
+    void KeyDown(Key key);
+    void KeyUp(Key key);
+    void Hover(Vec2 screen);  // the mouse moved with no button down
+    void HoverAtWorld(Vec2 world);
+    void UnplugController();
 
     // --- what the engine did
     const std::vector<PlayedSound>& PlayedSounds() const { return played; }
