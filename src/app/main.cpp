@@ -31,6 +31,7 @@
 #include "menus/LanguageChoice.h"
 #include "menus/MyPictures.h"
 #include "menus/PictureFolder.h"
+#include "services/DataFolderLock.h"
 #include "services/PlatformServices.h"
 
 namespace {
@@ -85,28 +86,14 @@ private:
     std::string path;
 };
 
-// A demo without --data-dir plays in a scratch folder, so the player's own
-// progress never takes its results; a saved picture it plays is read from the
-// player's folder as a copy. Empty when no scratch folder can be made.
-std::string DemoDataDir(const app::AppOptions& options, ScratchFolder& scratch) {
-    if (scratch.Path().empty()) return {};
-    if (!options.picture.empty()) {
-        std::error_code error;
-        std::filesystem::copy(std::filesystem::path(engine::DataFolder::Default()) / menus::PictureFolder::FOLDER,
-                              std::filesystem::path(scratch.Path()) / menus::PictureFolder::FOLDER,
-                              std::filesystem::copy_options::recursive, error);
-    }
-    return scratch.Path();
-}
-
 // --- option mapping
 
-engine::sdl::SdlOptions PlatformOptions(const app::AppOptions& options, const std::string& assets,
-                                        const std::string& dataDir) {
+engine::sdl::SdlOptions PlatformOptions(const app::AppOptions& options, const app::Setup& setup,
+                                        const std::string& assets, const std::string& dataDir) {
     engine::sdl::SdlOptions platform;
     platform.offscreen = options.offscreen;
     platform.fixedStep = options.fixedStep;
-    platform.fullscreen = options.fullscreen.value_or(false);
+    platform.fullscreen = setup.fullscreen.value_or(false);
     platform.keepFrames = !options.screenshot.empty();
     if (options.size) std::tie(platform.width, platform.height) = *options.size;
     platform.assetsDir = assets;
@@ -118,7 +105,7 @@ engine::sdl::SdlOptions PlatformOptions(const app::AppOptions& options, const st
 core::LevelMode Mode(const app::AppOptions& options) { return static_cast<core::LevelMode>(options.mode.value_or(0)); }
 
 harness::LevelLauncher::Options LauncherOptions(const app::AppOptions& options, harness::TouchSink touches) {
-    // A run that plays by itself ends with its level: a demo, offscreen, or through the real pointer.
+    // A run that plays by itself ends with its level: offscreen, or through the real pointer.
     return {Mode(options), options.board.value_or(0), options.demo, options.ExitsAtLevelEnd(),
             // A profile watches the result dialog for ten seconds: its steady frames.
             options.profile ? 600 : harness::LevelLauncher::SETTLE_FRAMES, std::move(touches)};
@@ -156,6 +143,22 @@ bool MakePlayers(const app::AppOptions& options, const engine::sdl::SdlPlatform&
                                                         options.laps.value_or(1), players.touches});
     }
     return true;
+}
+
+// Another copy plays on the data folder: say so in the window until it is
+// closed (a scripted run: for its frames), and end with status 3.
+int RunAlreadyOpen(std::unique_ptr<engine::sdl::SdlPlatform> platform, const app::AppOptions& options) {
+    const std::vector<std::string> locales = platform->PreferredLocales();
+    engine::Engine engine(std::move(platform));
+    engine::Language::SetFolder(FindLocale());
+    menus::LanguageChoice::Apply(locales);
+    app::RegisterScenes();
+    engine::Scenes::Load(app::ALREADY_OPEN_SCENE);
+    // Offscreen nobody can close it: a few frames for the picture, then out.
+    const uint64_t frames = options.frames > 0 ? static_cast<uint64_t>(options.frames) : options.offscreen ? 30 : 0;
+    while (!engine.ShouldQuit() && (frames == 0 || engine.FrameCount() < frames)) engine.RunFrame();
+    if (!options.screenshot.empty()) engine.GetPlatform().SaveScreenshot(options.screenshot);
+    return 3;
 }
 
 // --- the run
@@ -278,6 +281,13 @@ int main(int argc, char** argv) {
         return 0;
     }
 
+    // The machine's settings file, then the user's, then the flags: each later one wins key by key.
+    std::vector<std::string> setupProblems;
+    app::Setup setup = app::ReadSetup(setupProblems);
+    for (const std::string& problem : setupProblems) std::fprintf(stderr, "tessera: %s\n", problem.c_str());
+    setup.Take(options.setup);
+    if (options.fullscreen) setup.fullscreen = options.fullscreen;
+
     const std::optional<std::string> assets = FindAssets();
     if (!assets) {
         std::string places;
@@ -285,24 +295,41 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "tessera: the game's files are missing; looked in:%s\n", places.c_str());
         return 1;
     }
-    std::optional<ScratchFolder> demoFolder;
+    // A demo without --data-dir plays in a folder of its own, gone at exit.
     std::string dataDir = options.dataDir;
+    std::optional<ScratchFolder> demoFolder;
     if (!options.KeepsPlayersProgress()) {
         demoFolder.emplace();
-        dataDir = DemoDataDir(options, *demoFolder);
-        if (dataDir.empty()) {
+        if (demoFolder->Path().empty()) {
             std::fprintf(stderr, "tessera: no folder for the demo's results: give one with --data-dir\n");
             return 1;
+        }
+        dataDir = demoFolder->Path();
+        // A saved picture it plays is read from the player's own folder, as a copy.
+        if (!options.picture.empty()) {
+            std::error_code error;
+            std::filesystem::copy(std::filesystem::path(engine::DataFolder::Default()) / menus::PictureFolder::FOLDER,
+                                  std::filesystem::path(dataDir) / menus::PictureFolder::FOLDER,
+                                  std::filesystem::copy_options::recursive, error);
         }
     }
     std::unique_ptr<engine::sdl::SdlPlatform> platform;
     try {
-        platform = std::make_unique<engine::sdl::SdlPlatform>(PlatformOptions(options, *assets, dataDir));
+        platform = std::make_unique<engine::sdl::SdlPlatform>(PlatformOptions(options, setup, *assets, dataDir));
     } catch (const std::runtime_error& e) {
         std::fprintf(stderr, "tessera: %s\n", e.what());
         return 1;
     }
     const engine::sdl::SdlPlatform& sdl = *platform;  // owned by the engine below, which outlives the run
+
+    // Held until the program ends: a second copy on this folder would wipe this one's saves.
+    const tessera::services::DataFolderLock folderLock = tessera::services::DataFolderLock::Take(platform->DataDir());
+    if (folderLock.GetState() == tessera::services::DataFolderLock::State::TakenByOther) {
+        std::fprintf(stderr, "tessera: %s; this copy closes without touching it\n", folderLock.Why().c_str());
+        return RunAlreadyOpen(std::move(platform), options);
+    }
+    if (folderLock.GetState() == tessera::services::DataFolderLock::State::NotLockable && !platform->DataDir().empty())
+        std::fprintf(stderr, "tessera: %s\n", folderLock.Why().c_str());
 
     // --- services: the cloud and advertising platforms, made before the engine
     // so they are destroyed after it: the last components still find them at exit.
@@ -319,6 +346,7 @@ int main(int argc, char** argv) {
     engine::Engine engine(std::move(platform));
     if (!MakePlayers(options, sdl, players)) return 1;
     harness::LevelLauncher launcher(LauncherOptions(options, players.touches));
+    app::ApplySetup(setup);  // before the language is chosen: the file may name it
     if (options.seed) engine::Random::Seed(*options.seed);
     engine::Language::SetFolder(FindLocale());
     menus::LanguageChoice::Apply(sdl.PreferredLocales());

@@ -19,7 +19,6 @@
 #include "services/GameDataManager.h"
 #include "services/PlatformServices.h"
 #include "services/SignInPreference.h"
-#include "core/AudioManager.h"
 #include "ui/Button.h"
 #include "ui/ConfirmDialog.h"
 #include "ui/Level.h"
@@ -86,7 +85,7 @@ void HomeUI::Start() {
         page->onButtonPressed.Subscribe([this, page] { OnPageButtonPressed(page); }, this);
 
     Initialize();
-    ui::ShowSoundOnSwitch(soundButton);
+    ui::ShowSoundSwitch(soundButton);
     const bool rotate = engine::Prefs::GetInt(core::PlayerPreferences::LOCK_SCREEN_ROTATION,
                                               core::Constants::LOCK_SCREEN_ROTATION_DEFAULT) <= 0;
     engine::Screen::SetAutoRotation(rotate, rotate);

@@ -51,7 +51,8 @@ NamePromptScreen* NamePromptScreen::Open(const std::vector<LocalPlayer>& knownPl
     }
     // Apart from the letters and in the colour of "no": it takes away.
     PlatformUi::AddButton(panel, "Erase", engine::Tr("DEL"), {350, y + 64}, {120, 56}, look.no, [screen] { screen->Erase(); });
-    PlatformUi::AddButton(panel, "Cancel", engine::Tr("CANCEL"), {-150, -212}, {220, 64}, look.no, [screen] { screen->Cancel(); });
+    PlatformUi::AddButton(panel, "Cancel", engine::Tr("CANCEL"), {-150, -212}, {220, 64}, look.no,
+                          [screen] { screen->Cancel(); });
     PlatformUi::AddButton(panel, "Ok", engine::Tr("OK"), {150, -212}, {220, 64}, look.yes, [screen] { screen->Confirm(); });
     return screen;
 }
