@@ -382,7 +382,8 @@ TEST_F(GameUITest, ThePlacesPiecesKeepFreeAtTheStartHoldEveryControlOfTheDisplay
         const engine::Vec2 bounds = Table().Bounds();
         const auto table = tessera::generation::PlayTable::ForView(bounds.x, bounds.y);
         const engine::RectTransform* controls[] = {
-            ui.pauseButton->GetGameObject()->Rect(), ui.coinsPanel, ui.hintPanel,
+            ui.pauseButton->GetGameObject()->Rect(), ui.coinsPanel,
+            ui.coinsPanel->GetGameObject()->GetComponent<ui::CoinsPanel>()->storeButton->Rect(), ui.hintPanel,
             ui.hintPanel->GetGameObject()->Find("HintButton")->Find("Price")->Rect(),
             ui.timeRemainingText->GetGameObject()->Rect()};
         for (const engine::RectTransform* control : controls) {
