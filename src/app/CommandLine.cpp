@@ -135,6 +135,14 @@ std::vector<Flag> MakeFlags() {
          TakesText(&AppOptions::picture, "--picture needs a picture name")},
         {"--pictures", nullptr, "open \"My pictures\", where a child paints and plays pictures; with --picture, the painter on it",
          TurnsOn(&AppOptions::pictures)},
+        {"--press", "NAMES",
+         "once the home screen is up, press its buttons NAMES one after another (comma separated, e.g. "
+         "SettingsButton,LanguageButton)",
+         TakesText(&AppOptions::press, "--press needs button names")},
+        {"--check-text", nullptr,
+         "tell on standard error of every text that overflows its box or, with LANGUAGE=x-pseudo, is not from the "
+         "message catalogue",
+         TurnsOn(&AppOptions::checkText)},
         {"--renderer", "NAME",
          "draw a window with: auto (the GPU's, or software where OpenGL itself is software), software or gpu",
          [](AppOptions& o, std::string_view v) {

@@ -22,9 +22,11 @@
 #include "engine/Language.h"
 #include "engine/Random.h"
 #include "engine/Scenes.h"
+#include "engine/ui/TextCheck.h"
 #include "engine/sdl/RealPointer.h"
 #include "engine/sdl/SdlPlatform.h"
 #include "harness/Autoplay.h"
+#include "harness/HomePresser.h"
 #include "harness/LevelLauncher.h"
 #include "harness/MenuTour.h"
 #include "harness/ScriptedTouches.h"
@@ -42,10 +44,14 @@ constexpr double MEGABYTE = 1024.0 * 1024.0;
 // installed copy runs from any folder and never reads a source tree: beside it
 // (the build tree links them there), or in the installed share folder.
 std::vector<std::filesystem::path> AssetPlaces() {
+#ifdef TESSERA_ASSETS_AT
+    return {TESSERA_ASSETS_AT};  // a build whose files always lie in one place (the browser's)
+#else
     std::error_code error;
     const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", error);
     if (error) return {};
     return {exe.parent_path() / "assets", exe.parent_path() / "../share/tessera/assets"};
+#endif
 }
 
 std::optional<std::string> FindAssets() {
@@ -56,14 +62,17 @@ std::optional<std::string> FindAssets() {
 }
 
 // The compiled catalogues: beside the program in the build tree, under
-// share/locale when installed.
-std::string FindLocale() {
+// share/locale when installed, else beside the assets folder (the browser's
+// preloaded files, where there is no program file to start from).
+std::string FindLocale(const std::string& assets) {
     std::error_code error;
+    std::vector<std::filesystem::path> places;
     const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", error);
-    if (error) return {};
-    for (const auto& place : {exe.parent_path() / "locale", exe.parent_path() / "../share/locale"})
+    if (!error) places = {exe.parent_path() / "locale", exe.parent_path() / "../share/locale"};
+    places.push_back(std::filesystem::path(assets) / "../locale");
+    for (const auto& place : places)
         if (std::filesystem::is_directory(place, error)) return place.lexically_normal().string();
-    return (exe.parent_path() / "../share/locale").lexically_normal().string();
+    return places.front().lexically_normal().string();
 }
 
 // A fresh folder under the system's temporary one, removed with everything in it.
@@ -147,11 +156,12 @@ bool MakePlayers(const app::AppOptions& options, const engine::sdl::SdlPlatform&
 
 // Another copy plays on the data folder: say so in the window until it is
 // closed (a scripted run: for its frames), and end with status 3.
-int RunAlreadyOpen(std::unique_ptr<engine::sdl::SdlPlatform> platform, const app::AppOptions& options) {
+int RunAlreadyOpen(std::unique_ptr<engine::sdl::SdlPlatform> platform, const app::AppOptions& options,
+                   const app::Setup& setup, const std::string& assets) {
     const std::vector<std::string> locales = platform->PreferredLocales();
     engine::Engine engine(std::move(platform));
-    engine::Language::SetFolder(FindLocale());
-    menus::LanguageChoice::Apply(locales);
+    engine::Language::SetFolder(FindLocale(assets));
+    menus::LanguageChoice::Apply(setup.language.value_or(""), locales);
     app::RegisterScenes();
     engine::Scenes::Load(app::ALREADY_OPEN_SCENE);
     // Offscreen nobody can close it: a few frames for the picture, then out.
@@ -229,6 +239,9 @@ int Run(const app::AppOptions& options, engine::Engine& engine, const engine::sd
     // test can tell the home screen was reached without looking at pixels.
     std::vector<std::string> shown;
     app::FrameProfile profile;
+    harness::HomePresser presser(options.press);
+    engine::TextCheck::Enable(options.checkText);
+    if (options.checkText) std::printf("tessera: text check: speaking %s\n", engine::Language::Current().c_str());
     while (!engine.ShouldQuit()) {
         if (options.profile)
             RunProfiledFrame(engine, sdl, profile);
@@ -236,6 +249,7 @@ int Run(const app::AppOptions& options, engine::Engine& engine, const engine::sd
             engine.RunFrame();
         const std::string& active = engine::Scenes::ActiveName();
         if (!active.empty() && (shown.empty() || shown.back() != active)) shown.push_back(active);
+        if (!presser.Step(engine.FrameCount())) return 1;
         if (options.frames > 0 && engine.FrameCount() >= static_cast<uint64_t>(options.frames)) break;
         if ((levelStatus = launcher.ExitStatus())) break;
         if (players.tour) {
@@ -326,7 +340,7 @@ int main(int argc, char** argv) {
     const tessera::services::DataFolderLock folderLock = tessera::services::DataFolderLock::Take(platform->DataDir());
     if (folderLock.GetState() == tessera::services::DataFolderLock::State::TakenByOther) {
         std::fprintf(stderr, "tessera: %s; this copy closes without touching it\n", folderLock.Why().c_str());
-        return RunAlreadyOpen(std::move(platform), options);
+        return RunAlreadyOpen(std::move(platform), options, setup, *assets);
     }
     if (folderLock.GetState() == tessera::services::DataFolderLock::State::NotLockable && !platform->DataDir().empty())
         std::fprintf(stderr, "tessera: %s\n", folderLock.Why().c_str());
@@ -348,8 +362,8 @@ int main(int argc, char** argv) {
     harness::LevelLauncher launcher(LauncherOptions(options, players.touches));
     app::ApplySetup(setup);  // before the language is chosen: the file may name it
     if (options.seed) engine::Random::Seed(*options.seed);
-    engine::Language::SetFolder(FindLocale());
-    menus::LanguageChoice::Apply(sdl.PreferredLocales());
+    engine::Language::SetFolder(FindLocale(*assets));
+    menus::LanguageChoice::Apply(setup.language.value_or(""), sdl.PreferredLocales());
     app::RegisterScenes();
     menus::MyPictures::Register(engine.GetPlatform().DataDir());
     if (!StartScene(options, launcher)) return 1;

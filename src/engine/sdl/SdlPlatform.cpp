@@ -138,7 +138,7 @@ SdlPlatform::SdlPlatform(SdlOptions opts)
         std::filesystem::create_directories(options.dataDir, error);
     }
 
-    text = std::make_unique<SdlText>(FontFinder::Default().Find());
+    text = std::make_unique<SdlText>(FindSystemFonts());
     controls = std::make_unique<SdlControls>();
     sound = std::make_unique<SdlSound>();
     counterStart = SDL_GetPerformanceCounter();
@@ -246,7 +246,9 @@ Vec2 SdlPlatform::FingerToScreen(float x, float y) const {
 Vec2i SdlPlatform::ScreenToDesktop(Vec2 screen) const {
     // The window's points can differ from its output pixels on a high-density screen.
     int left = 0, top = 0, width = 0, height = 0;
+#ifndef __EMSCRIPTEN__  // a page's canvas has the page's origin, whatever SDL thinks
     SDL_GetWindowPosition(window, &left, &top);
+#endif
     SDL_GetWindowSize(window, &width, &height);
     const float sx = outputSize.x > 0 ? static_cast<float>(width) / static_cast<float>(outputSize.x) : 1.0f;
     const float sy = outputSize.y > 0 ? static_cast<float>(height) / static_cast<float>(outputSize.y) : 1.0f;
@@ -475,7 +477,9 @@ bool SdlPlatform::ManagerDoesFullScreen() {
     SDL_SysWMinfo info;
     SDL_VERSION(&info.version);
     if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return true;
+#ifdef SDL_VIDEO_DRIVER_X11  // an SDL without X11 (the browser's) has no such member
     if (!x11) x11 = X11Desktop::Open(info.info.x11.display);
+#endif
     // Without libX11 to ask, SDL's own way is all there is.
     return !x11 || x11->ManagerDoesFullScreen();
 }

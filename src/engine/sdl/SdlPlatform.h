@@ -151,6 +151,7 @@ public:
     // The user's languages as SDL reports them ("de_AT", "en"), best first; in
     // a browser, the browser's.
     std::vector<std::string> PreferredLocales() const;
+    bool CanQuit() const override;
 
     // Where a screen point (output pixels, y up) lies on the desktop, in the
     // root window's pixels: for moving the real pointer there (RealPointer).
