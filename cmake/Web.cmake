@@ -62,7 +62,10 @@ function(tessera_web_program target)
     -sTOTAL_STACK=8388608 -sDEFAULT_PTHREAD_STACK_SIZE=4194304 -sENVIRONMENT=web,worker
     "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${funcs}" -Wno-pthreads-mem-growth
     -lidbfs.js "SHELL:--post-js ${CMAKE_SOURCE_DIR}/web/storage.js"
-    "SHELL:--preload-file ${TESSERA_ASSETS_DIR}@/assets" ${fonts})
+    "SHELL:--preload-file ${TESSERA_ASSETS_DIR}@/assets"
+    # The compiled catalogues, where the program looks beside its assets.
+    "SHELL:--preload-file ${TESSERA_LOCALE_DIR}@/locale" ${fonts})
+  add_dependencies(${target} catalogues)
   set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS "${CMAKE_SOURCE_DIR}/web/storage.js")
   set_target_properties(${target} PROPERTIES SUFFIX ".js")
 endfunction()
