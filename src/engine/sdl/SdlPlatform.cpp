@@ -27,11 +27,11 @@
 #include "engine/sdl/SdlText.h"
 #include "engine/sdl/Stopwatch.h"
 #include "engine/sdl/SvgSizing.h"
-#include "engine/sdl/FadedCopy.h"
-#include "engine/sdl/PixelSnap.h"
+#include "engine/FadedCopy.h"
+#include "engine/PixelSnap.h"
 #include "engine/sdl/PixelView.h"
-#include "engine/sdl/RectFill.h"
-#include "engine/sdl/TriangleFill.h"
+#include "engine/RectFill.h"
+#include "engine/TriangleFill.h"
 #include "engine/sdl/X11Desktop.h"
 
 namespace engine::sdl {

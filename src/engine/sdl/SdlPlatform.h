@@ -15,10 +15,11 @@
 
 #include "engine/DrawPath.h"
 #include "engine/Platform.h"
+#include "engine/TriangleFill.h"
 #include "engine/sdl/CopyCache.h"
 #include "engine/sdl/FrameClock.h"
 #include "engine/sdl/ImageWorker.h"
-#include "engine/sdl/RecordedFrame.h"
+#include "engine/RecordedFrame.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
@@ -31,7 +32,7 @@ namespace engine::sdl {
 class SdlText;
 class SdlSound;
 class X11Desktop;
-struct PixelTarget;
+
 
 struct SdlOptions {
     // SDL's offscreen video driver, a software renderer and the dummy audio
