@@ -21,6 +21,7 @@
 #include <thread>
 
 #include "engine/DataFolder.h"
+#include "engine/Covers.h"
 #include "engine/DrawPath.h"
 #include "engine/sdl/FontFinder.h"
 #include "engine/sdl/SdlSound.h"
@@ -680,16 +681,16 @@ void SdlPlatform::ReplayPart(bool partial, const RectI& area) {
         if (partial && Overlap(callBounds[c], area).width <= 0) continue;
         const RecordedCall& call = frame.calls[c];
         if (call.vertexCount == 0) {
-            if (HiddenAfter(c)) continue;
+            if (covers.HiddenAfter(frame, c, outputSize.y)) continue;
             // Only big pictures are worth looking for what hides them, and
             // turned ones (balloons behind the dialog), drawn from a turned copy.
             const bool big = call.command.size.x * call.command.size.y >= 40000;
-            DrawNow(call.command, (big || call.command.angle != 0) && !covers.empty() ? CoveredAfter(c) : RectI{});
+            DrawNow(call.command, (big || call.command.angle != 0) && !covers.Empty() ? covers.After(c) : RectI{});
             continue;
         }
         SetClip(partial, area);
         if (softwareRenderer &&
-            FillInSurface(&frame.vertices[call.firstVertex], call.vertexCount, partial, area, CoveredAfter(c)))
+            FillInSurface(&frame.vertices[call.firstVertex], call.vertexCount, partial, area, covers.After(c)))
             continue;
         corners.resize(call.vertexCount);
         for (size_t i = 0; i < call.vertexCount; ++i) {
@@ -738,7 +739,7 @@ size_t SdlPlatform::DrawStillBeginning() {
     } else {
         // What an opaque picture drawn later hides (the dialog's face) is not
         // copied back; a row at a time, through the cache, for what is drawn next.
-        const RectI cut = Overlap(CoveredAfter(underCalls.calls.size() - 1), {0, 0, surface->w, surface->h});
+        const RectI cut = Overlap(covers.After(underCalls.calls.size() - 1), {0, 0, surface->w, surface->h});
         for (int y = 0; y < surface->h; ++y) {
             const uint32_t* from = &under[rowPixels * static_cast<size_t>(y)];
             if (cut.width > 0 && y >= cut.y && y < cut.y + cut.height) {
@@ -757,72 +758,11 @@ size_t SdlPlatform::DrawStillBeginning() {
 }
 
 void SdlPlatform::FindCovers() {
-    covers.clear();
-    for (size_t i = 0; i < frame.calls.size(); ++i) {
-        const RecordedCall& call = frame.calls[i];
-        const DrawCommand& c = call.command;
-        if (call.vertexCount != 0 || c.angle != 0 || ToByte(c.tint.a) != 255 || !(c.source == Rect{0, 0, 1, 1})) continue;
-        auto it = textures.find(c.texture);
-        if (it == textures.end() || it->second.solid.width <= 0) continue;
-        const Texture& tex = it->second;
-        RectI covered;
-        if (tex.uniform) {
-            // A plain opaque rectangle hides all that lies under it, at any size.
-            covered = PlainRect(c);
-        } else {
-            const PixelSpan across = SnapSpan(c.center.x - c.size.x * 0.5f, c.size.x, tex.width);
-            const PixelSpan down =
-                SnapSpan(static_cast<float>(outputSize.y) - (c.center.y + c.size.y * 0.5f), c.size.y, tex.height);
-            if (across.length == tex.width && down.length == tex.height) {
-                covered = {across.start + tex.solid.x, down.start + tex.solid.y, tex.solid.width, tex.solid.height};
-            } else {
-                // Scaled (a dialog growing in): its opaque middle, scaled, less
-                // the pixels whose filtering may reach a texel outside it.
-                const float kx = static_cast<float>(across.length) / static_cast<float>(tex.width);
-                const float ky = static_cast<float>(down.length) / static_cast<float>(tex.height);
-                const int margin = static_cast<int>(std::ceil(std::max(kx, ky))) + 1;
-                const int x0 = across.start + static_cast<int>(std::ceil(static_cast<float>(tex.solid.x) * kx)) + margin;
-                const int y0 = down.start + static_cast<int>(std::ceil(static_cast<float>(tex.solid.y) * ky)) + margin;
-                const int x1 = across.start + static_cast<int>(std::floor(static_cast<float>(tex.solid.x + tex.solid.width) * kx)) - margin;
-                const int y1 = down.start + static_cast<int>(std::floor(static_cast<float>(tex.solid.y + tex.solid.height) * ky)) - margin;
-                if (x1 - x0 < 64 || y1 - y0 < 64) continue;  // not worth the care
-                covered = {x0, y0, x1 - x0, y1 - y0};
-            }
-        }
-        if (c.clip) {
-            // The clip stands on the lower-left corner; ours hang from the top.
-            const RectI& k = c.clipRect;
-            covered = Overlap(covered, {k.x, outputSize.y - (k.y + k.height), k.width, k.height});
-        }
-        if (covered.width > 0) covers.emplace_back(i, covered);
-    }
-}
-
-RectI SdlPlatform::CoveredAfter(size_t index) const {
-    RectI best;
-    for (const auto& [call, covered] : covers)
-        if (call > index && static_cast<long>(covered.width) * covered.height > static_cast<long>(best.width) * best.height)
-            best = covered;
-    return best;
-}
-
-bool SdlPlatform::HiddenAfter(size_t index) const {
-    if (covers.empty()) return false;
-    const DrawCommand& c = frame.calls[index].command;
-    // A tinted picture's draws are counted to earn its tinted copy: skipping
-    // some would make what it looks like depend on how long a cover stayed.
-    if (ToByte(c.tint.r) != 255 || ToByte(c.tint.g) != 255 || ToByte(c.tint.b) != 255 || ToByte(c.tint.a) != 255) return false;
-    // Turned pictures are drawn from a copy turned to the nearest step: any
-    // angle stays inside the circle through the corners.
-    const float reach = c.angle == 0 ? 0 : std::hypot(c.size.x, c.size.y) * 0.5f;
-    const Vec2 half = c.angle == 0 ? c.size * 0.5f : Vec2{reach, reach};
-    constexpr float MARGIN = 2;  // smoothing reaches a pixel past the edge
-    const float top = static_cast<float>(outputSize.y) - c.center.y;
-    const RectI box{static_cast<int>(std::floor(c.center.x - half.x - MARGIN)), static_cast<int>(std::floor(top - half.y - MARGIN)),
-                    static_cast<int>(std::ceil(2 * (half.x + MARGIN))) + 1, static_cast<int>(std::ceil(2 * (half.y + MARGIN))) + 1};
-    for (const auto& [call, covered] : covers)
-        if (call > index && Overlap(covered, box) == box) return true;
-    return false;
+    covers.Find(frame, outputSize.y, [this](TextureId id) -> std::optional<PictureCover> {
+        auto it = textures.find(id);
+        if (it == textures.end()) return std::nullopt;
+        return PictureCover{{it->second.width, it->second.height}, it->second.solid, it->second.uniform};
+    });
 }
 
 void SdlPlatform::CopyAround(SDL_Texture* source, const RectI& texels, const RectI& dst, const RectI& cut) {
@@ -909,15 +849,6 @@ bool SdlPlatform::FillInSurface(const Vertex* corners, size_t count, bool clip, 
     FillTriangles(target, flipped.data(), count);
     UnlockWindowPixels(surface);
     return true;
-}
-
-RectI SdlPlatform::PlainRect(const DrawCommand& command) const {
-    // Placed as a picture rasterised at the drawn size would be copied.
-    const float left = command.center.x - command.size.x * 0.5f;
-    const float top = static_cast<float>(outputSize.y) - (command.center.y + command.size.y * 0.5f);
-    const PixelSpan across = SnapSpan(left, command.size.x, std::max(1, static_cast<int>(std::lround(command.size.x))));
-    const PixelSpan down = SnapSpan(top, command.size.y, std::max(1, static_cast<int>(std::lround(command.size.y))));
-    return {across.start, down.start, across.length, down.length};
 }
 
 DrawFacts SdlPlatform::FactsOf(const Texture& tex, const DrawCommand& command) const {
@@ -1179,7 +1110,7 @@ void SdlPlatform::FillUniform(const Texture& texture, const DrawCommand& command
     const PixelSpan across = SnapSpan(left, command.size.x, texelsX), down = SnapSpan(top, command.size.y, texelsY);
     // A plain rectangle's few texels stand for a picture rasterised at the
     // drawn size: placed as that picture would be.
-    const RectI plain = PlainRect(command);
+    const RectI plain = PlainRect(command, outputSize.y);
     const bool few = texture.width * texture.height <= 64;
     const SDL_Rect dst = few ? SDL_Rect{plain.x, plain.y, plain.width, plain.height}
                              : SDL_Rect{across.start, down.start, across.length, down.length};

@@ -13,6 +13,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/Covers.h"
 #include "engine/DrawPath.h"
 #include "engine/Platform.h"
 #include "engine/TriangleFill.h"
@@ -169,9 +170,6 @@ private:
     void DrawFromPicture(Texture& texture, const DrawCommand& command, DrawFacts facts, float angle, const RectI& hidden);
     void DrawUpright(Texture& texture, SDL_Texture* source, DrawFacts facts, const DrawCommand& command, Vec2 size,
                      const SDL_Rect& texelRect, const RectI& hidden);
-    // Where a uniform texture's draw lands (top-left pixels), placed as a
-    // picture rasterised at the drawn size would be.
-    RectI PlainRect(const DrawCommand& command) const;
     // Software renderer: shaded triangles written straight into the pixels it
     // draws on, far cheaper than its own triangle path; false when not possible.
     bool FillInSurface(const Vertex* corners, size_t count, bool clip, const RectI& area, const RectI& hidden);
@@ -188,14 +186,11 @@ private:
     // unscaled pictures drawn after call `index`; empty when there is none.
     // FindCovers lists this frame's such pictures first.
     void FindCovers();
-    RectI CoveredAfter(size_t index) const;
-    // Whether picture call `index` lies wholly under the opaque part of one drawn after it.
-    bool HiddenAfter(size_t index) const;
     // Texel for texel, the strips of `dst` around `cut` (inside it): above,
     // below, left and right; `texels` is the part of `source` that fills `dst`.
     // All in top-left pixels.
     void CopyAround(SDL_Texture* source, const RectI& texels, const RectI& dst, const RectI& cut);
-    std::vector<std::pair<size_t, RectI>> covers;  // call, its opaque part
+    Covers covers;  // what this frame's opaque pictures hide
     // Whether asking SDL for full screen gets it: not on an X desktop
     // without a window manager that does full screen.
     bool ManagerDoesFullScreen();
