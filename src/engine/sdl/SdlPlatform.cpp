@@ -23,6 +23,7 @@
 #include "engine/DataFolder.h"
 #include "engine/Covers.h"
 #include "engine/DrawPath.h"
+#include "engine/StillBeginning.h"
 #include "engine/sdl/FontFinder.h"
 #include "engine/sdl/SdlSound.h"
 #include "engine/sdl/SdlText.h"
@@ -326,7 +327,7 @@ void SdlPlatform::PollEvents(std::vector<PlatformEvent>& out) {
                         break;
                     case SDL_WINDOWEVENT_SIZE_CHANGED: {
                         mustRedraw = true;
-                        DropUnder();
+                        under.Drop();
                         const Vec2i before = outputSize;
                         UpdateOutputSize();
                         if (!(before == outputSize)) simple(PlatformEvent::Kind::Resize);
@@ -522,7 +523,7 @@ SdlPlatform::PixelBytes SdlPlatform::HeldPixels() const {
         held.pictures += int64_t{4} * texture.width * texture.height;
         held.copies += CopyCache::BytesOfCopies(texture);
     }
-    held.copies += static_cast<int64_t>(under.size() * sizeof(uint32_t));
+    held.copies += static_cast<int64_t>(under.Bytes());
     return held;
 }
 
@@ -591,12 +592,7 @@ void SdlPlatform::BeginFrame(Color clear) {
     if (!stretchUsed) std::vector<uint32_t>().swap(stretchBuffer);
     stretchUsed = false;
     frame.Begin(clear);
-    if (!under.empty() && ++underIdle > UNDER_IDLE_FRAMES) DropUnder();
-}
-
-void SdlPlatform::DropUnder() {
-    under = std::vector<uint32_t>();  // its memory too
-    underCalls.Begin({});  // made again, from the frame then, when whole frames need it
+    under.FrameBegun();
 }
 
 void SdlPlatform::Draw(const DrawCommand& command) {
@@ -704,44 +700,36 @@ void SdlPlatform::ReplayPart(bool partial, const RectI& area) {
 }
 
 size_t SdlPlatform::DrawStillBeginning() {
-    // Worth a copy only when a good part of the frame lies still beneath.
-    constexpr size_t FEW = 4;
-    const size_t kept = CommonLead(frame, underCalls);
-    const size_t still = CommonLead(frame, shown);
-    // Kept again when it no longer fits, or when more has come to rest for two
-    // frames running (a dialog's arrival settles its pictures one by one).
-    const bool settled = still > kept && lastStill >= still;
-    lastStill = still;
     SDL_Surface* surface = SDL_GetWindowSurface(window);
-    if (!surface || surface->format->BytesPerPixel != 4) return 0;
-    const size_t rowPixels = static_cast<size_t>(surface->w);
-    const bool fits = under.size() == rowPixels * static_cast<size_t>(surface->h);
-    const bool again = !fits || kept < FEW || kept != underCalls.calls.size() || settled;
+    const size_t rowPixels = surface ? static_cast<size_t>(surface->w) : 0;
+    const StillBeginning::Plan plan =
+        under.PlanFor(frame, shown, surface ? rowPixels * static_cast<size_t>(surface->h) : 0);
+    if (!surface || surface->format->BytesPerPixel != 4 || plan.step == StillBeginning::Step::Whole) return 0;
+    const bool again = plan.step == StillBeginning::Step::Make;
     if (again) {
-        if (still < FEW || still == frame.calls.size()) return 0;
         // Drawn on the window as usual, then its pixels are kept.
         SetClip(false, {});
         SDL_SetRenderDrawColor(renderer, ToByte(frame.clear.r), ToByte(frame.clear.g), ToByte(frame.clear.b), 255);
         SDL_RenderClear(renderer);
-        for (size_t i = 0; i < still; ++i) DrawNow(frame.calls[i].command);
-        underCalls.Begin(frame.clear);
-        underCalls.calls.assign(frame.calls.begin(), frame.calls.begin() + static_cast<std::ptrdiff_t>(still));
+        for (size_t i = 0; i < plan.calls; ++i) DrawNow(frame.calls[i].command);
+        under.Made(frame, plan.calls);
     }
     SDL_RenderFlush(renderer);
     if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) {
-        underCalls.Begin({});
-        return again ? still : 0;
+        under.Forget();
+        return again ? plan.calls : 0;
     }
+    std::vector<uint32_t>& kept = under.Pixels();
     if (again) {
-        under.resize(rowPixels * static_cast<size_t>(surface->h));
+        kept.resize(rowPixels * static_cast<size_t>(surface->h));
         for (int y = 0; y < surface->h; ++y)
-            std::memcpy(&under[rowPixels * static_cast<size_t>(y)], PixelAt(surface, 0, y), rowPixels * 4);
+            std::memcpy(&kept[rowPixels * static_cast<size_t>(y)], PixelAt(surface, 0, y), rowPixels * 4);
     } else {
         // What an opaque picture drawn later hides (the dialog's face) is not
         // copied back; a row at a time, through the cache, for what is drawn next.
-        const RectI cut = Overlap(covers.After(underCalls.calls.size() - 1), {0, 0, surface->w, surface->h});
+        const RectI cut = Overlap(covers.After(under.Calls() - 1), {0, 0, surface->w, surface->h});
         for (int y = 0; y < surface->h; ++y) {
-            const uint32_t* from = &under[rowPixels * static_cast<size_t>(y)];
+            const uint32_t* from = &kept[rowPixels * static_cast<size_t>(y)];
             if (cut.width > 0 && y >= cut.y && y < cut.y + cut.height) {
                 std::memcpy(PixelAt(surface, 0, y), from, static_cast<size_t>(cut.x) * 4);
                 const int right = cut.x + cut.width;
@@ -752,9 +740,9 @@ size_t SdlPlatform::DrawStillBeginning() {
         }
     }
     if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
-    underIdle = 0;
+    under.Used();
     ++framesOverKept;
-    return underCalls.calls.size();
+    return under.Calls();
 }
 
 void SdlPlatform::FindCovers() {

@@ -15,6 +15,7 @@
 
 #include "engine/Covers.h"
 #include "engine/DrawPath.h"
+#include "engine/StillBeginning.h"
 #include "engine/Platform.h"
 #include "engine/TriangleFill.h"
 #include "engine/sdl/CopyCache.h"
@@ -141,7 +142,7 @@ public:
     // The kept still beginning is a screen's worth of pixels: it is let go
     // once this many frames have not started from it (a home screen whose
     // drifting squares are drawn only in part), and made again when needed.
-    static constexpr int UNDER_IDLE_FRAMES = 120;
+    static constexpr int UNDER_IDLE_FRAMES = StillBeginning::IDLE_FRAMES;
 
     int LoadSound(const std::string& path) override;
     void PlaySound(int soundId, float volume) override;
@@ -250,13 +251,8 @@ private:
     // This frame's calls and the last presented frame's, to tell a still screen.
     RecordedFrame frame, shown;
     // Software renderer: the window's pixels once the frame's still beginning
-    // (sky, board, backdrop...) is drawn, kept so that frames where only what
-    // lies on top changes (the turning rays) start from a plain copy of them.
-    std::vector<uint32_t> under;
-    RecordedFrame underCalls;
-    int underIdle = 0;  // frames begun since `under` was last drawn from
-    void DropUnder();
-    size_t lastStill = 0;  // the last frame's still beginning, in calls
+    // is drawn, and the calls they hold.
+    StillBeginning under;
     size_t DrawStillBeginning();
     bool partialFrame = false;  // this frame is drawn again only inside frameArea
     RectI frameArea;
