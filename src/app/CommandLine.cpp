@@ -51,8 +51,8 @@ Apply ChoosesWindow(bool fullscreen) {
     };
 }
 
-const std::vector<Flag>& Flags() {
-    static const std::vector<Flag> flags = {
+std::vector<Flag> MakeFlags() {
+    std::vector<Flag> flags = {
         {"--offscreen", nullptr, "draw without a display (software renderer, no sound device); implies --fixed-step",
          TurnsOn(&AppOptions::offscreen)},
         {"--data-dir", "DIR", "keep all user data (preferences, progress) in DIR",
@@ -107,7 +107,7 @@ const std::vector<Flag>& Flags() {
              o.board = n;
              return std::string();
          }},
-        {"--demo", nullptr, "let the level play itself; offscreen, exit 0 once the board is covered, 1 if not",
+        {"--demo", nullptr, "let the level play itself and exit 0 once the board is covered, 1 if not (in a window too); its results are kept only in the folder of --data-dir",
          TurnsOn(&AppOptions::demo)},
         {"--tour", nullptr,
          "walk the game by touches as a child would: home, the mode of --mode (Normal), the next page of boards, "
@@ -129,12 +129,32 @@ const std::vector<Flag>& Flags() {
          TurnsOn(&AppOptions::tourToResult)},
         {"--ads-fail", nullptr, "make every advertisement load fail, to see the \"not available\" path and the retries",
          TurnsOn(&AppOptions::adsFail)},
+        {"--input", "WAY",
+         "with --demo or --tour: the automatic player plays by drag (the default), keyboard, gamepad (a virtual "
+         "controller) or taps (tap to pick up)",
+         [](AppOptions& o, std::string_view v) {
+             static constexpr std::string_view NAMES[] = {"drag", "keyboard", "gamepad", "taps"};
+             for (int i = 0; i < 4; ++i)
+                 if (v == NAMES[i]) {
+                     o.input = i;
+                     return std::string();
+                 }
+             return "--input wants drag, keyboard, gamepad or taps, not '" + std::string(v) + "'";
+         }},
         {"--real-mouse", nullptr, "with --demo or --tour in a window: move the real mouse pointer (X11); exit as offscreen",
          TurnsOn(&AppOptions::realMouse)},
         {"--picture", "NAME", "start in the saved picture NAME (as \"My pictures\" lists it) instead of a board",
          TakesText(&AppOptions::picture, "--picture needs a picture name")},
         {"--pictures", nullptr, "open \"My pictures\", where a child paints and plays pictures; with --picture, the painter on it",
          TurnsOn(&AppOptions::pictures)},
+        {"--press", "NAMES",
+         "once the home screen is up, press its buttons NAMES one after another (comma separated, e.g. "
+         "SettingsButton,LanguageButton)",
+         TakesText(&AppOptions::press, "--press needs button names")},
+        {"--check-text", nullptr,
+         "tell on standard error of every text that overflows its box or, with LANGUAGE=x-pseudo, is not from the "
+         "message catalogue",
+         TurnsOn(&AppOptions::checkText)},
         {"--renderer", "NAME",
          "draw a window with: auto (the GPU's, or software where OpenGL itself is software), software or gpu",
          [](AppOptions& o, std::string_view v) {
@@ -148,9 +168,23 @@ const std::vector<Flag>& Flags() {
          }},
         {"--profile", nullptr, "time every frame; at exit print mean, p99 and worst frame and peak memory per phase",
          TurnsOn(&AppOptions::profile)},
-        {"--help", nullptr, "show this help and exit", TurnsOn(&AppOptions::help)},
-        {"--version", nullptr, "show the version and exit", TurnsOn(&AppOptions::version)},
     };
+    // Every key of the settings file is a flag too; full screen has its two flags above.
+    static std::vector<std::string> names;
+    names.reserve(SetupKeys().size());
+    for (const SetupKey& key : SetupKeys()) {
+        if (std::string_view(key.name) == "fullscreen") continue;
+        names.push_back(std::string("--") + key.name);
+        flags.push_back({names.back().c_str(), key.valueName, key.help,
+                         [&key](AppOptions& o, std::string_view v) { return key.apply(o.setup, v); }});
+    }
+    flags.push_back({"--help", nullptr, "show this help and exit", TurnsOn(&AppOptions::help)});
+    flags.push_back({"--version", nullptr, "show the version and exit", TurnsOn(&AppOptions::version)});
+    return flags;
+}
+
+const std::vector<Flag>& Flags() {
+    static const std::vector<Flag> flags = MakeFlags();
     return flags;
 }
 
@@ -196,6 +230,10 @@ ParseResult ParseCommandLine(const std::vector<std::string_view>& args) {
         result.error = "--laps goes with --tour";
         return result;
     }
+    if (result.options.input != 0 && !result.options.demo && !result.options.tour) {
+        result.error = "--input goes with --demo or --tour";
+        return result;
+    }
     if (result.options.tourToResult && !result.options.tour) {
         result.error = "--tour-to-result goes with --tour";
         return result;
@@ -209,9 +247,11 @@ std::string Usage() {
     std::string text = "usage: tessera [options]\n\n";
     for (const Flag& f : Flags()) {
         std::string left = std::string("  ") + f.name + (f.valueName ? std::string(" ") + f.valueName : "");
-        if (left.size() < 22) left.resize(22, ' ');
+        if (left.size() < 26) left.resize(26, ' ');
         text += left + " " + f.help + "\n";
     }
+    text += "\nA parent or teacher sets the same keys (without the --) once in /etc/xdg/tessera/tessera.conf for\n"
+            "the machine or ~/.config/tessera/tessera.conf for one user; flags win. See tessera(6).\n";
     return text;
 }
 

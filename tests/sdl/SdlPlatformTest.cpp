@@ -274,7 +274,7 @@ TEST_F(SdlPlatformTest, TranslatesInputEvents) {
         e.tfinger.y = y;
         SDL_PushEvent(&e);
     };
-    finger(SDL_FINGERMOTION, 7, 3, 0.5f, 0.5f);  // never went down: dropped
+    finger(SDL_FINGERMOTION, 7, 3, 0.5f, 0.5f);  // never went down: passed on, the engine drops it
     finger(SDL_FINGERDOWN, SDL_MOUSE_TOUCHID, 0, 0.25f, 0.25f);
     finger(SDL_FINGERDOWN, 7, 0, 0.5f, 1.0f);
     finger(SDL_FINGERUP, SDL_MOUSE_TOUCHID, 0, 0.5f, 0.0f);
@@ -300,11 +300,12 @@ TEST_F(SdlPlatformTest, TranslatesInputEvents) {
         engine::Vec2 position;
     };
     const Expected expected[] = {
+        {K::Pointer, PointerPhase::Move, 4, {160, 90}},
         {K::Pointer, PointerPhase::Down, 0, {80, 135}},     // the mouse, y flipped
         {K::Pointer, PointerPhase::Down, 1, {160, 0}},      // a real finger, shifted past the mouse
         {K::Pointer, PointerPhase::Up, 0, {160, 180}},
         {K::Back, PointerPhase::Down, 0, {}},
-        {K::Pointer, PointerPhase::Cancel, 1, {}},          // the finger still down when hidden
+        {K::CancelTouches, PointerPhase::Down, 0, {}},      // the fingers still down when hidden
         {K::Suspend, PointerPhase::Down, 0, {}},
         {K::Resume, PointerPhase::Down, 0, {}},
     };

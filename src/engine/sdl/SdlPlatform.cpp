@@ -14,11 +14,13 @@
 #include <filesystem>
 #include <optional>
 #include <stdexcept>
+#include <string_view>
 #include <thread>
 
 #include "engine/DataFolder.h"
 #include "engine/sdl/FontFinder.h"
 #include "engine/sdl/ImageWorker.h"
+#include "engine/sdl/SdlControls.h"
 #include "engine/sdl/SdlSound.h"
 #include "engine/sdl/SdlText.h"
 #include "engine/sdl/Stopwatch.h"
@@ -89,6 +91,8 @@ SdlPlatform::SdlPlatform(SdlOptions opts)
         throw std::runtime_error("cannot open a window: " + error);
     }
     SDL_SetWindowMinimumSize(window, 320, 180);
+    // Letters typed on a keyboard arrive as text (names are typed in two places).
+    SDL_StartTextInput();
     // What F11 returns to from a start in full screen.
     windowedSize = {options.width, options.height};
     windowedPosition = {static_cast<int>(SDL_WINDOWPOS_CENTERED), static_cast<int>(SDL_WINDOWPOS_CENTERED)};
@@ -125,7 +129,8 @@ SdlPlatform::SdlPlatform(SdlOptions opts)
         std::filesystem::create_directories(options.dataDir, error);
     }
 
-    text = std::make_unique<SdlText>(FontFinder::Default().Find());
+    text = std::make_unique<SdlText>(FindSystemFonts());
+    controls = std::make_unique<SdlControls>(options.offscreen);
     sound = std::make_unique<SdlSound>();
     counterStart = SDL_GetPerformanceCounter();
     UpdateOutputSize();
@@ -190,6 +195,7 @@ void SdlPlatform::ChooseRenderer() {
 }
 
 SdlPlatform::~SdlPlatform() {
+    controls.reset();
     sound.reset();
     text.reset();
     drawing.reset();  // its textures before the renderer
@@ -197,6 +203,15 @@ SdlPlatform::~SdlPlatform() {
     SDL_DestroyRenderer(renderer);
     SDL_DestroyWindow(window);
     SDL_Quit();
+}
+
+std::vector<std::string> SdlPlatform::PreferredLocales() const {
+    std::vector<std::string> locales;
+    SDL_Locale* list = SDL_GetPreferredLocales();
+    for (const SDL_Locale* l = list; l && l->language; ++l)
+        locales.push_back(std::string(l->language) + (l->country ? std::string("_") + l->country : ""));
+    SDL_free(list);
+    return locales;
 }
 
 std::string SdlPlatform::DefaultDataDir() {
@@ -219,26 +234,38 @@ Vec2 SdlPlatform::FingerToScreen(float x, float y) const {
     return {x * static_cast<float>(outputSize.x), (1.0f - y) * static_cast<float>(outputSize.y)};
 }
 
+void SdlPlatform::PushKey(Key key, bool down) const { SdlControls::PushKey(key, down); }
+
+void SdlPlatform::PushTouch(PointerPhase phase, Vec2 screen) const {
+    // One touch screen, one finger of it; positions are 0..1, top-left origin.
+    constexpr SDL_TouchID SCRIPTED_SCREEN = 1;
+    SDL_Event e{};
+    e.type = phase == PointerPhase::Down ? SDL_FINGERDOWN : phase == PointerPhase::Move ? SDL_FINGERMOTION : SDL_FINGERUP;
+    e.tfinger.touchId = SCRIPTED_SCREEN;
+    e.tfinger.fingerId = 0;
+    if (phase == PointerPhase::Up || phase == PointerPhase::Cancel) screen = lastPushedTouch;
+    lastPushedTouch = screen;
+    e.tfinger.x = outputSize.x > 0 ? screen.x / static_cast<float>(outputSize.x) : 0;
+    e.tfinger.y = outputSize.y > 0 ? 1.0f - screen.y / static_cast<float>(outputSize.y) : 0;
+    e.tfinger.pressure = 1;
+    SDL_PushEvent(&e);
+}
+
+bool SdlPlatform::AttachVirtualController(std::string& why) { return controls->AttachVirtualController(why); }
+
+void SdlPlatform::PressVirtualButton(Key key, bool down) { controls->PressVirtualButton(key, down); }
+
 Vec2i SdlPlatform::ScreenToDesktop(Vec2 screen) const {
     // The window's points can differ from its output pixels on a high-density screen.
     int left = 0, top = 0, width = 0, height = 0;
+#ifndef __EMSCRIPTEN__  // a page's canvas has the page's origin, whatever SDL thinks
     SDL_GetWindowPosition(window, &left, &top);
+#endif
     SDL_GetWindowSize(window, &width, &height);
     const float sx = outputSize.x > 0 ? static_cast<float>(width) / static_cast<float>(outputSize.x) : 1.0f;
     const float sy = outputSize.y > 0 ? static_cast<float>(height) / static_cast<float>(outputSize.y) : 1.0f;
     return {left + static_cast<int>(std::lround(screen.x * sx)),
             top + static_cast<int>(std::lround((static_cast<float>(outputSize.y) - screen.y) * sy))};
-}
-
-void SdlPlatform::CancelFingers(std::vector<PlatformEvent>& out) {
-    for (int64_t finger : fingersDown) {
-        PlatformEvent event;
-        event.kind = PlatformEvent::Kind::Pointer;
-        event.phase = PointerPhase::Cancel;
-        event.fingerId = finger;
-        out.push_back(event);
-    }
-    fingersDown.clear();
 }
 
 void SdlPlatform::PollEvents(std::vector<PlatformEvent>& out) {
@@ -253,7 +280,7 @@ void SdlPlatform::PollEvents(std::vector<PlatformEvent>& out) {
     auto suspend = [&] {
         if (suspended) return;
         suspended = true;
-        CancelFingers(out);
+        simple(PlatformEvent::Kind::CancelTouches);
         simple(PlatformEvent::Kind::Suspend);
     };
     auto resume = [&] {
@@ -266,12 +293,45 @@ void SdlPlatform::PollEvents(std::vector<PlatformEvent>& out) {
             case SDL_QUIT:
                 simple(PlatformEvent::Kind::Quit);
                 break;
+            case SDL_TEXTINPUT: {
+                PlatformEvent event;
+                event.kind = PlatformEvent::Kind::Text;
+                event.text = e.text.text;
+                out.push_back(event);
+                break;
+            }
             case SDL_KEYDOWN:
+                // A held Backspace goes on erasing, as in any text field.
+                if (e.key.keysym.sym == SDLK_BACKSPACE || ((e.key.keysym.sym == SDLK_RETURN ||
+                                                            e.key.keysym.sym == SDLK_KP_ENTER) && !e.key.repeat)) {
+                    PlatformEvent event;
+                    event.kind = PlatformEvent::Kind::EditKey;
+                    event.editKey = e.key.keysym.sym == SDLK_BACKSPACE ? EditKey::Backspace : EditKey::Enter;
+                    out.push_back(event);
+                    // Enter also presses what has the focus.
+                    if (e.key.keysym.sym == SDLK_BACKSPACE) break;
+                }
                 if (e.key.repeat) break;
                 if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.scancode == SDL_SCANCODE_AC_BACK)
                     simple(PlatformEvent::Kind::Back);
                 else if (e.key.keysym.sym == SDLK_F11)
                     SetFullscreen(!fullscreen);
+                else
+                    controls->Translate(e, out);
+                break;
+            case SDL_MOUSEMOTION:
+                // The mouse without a button down: a piece lifted by a tap follows it.
+                if (e.motion.which != SDL_TOUCH_MOUSEID && e.motion.state == 0) {
+                    int w = 0, h = 0;
+                    SDL_GetWindowSize(window, &w, &h);
+                    if (w <= 0 || h <= 0) break;
+                    PlatformEvent hover;
+                    hover.kind = PlatformEvent::Kind::Hover;
+                    hover.phase = PointerPhase::Move;
+                    hover.position = FingerToScreen(static_cast<float>(e.motion.x) / static_cast<float>(w),
+                                                    static_cast<float>(e.motion.y) / static_cast<float>(h));
+                    out.push_back(hover);
+                }
                 break;
             case SDL_FINGERDOWN:
             case SDL_FINGERMOTION:
@@ -280,17 +340,11 @@ void SdlPlatform::PollEvents(std::vector<PlatformEvent>& out) {
                 event.kind = PlatformEvent::Kind::Pointer;
                 event.fingerId = FingerId(e.tfinger.touchId, e.tfinger.fingerId);
                 event.position = FingerToScreen(e.tfinger.x, e.tfinger.y);
-                if (e.type == SDL_FINGERDOWN) {
-                    event.phase = PointerPhase::Down;
-                    fingersDown.insert(event.fingerId);
-                } else if (e.type == SDL_FINGERMOTION) {
-                    // A finger we never saw go down (it landed while we were away).
-                    if (!fingersDown.count(event.fingerId)) break;
-                    event.phase = PointerPhase::Move;
-                } else {
-                    if (!fingersDown.erase(event.fingerId)) break;
-                    event.phase = PointerPhase::Up;
-                }
+                // The engine keeps the one table of fingers down: it drops the
+                // moves and lifts of a finger it never saw land.
+                event.phase = e.type == SDL_FINGERDOWN     ? PointerPhase::Down
+                              : e.type == SDL_FINGERMOTION ? PointerPhase::Move
+                                                           : PointerPhase::Up;
                 out.push_back(event);
                 break;
             }
@@ -309,7 +363,7 @@ void SdlPlatform::PollEvents(std::vector<PlatformEvent>& out) {
                         UpdateRefreshRate();
                         break;
                     case SDL_WINDOWEVENT_FOCUS_LOST:
-                        CancelFingers(out);
+                        simple(PlatformEvent::Kind::CancelTouches);
                         break;
                     case SDL_WINDOWEVENT_EXPOSED:
                         mustRedraw = true;
@@ -333,6 +387,8 @@ void SdlPlatform::PollEvents(std::vector<PlatformEvent>& out) {
                 resume();
                 break;
             default:
+                // Key releases and game controllers.
+                controls->Translate(e, out);
                 break;
         }
     }
@@ -433,7 +489,9 @@ bool SdlPlatform::ManagerDoesFullScreen() {
     SDL_SysWMinfo info;
     SDL_VERSION(&info.version);
     if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return true;
+#ifdef SDL_VIDEO_DRIVER_X11  // an SDL without X11 (the browser's) has no such member
     if (!x11) x11 = X11Desktop::Open(info.info.x11.display);
+#endif
     // Without libX11 to ask, SDL's own way is all there is.
     return !x11 || x11->ManagerDoesFullScreen();
 }
@@ -537,5 +595,12 @@ int SdlPlatform::LoadSound(const std::string& path) {
 }
 
 void SdlPlatform::PlaySound(int soundId, float volume) { sound->Play(soundId, volume); }
+
+bool SdlPlatform::HasSoundDevice() const {
+    if (!sound || !sound->IsOpen()) return false;
+    // The stand-in drivers (offscreen runs ask for "dummy") take sound nobody hears.
+    const char* driver = SDL_GetCurrentAudioDriver();
+    return driver && std::string_view(driver) != "dummy" && std::string_view(driver) != "disk";
+}
 
 }  // namespace engine::sdl

@@ -20,7 +20,7 @@ namespace engine::sdl {
 class SdlText;
 class SdlSound;
 class X11Desktop;
-
+class SdlControls;
 
 struct SdlOptions {
     // SDL's offscreen video driver, a software renderer and the dummy audio
@@ -121,13 +121,24 @@ public:
 
     int LoadSound(const std::string& path) override;
     void PlaySound(int soundId, float volume) override;
+    bool HasSoundDevice() const override;
 
     std::string AssetsDir() const override { return options.assetsDir; }
     std::string DataDir() const override { return options.dataDir; }
+    // The user's languages as SDL reports them ("de_AT", "en"), best first; in
+    // a browser, the browser's.
+    std::vector<std::string> PreferredLocales() const;
+    bool CanQuit() const override;
 
     // Where a screen point (output pixels, y up) lies on the desktop, in the
     // root window's pixels: for moving the real pointer there (RealPointer).
     Vec2i ScreenToDesktop(Vec2 screen) const;
+    // An automatic player's keys, taps and controller, entering as SDL's own
+    // events (a virtual controller for the buttons), read at the next frame.
+    void PushKey(Key key, bool down) const;
+    void PushTouch(PointerPhase phase, Vec2 screen) const;
+    bool AttachVirtualController(std::string& why);
+    void PressVirtualButton(Key key, bool down);
 
 private:
 
@@ -140,7 +151,6 @@ private:
     void UpdateRefreshRate();
     void DropUnder();
     Vec2 FingerToScreen(float x, float y) const;
-    void CancelFingers(std::vector<PlatformEvent>& out);
     void ReportOnce(const std::string& what);
 
     SdlOptions options;
@@ -169,7 +179,8 @@ private:
 
     bool mustRedraw = true;  // the window lost what it showed (exposed, resized)
     bool presented = false;  // this frame reached the screen
-    std::set<int64_t> fingersDown;  // to cancel drags when the window goes away
+    std::unique_ptr<SdlControls> controls;
+    mutable Vec2 lastPushedTouch;  // where a pushed finger lifts
     std::set<std::string> reported;
 
     double frameStartReal = 0;
