@@ -1,5 +1,6 @@
 #include "character/DynamicBoardPictureUI.h"
 
+#include "engine/Language.h"
 #include "character/BoardPicture.h"
 #include "character/BoardPictureStates.h"
 #include "character/PictureArt.h"
@@ -79,7 +80,7 @@ DynamicBoardPictureUI* AddDynamicBoardPictureUI(engine::GameObject* parent, cons
     bubble->raycastTarget = false;
     engine::GameObject* label = engine::AddRect("Text", letsPlay, {0.5f, 0.5f}, {0, 6}, {190, 60});
     auto* text = label->AddComponent<engine::Text>();
-    text->SetText("Let's play!");
+    text->SetText(engine::Tr("Let's play!"));
     text->fontSize = 30;
     text->bold = true;
     text->color = {0.17f, 0.23f, 0.4f, 1};

@@ -8,10 +8,10 @@
 #include "play/BlockPiecesGenerator.h"
 #include "play/BlockTable.h"
 #include "play/CelebrationLink.h"
-#include "play/DemoPlayer.h"
 #include "play/GameProgressLink.h"
 #include "play/GameUIBuilder.h"
 #include "play/InputController.h"
+#include "play/PieceKeys.h"
 #include "play/LevelDescription.h"
 #include "play/PlayTemplates.h"
 #include "play/SceneStart.h"
@@ -54,6 +54,8 @@ void BuildBlockGameScene(ChosenLevel chosen) {
     generator->hintTemplates = templates::HintTemplates();
     auto* input = engine::GameObject::Create("InputController", gameObject)->AddComponent<InputController>();
     input->game = game;
+    auto* keys = engine::GameObject::Create("PieceKeys", gameObject)->AddComponent<PieceKeys>();
+    keys->game = game;
 
     game->SetLevel(LevelDescription::Of(level));
     game->levelFlow = level;
@@ -71,10 +73,7 @@ void BuildBlockGameScene(ChosenLevel chosen) {
     AddGameUI(canvas, game);
     AddCelebrations(game);
 
-    if (DemoPlayer::sink) {
-        auto* demo = engine::GameObject::Create("DemoPlayer", gameObject)->AddComponent<DemoPlayer>();
-        demo->game = game;
-    }
+    OnBlockGameBuilt.Invoke(game);
 }
 
 }  // namespace play

@@ -1,10 +1,14 @@
 #pragma once
 // The "BlockGame" scene: a level of the chosen mode and board.
+#include "engine/Event.h"
+
 namespace ui {
 class Level;
 }
 
 namespace play {
+
+class BlockGame;
 
 inline constexpr const char* BLOCK_GAME_SCENE = "BlockGame";
 
@@ -20,5 +24,8 @@ class LevelProgress;
 // boards' progress never takes them.
 void SetPictureProgress(LevelProgress* progress);
 void BuildBlockGameScene(ChosenLevel chosen);
+// Raised at the end of every build of the scene, its objects made: what a run
+// adds to each level (the automatic player) joins here.
+inline engine::Event<BlockGame*> OnBlockGameBuilt;
 
 }  // namespace play

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/Language.h"
 #include "core/Constants.h"
 #include "core/PlayerPreferences.h"
 #include "engine/Application.h"
@@ -63,7 +64,7 @@ void GameUI::OnDestroy() {
 }
 
 void GameUI::Start() {
-    if (soundButton) soundButton->Initialize(engine::Prefs::GetInt(P::SOUND, C::SOUND_DEFAULT) > 0);
+    ui::ShowSoundSwitch(soundButton);
     const bool hud = game && game->IsHeadUpDisplayActive;
     if (hud) {
         if (coinsPanel) coinsPanel->anchoredPosition.y = COINS_SHOWN_Y;
@@ -95,7 +96,7 @@ void GameUI::OnUpdate() {
     const float now = engine::Time::Now();
     if (now > lastTimeRefreshed + REFRESH_RATE) {
         if (State() == GameState::Paused && timeText)
-            timeText->SetText(ui::Utils::GetFormattedTime(game->TimePassed(), "TIME\n"));
+            timeText->SetText(ui::Utils::GetFormattedTime(game->TimePassed(), engine::Tr("TIME") + "\n"));
         if (game && game->Level().IsTimed() && timeRemainingText)
             timeRemainingText->SetText(ui::Utils::GetFormattedTime(std::max(0.0f, game->TimeRemaining()), ""));
         lastTimeRefreshed = now;
@@ -129,7 +130,7 @@ void GameUI::PauseButtonPressed() {
 }
 
 void GameUI::Pause() {
-    if (timeText) timeText->SetText(ui::Utils::GetFormattedTime(game->TimePassed(), "TIME\n"));
+    if (timeText) timeText->SetText(ui::Utils::GetFormattedTime(game->TimePassed(), engine::Tr("TIME") + "\n"));
     game->PauseGame();  // Paused, and the touch input lets go of a held piece
     ShowSidePanels(game->IsHeadUpDisplayActive);
     OnPaused.Invoke();
@@ -316,7 +317,7 @@ engine::Routine GameUI::Countdown(int seconds) {
     engine::GameObject* label = ObjectOf(countDownText);
     auto show = [this, label](int n) {
         if (!countDownText) return;
-        countDownText->SetText(n >= 1 ? std::to_string(n) : "GO!");
+        countDownText->SetText(n >= 1 ? std::to_string(n) : engine::Tr("GO!"));
         // Each number jumps in, so a child who cannot read still feels the beat.
         label->GetTransform().SetLocalScale({1.5f, 1.5f, 1});
         engine::Tweens::Scale(label, {1, 1, 1}, 0.25f).SetEase(engine::Ease::Spring);

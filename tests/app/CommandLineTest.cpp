@@ -46,9 +46,41 @@ TEST(CommandLine, RendererIsChosenByName) {
     EXPECT_TRUE(Parse({"--profile"}).options.profile);
 }
 
+TEST(CommandLine, TheWayTheDemoPlaysIsChosenByName) {
+    EXPECT_EQ(Parse({"--demo"}).options.input, 0) << "by dragging, unless asked";
+    EXPECT_EQ(Parse({"--demo", "--input", "keyboard"}).options.input, 1);
+    EXPECT_EQ(Parse({"--demo", "--input=gamepad"}).options.input, 2);
+    EXPECT_EQ(Parse({"--tour", "--input", "taps"}).options.input, 3);
+}
+
 TEST(CommandLine, HelpAndVersionAreFlagsNotErrors) {
     EXPECT_TRUE(Parse({"--help"}).options.help);
     EXPECT_TRUE(Parse({"--version"}).options.version);
+}
+
+// A level that plays by itself ends the run; a demo keeps its results only in
+// a folder named for them, never in the player's own progress.
+TEST(CommandLine, ADemoEndsTheRunAndKeepsResultsOnlyInAFolderNamedForThem) {
+    struct Case {
+        std::initializer_list<std::string_view> args;
+        bool exits;
+        bool keepsProgress;
+    };
+    const Case cases[] = {
+        {{}, false, true},
+        {{"--mode", "Hard"}, false, true},
+        {{"--offscreen", "--mode", "Hard"}, true, true},
+        {{"--demo"}, true, false},
+        {{"--demo", "--offscreen"}, true, false},
+        {{"--demo", "--data-dir", "/tmp/show"}, true, true},
+        {{"--tour"}, false, true},
+    };
+    for (const Case& c : cases) {
+        const auto r = ParseCommandLine(c.args);
+        ASSERT_TRUE(r.Ok()) << r.error;
+        EXPECT_EQ(r.options.ExitsAtLevelEnd(), c.exits) << r.options.demo << r.options.offscreen;
+        EXPECT_EQ(r.options.KeepsPlayersProgress(), c.keepsProgress) << r.options.dataDir;
+    }
 }
 
 struct BadCase {
@@ -59,6 +91,10 @@ struct BadCase {
 TEST(CommandLine, BadInputIsOneLineNamingTheProblem) {
     const std::vector<BadCase> cases = {
         {{"--bogus"}, "--bogus"},
+        {{"--demo", "--input", "mouse"}, "mouse"},
+        {{"--input", "taps"}, "goes with --demo"},
+        {{"--no-quitting", "maybe"}, "maybe"},
+        {{"--modes", "Easy"}, "Easy"},
         {{"-f"}, "-f"},
         {{"offscreen"}, "offscreen"},
         {{"--frames"}, "--frames"},

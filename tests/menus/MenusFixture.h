@@ -25,6 +25,7 @@
 #include "services/GameDataManager.h"
 #include "services/LeaderboardsManager.h"
 #include "ui/GrownUpButton.h"
+#include "ui/SceneFrame.h"
 #include "core/AudioManager.h"
 #include "ui/DialogTemplates.h"
 #include "ui/Level.h"
@@ -54,6 +55,12 @@ public:
     bool IsSignedIn() const override { return signedIn; }
     bool WasSignInCancelled() const override { return cancelled; }
     bool cancelled = false;
+    std::string name = "Zo\xC3\xAB";
+    std::string GetPlayerDisplayName() const override { return signedIn ? name : std::string(); }
+    bool guestProgress = false;  // what CanTakeGuestProgress answers
+    int taken = 0;
+    bool CanTakeGuestProgress() override { return guestProgress && taken == 0; }
+    void TakeGuestProgress() override { ++taken; }
     bool IsInitialized() const override { return initialized; }
     void ShowLeaderboard(std::string_view id) override { shownBoards.emplace_back(id); }
 
@@ -104,10 +111,7 @@ protected:
         engine::GameObject::Create("FrameDispatcher")->AddComponent<core::FrameDispatcher>();
         engine::GameObject::Create("Level")->AddComponent<ui::Level>();
         engine::GameObject::Create("AudioManager")->AddComponent<core::AudioManager>();
-        engine::GameObject* canvas = engine::GameObject::Create("Canvas");
-        canvas->AddComponent<engine::RectTransform>()->Stretch();
-        canvas->AddComponent<engine::Canvas>();
-        return canvas;
+        return ui::AddCanvas();  // with the keys' focus, as every screen of the game
     }
 
     // A new screen of its kind has finished its start-up.

@@ -26,7 +26,9 @@
 #include "play/BlockGameScene.h"
 #include "play/BlockPiece.h"
 #include "play/BlockTable.h"
-#include "play/DemoPlayer.h"
+#include "harness/Autoplay.h"
+#include "harness/DemoPlayer.h"
+#include "harness/ScriptedTouches.h"
 #include "play/Board.h"
 #include "play/Slot.h"
 #include "ui/Level.h"
@@ -57,15 +59,11 @@ int main(int argc, char** argv) {
     engine::Prefs::SetInt(core::PlayerPreferences::FIRST_TIME_PLAY, 0);
     ui::Level* level = engine::GameObject::Create("Level")->AddComponent<ui::Level>();
     level->isPersistant = true;
-    play::DemoPlayer::sink = [fake](engine::PointerPhase phase, engine::Vec2 screen) {
-        if (phase == engine::PointerPhase::Down) fake->Press(0, screen);
-        if (phase == engine::PointerPhase::Move) fake->Move(0, screen);
-        if (phase == engine::PointerPhase::Up) fake->Release(0);
-    };
+    harness::Autoplay autoplay(harness::ScriptedTouches::Install()->Sink());
     bool demoGaveUp = false;
     // MONKEY_TRACE=1 tells why each level ended.
     const bool trace = std::getenv("MONKEY_TRACE") != nullptr;
-    play::DemoPlayer::OnGaveUp.Subscribe([&](const std::string& why) {
+    harness::DemoPlayer::OnGaveUp.Subscribe([&](const std::string& why) {
         demoGaveUp = true;
         if (trace) std::fprintf(stderr, "monkey: the demo gave up: %s\n", why.c_str());
     });
@@ -139,7 +137,6 @@ int main(int argc, char** argv) {
             startLevel();
         }
     }
-    play::DemoPlayer::sink = nullptr;
     std::printf("monkey: %ld touches on %ld levels, %ld completed; cells held twice %ld, completed with a cell "
                 "uncovered %ld\n",
                 touches, levels, completions, doubleHeld, earlyCompletions);

@@ -1,4 +1,4 @@
-#include "play/LevelLauncher.h"
+#include "harness/LevelLauncher.h"
 
 #include <cstdio>
 #include <string>
@@ -7,13 +7,18 @@
 #include "engine/Scenes.h"
 #include "engine/Time.h"
 #include "play/BlockGame.h"
+#include "play/LevelDescription.h"
 #include "play/BlockGameScene.h"
-#include "play/DemoPlatform.h"
-#include "play/DemoPlayer.h"
+#include "harness/DemoPlayer.h"
+#include "harness/ScriptedTouches.h"
 #include "play/GameUI.h"
 #include "ui/Level.h"
 
-namespace play {
+namespace harness {
+
+using play::BlockGame;
+using play::GameUI;
+
 namespace {
 
 const char* ModeName(core::LevelMode mode) {
@@ -29,7 +34,7 @@ const char* ModeName(core::LevelMode mode) {
 // "board 3 (Normal)": the level's own board and mode, since a tour plays boards one after another.
 std::string BoardPlayed(const LevelLauncher::Options& options) {
     const BlockGame* game = BlockGame::Current();
-    const LevelDescription* level = game ? &game->Level() : nullptr;
+    const play::LevelDescription* level = game ? &game->Level() : nullptr;
     return "board " + std::to_string(level ? level->boardIndex : options.board) + " (" +
            ModeName(level ? level->mode : options.mode) + ")";
 }
@@ -78,15 +83,6 @@ LevelLauncher::~LevelLauncher() {
     BlockGame::OnGameFailed.Unsubscribe(this);
     BlockGame::OnCannotStart.Unsubscribe(this);
     DemoPlayer::OnGaveUp.Unsubscribe(this);
-    DemoPlayer::sink = nullptr;
-}
-
-std::unique_ptr<engine::Platform> LevelLauncher::Wrap(std::unique_ptr<engine::Platform> platform) {
-    if (!options.demo) return platform;
-    auto demo = std::make_unique<DemoPlatform>(std::move(platform));
-    DemoPlatform* touches = demo.get();
-    DemoPlayer::sink = [touches](engine::PointerPhase phase, engine::Vec2 screen) { touches->Touch(phase, screen); };
-    return demo;
 }
 
 void LevelLauncher::Start() {
@@ -95,8 +91,9 @@ void LevelLauncher::Start() {
     if (!level) level = engine::GameObject::Create("Level")->AddComponent<ui::Level>();
     level->SetMode(options.mode);
     level->SetBoardIndex(options.board);
-    RegisterBlockGameScene(ui::Level::Instance);
-    engine::Scenes::Load(BLOCK_GAME_SCENE);
+    if (options.demo) autoplay.emplace(options.touches ? options.touches : ScriptedTouches::Install()->Sink());
+    play::RegisterBlockGameScene(ui::Level::Instance);
+    engine::Scenes::Load(play::BLOCK_GAME_SCENE);
 }
 
 bool LevelLauncher::ResultShown() const {
@@ -122,4 +119,4 @@ std::optional<int> LevelLauncher::ExitStatus() {
     return std::nullopt;
 }
 
-}  // namespace play
+}  // namespace harness
