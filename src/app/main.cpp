@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -13,11 +14,13 @@
 #include <vector>
 
 #include "app/ApplySetup.h"
+#include "app/ApplySetup.h"
 #include "app/CommandLine.h"
 #include "app/FrameProfile.h"
 #include "app/RunServices.h"
 #include "app/SceneRegistry.h"
 #include "engine/Engine.h"
+#include "engine/Language.h"
 #include "engine/Random.h"
 #include "engine/Scenes.h"
 #include "engine/sdl/RealPointer.h"
@@ -26,6 +29,7 @@
 #include "harness/LevelLauncher.h"
 #include "harness/MenuTour.h"
 #include "harness/ScriptedTouches.h"
+#include "menus/LanguageChoice.h"
 #include "menus/MyPictures.h"
 #include "services/PlatformServices.h"
 
@@ -50,13 +54,35 @@ std::optional<std::string> FindAssets() {
     return std::nullopt;
 }
 
+// The compiled catalogues: beside the program in the build tree, under
+// share/locale when installed.
+std::string FindLocale() {
+    std::error_code error;
+    const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (error) return {};
+    for (const auto& place : {exe.parent_path() / "locale", exe.parent_path() / "../share/locale"})
+        if (std::filesystem::is_directory(place, error)) return place.lexically_normal().string();
+    return (exe.parent_path() / "../share/locale").lexically_normal().string();
+}
+
 // --- option mapping
 
-engine::sdl::SdlOptions PlatformOptions(const app::AppOptions& options, const std::string& assets) {
+// The machine's settings file, then the user's, then the flags: each later one wins key by key.
+app::Setup SetupOf(const app::AppOptions& options) {
+    std::vector<std::string> setupProblems;
+    app::Setup setup = app::ReadSetup(setupProblems);
+    for (const std::string& problem : setupProblems) std::fprintf(stderr, "tessera: %s\n", problem.c_str());
+    setup.Take(options.setup);
+    if (options.fullscreen) setup.fullscreen = options.fullscreen;
+    return setup;
+}
+
+engine::sdl::SdlOptions PlatformOptions(const app::AppOptions& options, const app::Setup& setup,
+                                        const std::string& assets) {
     engine::sdl::SdlOptions platform;
     platform.offscreen = options.offscreen;
     platform.fixedStep = options.fixedStep;
-    platform.fullscreen = options.fullscreen.value_or(false);
+    platform.fullscreen = setup.fullscreen.value_or(false);
     platform.keepFrames = !options.screenshot.empty();
     if (options.size) std::tie(platform.width, platform.height) = *options.size;
     platform.assetsDir = assets;
@@ -228,6 +254,9 @@ int main(int argc, char** argv) {
         std::printf("tessera %s\n", TESSERA_VERSION);
         return 0;
     }
+    const app::Setup setup = SetupOf(options);
+    // Before anything reads a catalogue, which follows the usual variable; the name is letters only.
+    if (setup.language) setenv("LANGUAGE", setup.language->c_str(), 1);
 
     const std::optional<std::string> assets = FindAssets();
     if (!assets) {
@@ -238,7 +267,7 @@ int main(int argc, char** argv) {
     }
     std::unique_ptr<engine::sdl::SdlPlatform> platform;
     try {
-        platform = std::make_unique<engine::sdl::SdlPlatform>(PlatformOptions(options, *assets));
+        platform = std::make_unique<engine::sdl::SdlPlatform>(PlatformOptions(options, setup, *assets));
     } catch (const std::runtime_error& e) {
         std::fprintf(stderr, "tessera: %s\n", e.what());
         return 1;
@@ -260,7 +289,10 @@ int main(int argc, char** argv) {
     engine::Engine engine(std::move(platform));
     if (!MakePlayers(options, sdl, players)) return 1;
     harness::LevelLauncher launcher(LauncherOptions(options, players.touches));
+    app::ApplySetup(setup);
     if (options.seed) engine::Random::Seed(*options.seed);
+    engine::Language::SetFolder(FindLocale());
+    menus::LanguageChoice::Apply(sdl.PreferredLocales());
     app::RegisterScenes();
     menus::MyPictures::Register(engine.GetPlatform().DataDir());
     if (!StartScene(options, launcher)) return 1;

@@ -9,11 +9,11 @@
 #include "character/Eyes.h"
 #include "character/FSMSystem.h"
 #include "engine/Object.h"
-#include "ui/ISelectable.h"
+#include "core/ISelectable.h"
 
 namespace character {
 
-class DynamicBoardPicture : public BoardPicture, public ui::ISelectable {
+class DynamicBoardPicture : public BoardPicture, public core::ISelectable {
 public:
     engine::SpriteRenderer* lidSpriteRenderer = nullptr;  // made with the eyes
     StateID initState = StateID::Idle;

@@ -4,7 +4,6 @@
 #include <cstdint>
 
 #include "core/HexColor.h"
-#include "generation/ScoreRules.h"
 
 namespace core {
 
@@ -62,10 +61,6 @@ struct Constants {
         static constexpr const char* UIBoards = "UI/Boards/";
         static constexpr const char* UIDialogs = "UI/Dialogs/";
     };
-
-    // Scoring parameters and status titles live with the scoring rules.
-    using StatisticParams = tessera::generation::StatisticParams;
-    using PlayerStatus = tessera::generation::PlayerStatus;
 
     // Pool ids of the effect templates.
     enum ObjectToSpawn : int32_t { Bubble = 0, BubbleBurst = 1, Balloon = 2, BalloonBurst = 3, Square = 4 };

@@ -19,6 +19,8 @@ struct PlayerPreferences {
     static constexpr const char* TAP_TO_PICK_UP = "TAP_TO_PICK_UP";
     // Still backgrounds, no swaying, short transitions.
     static constexpr const char* LESS_MOTION = "LESS_MOTION";
+    // The language chosen in the settings, as engine::Language::Packed; 0 or none: the system's.
+    static constexpr const char* LANGUAGE = "LANGUAGE";
 
     // The picture colour of a board: board name + "_Color", e.g. "Board_7_Color".
     static std::string BoardColor(std::string_view boardName) { return std::string(boardName) + "_Color"; }

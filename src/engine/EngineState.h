@@ -1,6 +1,7 @@
 #pragma once
 // Inside the engine: the state the facades reach through Engine::Current(). Not for
 // game code.
+#include <array>
 #include <cstdio>
 #include <map>
 #include <memory>
@@ -128,7 +129,17 @@ struct EngineState {
     std::vector<Touch> touches;
     bool backPressed = false;
     bool backUsed = false;
+    std::string typedText;        // this frame's, UTF-8
+    int editKeys[2] = {0, 0};     // presses this frame, by EditKey
     std::vector<const void*> backLayers;  // oldest first
+    struct KeyState {
+        bool down = false, pressed = false, released = false;
+        double nextRepeat = 0;
+    };
+    std::array<KeyState, static_cast<size_t>(Key::Count)> keys{};
+    bool hovered = false;
+    Vec2 hoverPosition;
+    bool controllerGone = false;
     std::vector<Graphic*> uiHits;
 
     // scenes, templates, loads finishing at the frame boundary

@@ -29,6 +29,17 @@ void EngineState::HandleEvents() {
     for (size_t i = 0; i < inputSources.size(); ++i) inputSources[i]->Poll(events);
     backPressed = false;
     backUsed = false;
+    typedText.clear();
+    editKeys[0] = editKeys[1] = 0;
+    hovered = controllerGone = false;
+    const double now = platform->Now();
+    for (KeyState& k : keys) {
+        k.pressed = k.released = false;
+        if (k.down && now >= k.nextRepeat) {
+            k.pressed = true;
+            k.nextRepeat = now + Input::KEY_REPEAT_INTERVAL;
+        }
+    }
     std::erase_if(fingers, [](const FingerState& f) { return f.endedThisFrame; });
     for (auto& f : fingers) {
         f.lastFramePosition = f.position;
@@ -60,6 +71,24 @@ void EngineState::HandleEvents() {
                     f.endedThisFrame = true;
                 }
                 continue;
+            case PlatformEvent::Kind::Text: typedText += e.text; continue;
+            case PlatformEvent::Kind::EditKey: ++editKeys[static_cast<int>(e.editKey)]; continue;
+            case PlatformEvent::Kind::Key: {
+                KeyState& k = keys[static_cast<size_t>(e.key)];
+                if (e.phase == PointerPhase::Down && !k.down) {
+                    k.down = k.pressed = true;
+                    k.nextRepeat = now + Input::KEY_REPEAT_DELAY;
+                } else if (e.phase != PointerPhase::Down && k.down) {
+                    k.down = false;
+                    k.released = true;
+                }
+                continue;
+            }
+            case PlatformEvent::Kind::Hover:
+                hovered = true;
+                hoverPosition = e.position;
+                continue;
+            case PlatformEvent::Kind::ControllerGone: controllerGone = true; continue;
             case PlatformEvent::Kind::Pointer: break;
         }
         if (isHeld(e.fingerId)) {
@@ -145,6 +174,10 @@ bool TakeBack() {
     return true;
 }
 
+const std::string& TypedText() { return State().typedText; }
+
+int EditKeyPresses(EditKey key) { return State().editKeys[static_cast<int>(key)]; }
+
 void PushBackLayer(const void* layer) { State().backLayers.push_back(layer); }
 
 void PopBackLayer(const void* layer) { std::erase(State().backLayers, layer); }
@@ -155,6 +188,20 @@ bool TakeBackFor(const void* layer) {
     s.backUsed = true;
     return true;
 }
+bool KeyPressed(Key key) { return State().keys[static_cast<size_t>(key)].pressed; }
+bool KeyHeld(Key key) { return State().keys[static_cast<size_t>(key)].down; }
+bool KeyReleased(Key key) { return State().keys[static_cast<size_t>(key)].released; }
+bool AnyKeyPressed() {
+    for (const auto& k : State().keys)
+        if (k.pressed) return true;
+    return false;
+}
+bool Hovered(Vec2& screen) {
+    if (!State().hovered) return false;
+    screen = State().hoverPosition;
+    return true;
+}
+bool ControllerGone() { return State().controllerGone; }
 }  // namespace Input
 
 }  // namespace engine

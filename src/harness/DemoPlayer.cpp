@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <string>
 
 #include "engine/Camera.h"
@@ -10,12 +11,14 @@
 #include "engine/Tween.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIEvents.h"
+#include "play/BlockBoard.h"
 #include "play/BlockGame.h"
 #include "play/BlockHint.h"
 #include "play/BlockPiece.h"
 #include "play/BlockTable.h"
 #include "play/Board.h"
 #include "play/GameUI.h"
+#include "play/PieceKeys.h"
 #include "ui/Button.h"
 
 namespace harness {
@@ -155,6 +158,99 @@ BlockPiece* DemoPlayer::NextPiece(engine::Vec2& pressWorld) const {
     return fallback;
 }
 
+std::optional<engine::Vec2> DemoPlayer::Destination() const {
+    const BlockHint* hint = HintOf(*game, *piece);
+    if (!hint) return std::nullopt;
+    const PieceCells cells = piece->Cells();
+    const auto& target = hint->GetGridPositions();
+    const int mine = LowestLeft(cells.points, cells.count);
+    const int theirs = LowestLeft(target, static_cast<int>(target.size()));
+    const Slot* slot = game->table->GetBoard()->GetSlot(target[static_cast<size_t>(theirs)].x,
+                                                        target[static_cast<size_t>(theirs)].y);
+    if (!slot) return std::nullopt;
+    return from + (slot->Position() - cells.world[static_cast<size_t>(mine)]);
+}
+
+// Taps only: one lifts the piece, taps where it lies turn it, one where it belongs puts it down.
+void DemoPlayer::StepTaps() {
+    const BlockHint* hint = HintOf(*game, *piece);
+    switch (step) {
+        case Step::LiftUp:
+            NoteAnswer();
+            sink(engine::PointerPhase::Up, {});
+            step = piece->Selected() ? Step::TapTurnOrPlace : Step::Settle;
+            return;
+        case Step::TapTurnOrPlace: {
+            if (piece->Rotating()) return;
+            if (!piece->Selected() || !hint) {
+                step = Step::Settle;
+                return;
+            }
+            if (piece->Rotatable() && piece->ClampedAngleIndex() != hint->angleIndex) {
+                Touch(engine::PointerPhase::Down, from);
+                step = Step::TapTurnUp;
+                return;
+            }
+            const std::optional<engine::Vec2> destination = Destination();
+            if (!destination) return;
+            to = *destination;
+            Touch(engine::PointerPhase::Down, to);
+            step = Step::PlaceUp;
+            return;
+        }
+        case Step::TapTurnUp:
+            sink(engine::PointerPhase::Up, {});
+            step = Step::TapTurnOrPlace;
+            return;
+        default:
+            sink(engine::PointerPhase::Up, {});
+            step = Step::Settle;
+            return;
+    }
+}
+
+void DemoPlayer::Key(engine::Key key) {
+    keySink(key, true);
+    keyDown = key;
+    step = Step::KeyUp;
+}
+
+// Keys only: Tab until the focus is on the piece, Enter, R until it is turned
+// right, the arrows a cell at a time, Enter.
+void DemoPlayer::StepKeys() {
+    if (step == Step::KeyUp) {
+        keySink(keyDown, false);
+        step = Step::KeyPlay;
+        return;
+    }
+    if (!keySink || !keys) return;
+    if (engine::Time::Now() > lastAnswerAt + STALL_SECONDS) {
+        GiveUp("the keys did not move piece " + std::to_string(piece->Id()) + " home");
+        return;
+    }
+    const BlockHint* hint = HintOf(*game, *piece);
+    if (!hint) return;
+    if (keys->Lifted() != piece) {
+        if (piece->Selected() || piece->Rotating()) return;  // settling after the put-down
+        if (IsAtHome(*piece)) {
+            step = Step::Settle;
+            return;
+        }
+        Key(keys->Focused() == piece ? engine::Key::Press : engine::Key::Next);
+        return;
+    }
+    if (piece->Rotating()) return;
+    if (piece->Rotatable() && piece->ClampedAngleIndex() != hint->angleIndex) return Key(engine::Key::Turn);
+    from = piece->GetTransform().Position().xy();
+    const std::optional<engine::Vec2> destination = Destination();
+    if (!destination) return;
+    const engine::Vec2 cells = (*destination - from) / PieceKeys::CELL;
+    const float x = std::round(cells.x), y = std::round(cells.y);
+    if (x != 0) return Key(x > 0 ? engine::Key::Right : engine::Key::Left);
+    if (y != 0) return Key(y > 0 ? engine::Key::Up : engine::Key::Down);
+    Key(engine::Key::Press);
+}
+
 void DemoPlayer::OnUpdate() {
     if (!game || !game->table) return;
     const core::GameState state = game->GetGameState();
@@ -176,25 +272,37 @@ void DemoPlayer::OnUpdate() {
             heldBefore.clear();
             for (const BlockPiece* p : game->table->Blocks)
                 if (p->Selected()) heldBefore.push_back(p);
+            if (way == Way::Keys) {
+                lastAnswerAt = engine::Time::Now();
+                step = Step::KeyPlay;
+                return;
+            }
             Touch(engine::PointerPhase::Down, from);
+            if (way == Way::Taps) {
+                step = Step::LiftUp;
+                return;
+            }
             if (piece->Rotatable() && piece->ClampedAngleIndex() != hint->angleIndex) {
                 step = Step::TapUp;
                 return;
             }
-            // Where the pressed point goes: the shape's lowest-left cell onto the
-            // hint's lowest-left cell.
-            const PieceCells cells = piece->Cells();
-            const auto& target = hint->GetGridPositions();
-            const int mine = LowestLeft(cells.points, cells.count);
-            const int theirs = LowestLeft(target, static_cast<int>(target.size()));
-            const Slot* slot = game->table->GetBoard()->GetSlot(target[static_cast<size_t>(theirs)].x,
-                                                                target[static_cast<size_t>(theirs)].y);
-            if (!slot) return;
-            to = from + (slot->Position() - cells.world[static_cast<size_t>(mine)]);
+            const std::optional<engine::Vec2> destination = Destination();
+            if (!destination) return;
+            to = *destination;
             frame = 0;
             step = Step::Drag;
             return;
         }
+        case Step::LiftUp:
+        case Step::TapTurnOrPlace:
+        case Step::TapTurnUp:
+        case Step::PlaceUp:
+            StepTaps();
+            return;
+        case Step::KeyUp:
+        case Step::KeyPlay:
+            StepKeys();
+            return;
         case Step::TapUp:
             NoteAnswer();
             sink(engine::PointerPhase::Up, {});

@@ -19,15 +19,22 @@
 namespace play {
 class BlockGame;
 class BlockPiece;
-}  // namespace harness
+class PieceKeys;
+}  // namespace play
 
 namespace harness {
 
 using play::BlockGame;
 using play::BlockPiece;
+using play::PieceKeys;
 
 class DemoPlayer : public core::BaseComponent {
 public:
+    // The ways a child without a steady drag plays: taps only (with tap to
+    // pick up on), or keys (and a controller's buttons, which arrive as the
+    // same keys) sent to keySink.
+    enum class Way { Drag, Taps, Keys };
+    using KeySink = std::function<void(engine::Key key, bool down)>;
 
     static constexpr int DRAG_FRAMES = 16;  // longer than a tap
     // Presses in a row on a piece that took another piece instead: then it
@@ -43,7 +50,10 @@ public:
     static inline engine::Event<std::string> OnGaveUp;
 
     BlockGame* game = nullptr;
-    TouchSink sink;  // where its touches go, in screen pixels
+    PieceKeys* keys = nullptr;  // the level's keys, whose focus the key player follows
+    TouchSink sink;             // where its touches go, in screen pixels
+    Way way = Way::Drag;
+    KeySink keySink;            // where its keys go, with Way::Keys
 
     void OnUpdate() override;
 
@@ -55,7 +65,7 @@ public:
     bool GaveUp() const { return gaveUp; }
 
 private:
-    enum class Step { Choose, TapUp, Drag, DragUp, Settle };
+    enum class Step { Choose, TapUp, Drag, DragUp, Settle, LiftUp, TapTurnOrPlace, TapTurnUp, PlaceUp, KeyUp, KeyPlay };
     // The first play's tip: a finger on its close button, then up.
     void CloseTip();
     bool tipPressed = false;
@@ -67,6 +77,12 @@ private:
     void NoteAnswer();
     void GiveUp(const std::string& why);
     void Touch(engine::PointerPhase phase, engine::Vec2 world);
+    // Where the pressed point must go: the shape's lowest-left cell onto its hint's.
+    std::optional<engine::Vec2> Destination() const;
+    void StepTaps();
+    void StepKeys();
+    void Key(engine::Key key);  // down now, up next frame
+    engine::Key keyDown = engine::Key::Count;
 
     Step step = Step::Choose;
     BlockPiece* piece = nullptr;

@@ -17,6 +17,7 @@ namespace harness {
 
 using play::BlockGame;
 using play::GameUI;
+using play::LevelDescription;
 
 namespace {
 
@@ -32,9 +33,10 @@ const char* ModeName(core::LevelMode mode) {
 
 // "board 3 (Normal)": the level's own board and mode, since a tour plays boards one after another.
 std::string BoardPlayed(const LevelLauncher::Options& options) {
-    const ui::Level* level = ui::Level::Instance();
-    return "board " + std::to_string(level ? level->BoardIndex() : options.board) + " (" +
-           ModeName(level ? level->Mode() : options.mode) + ")";
+    const BlockGame* game = BlockGame::Current();
+    const LevelDescription* level = game ? &game->Level() : nullptr;
+    return "board " + std::to_string(level ? level->boardIndex : options.board) + " (" +
+           ModeName(level ? level->mode : options.mode) + ")";
 }
 
 }  // namespace
@@ -44,9 +46,10 @@ LevelLauncher::LevelLauncher(Options o) : options(o) {
         [this](int score, int stars, int) {
             completed = true;
             endedAt = engine::Time::Now();
-            const ui::Level* level = ui::Level::Instance();
-            if (level && level->Picture())
-                std::printf("tessera: picture %s (%s) completed: score %d, %d stars\n", level->Picture()->name.c_str(),
+            const BlockGame* game = BlockGame::Current();
+            if (game && game->Level().isPicture)
+                std::printf("tessera: picture %s (%s) completed: score %d, %d stars\n",
+                            game->Level().name.substr(std::string_view("Picture_").size()).c_str(),
                             ModeName(options.mode), score, stars);
             else
                 std::printf("tessera: %s completed: score %d, %d stars\n", BoardPlayed(options).c_str(), score, stars);
@@ -89,7 +92,7 @@ void LevelLauncher::Start() {
     level->SetMode(options.mode);
     level->SetBoardIndex(options.board);
     if (options.demo) autoplay.emplace(options.touches ? options.touches : ScriptedTouches::Install()->Sink());
-    play::RegisterBlockGameScene();
+    play::RegisterBlockGameScene(ui::Level::Instance);
     engine::Scenes::Load(play::BLOCK_GAME_SCENE);
 }
 

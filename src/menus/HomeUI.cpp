@@ -1,5 +1,6 @@
 #include "menus/HomeUI.h"
 
+#include "engine/Language.h"
 #include "core/Constants.h"
 #include "core/GrownUpRules.h"
 #include "core/PlayerPreferences.h"
@@ -18,6 +19,7 @@
 #include "services/GameDataManager.h"
 #include "services/PlatformServices.h"
 #include "services/SignInPreference.h"
+#include "core/AudioManager.h"
 #include "ui/Button.h"
 #include "ui/ConfirmDialog.h"
 #include "ui/Level.h"
@@ -83,8 +85,7 @@ void HomeUI::Start() {
         page->onButtonPressed.Subscribe([this, page] { OnPageButtonPressed(page); }, this);
 
     Initialize();
-    if (soundButton)
-        soundButton->Initialize(engine::Prefs::GetInt(core::PlayerPreferences::SOUND, core::Constants::SOUND_DEFAULT) > 0);
+    ui::ShowSoundOnSwitch(soundButton);
     const bool rotate = engine::Prefs::GetInt(core::PlayerPreferences::LOCK_SCREEN_ROTATION,
                                               core::Constants::LOCK_SCREEN_ROTATION_DEFAULT) <= 0;
     engine::Screen::SetAutoRotation(rotate, rotate);
@@ -127,7 +128,7 @@ void HomeUI::ShowSaveProblemOnce() {
     if (!progress || !progress->IsInStepWithStorage()) return;
     if (const std::optional<std::string> message = progress->TakeSaveProblemMessage()) {
         ShowShadePanel();
-        ShowMessageDialog(GameDataManager::SAVE_PROBLEM_TITLE, *message);
+        ShowMessageDialog(engine::Tr(GameDataManager::SAVE_PROBLEM_TITLE), *message);
     }
 }
 
@@ -193,7 +194,7 @@ void HomeUI::SignIn() {
         if (self->gameServices->WasSignInCancelled()) return;
         if (self->IsDialogShowing()) return;  // never two dialogs at once
         self->ShowShadePanel();
-        self->ShowMessageDialog(ui::Messages::ERROR_TITLE, ui::Messages::LOG_IN_FAILED);
+        self->ShowMessageDialog(engine::Tr(ui::Messages::ERROR_TITLE), engine::Tr(ui::Messages::LOG_IN_FAILED));
     });
 }
 
@@ -217,7 +218,7 @@ void HomeUI::ShowLogInButton() {
 void HomeUI::SoundTogglePressed() {
     if (!soundButton || IsDialogShowing()) return;
     ui::ToggleButton* toggle = soundButton;
-    const ui::AudioData click = clickToggleAudio;
+    const core::AudioData click = clickToggleAudio;
     ui::Utils::ButtonPressed(toggle->Rect(), {}, SQUEEZE, [toggle] { toggle->interactable = true; })
         .OnStart([toggle, click] {
             toggle->Switch();
@@ -244,10 +245,10 @@ void HomeUI::SaveButtonPressed(ui::Button* button) {
         GameDataManager* progress = GameDataManager::Instance();
         if (progress && progress->IsInStepWithStorage()) progress->SaveGameData();
         if (!progress || !progress->IsInStepWithStorage() || progress->SaveProblem()) {
-            ShowMessageDialog(ui::Messages::ERROR_TITLE, ui::Messages::GAME_NOT_SAVED);
+            ShowMessageDialog(engine::Tr(ui::Messages::ERROR_TITLE), engine::Tr(ui::Messages::GAME_NOT_SAVED));
             return;
         }
-        ShowMessageDialog(ui::Messages::SAVED_TITLE, ui::Messages::GAME_SAVED);
+        ShowMessageDialog(engine::Tr(ui::Messages::SAVED_TITLE), engine::Tr(ui::Messages::GAME_SAVED));
     }).OnStart([this] { ShowShadePanel(); });
 }
 

@@ -10,7 +10,7 @@
 
 #include "core/LevelMode.h"
 #include "engine/GameObject.h"
-#include "ui/AudioData.h"
+#include "core/AudioData.h"
 #include "ui/BaseUI.h"
 
 namespace tessera::services {
@@ -42,7 +42,7 @@ public:
     ui::Button* logInButton = nullptr;
     ui::ToggleButton* soundButton = nullptr;
     ScrollSnap* scroller = nullptr;
-    ui::AudioData clickAudio;
+    core::AudioData clickAudio;
     bool playButtonPressed = false;
 
     // Shown once the settings dialog's template exists; until then there is

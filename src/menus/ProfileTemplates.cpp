@@ -1,5 +1,6 @@
 #include "menus/ProfileTemplates.h"
 
+#include "engine/Language.h"
 #include "engine/Templates.h"
 #include "engine/ui/RectTransform.h"
 #include "menus/ProfileDialog.h"
@@ -54,7 +55,7 @@ engine::GameObject* BuildProfileDialog(engine::GameObject* parent) {
     dialog->profileImageButton = avatar;
     dialog->userNameText = AddLabel("UserName", root, {-225, -92}, {330, 56}, 34);
     dialog->logOutButton = ui::UiKit::AddGrownUpButton("LogOutButton", root, {0.5f, 0.5f}, {-225, -172}, {256, 76}, ORANGE,
-                                                       "sprites/ui/exit.svg", "LOG OUT");
+                                                       "sprites/ui/exit.svg", engine::Tr("LOG OUT"));
 
     // The status on its ribbon, then rank, score and stars.
     engine::GameObject* ribbon = AddRect("Ribbon", root, {0.5f, 0.5f}, {128, 150}, {372, 98});
@@ -78,7 +79,7 @@ engine::GameObject* BuildProfileImageDialog(engine::GameObject* parent) {
     engine::GameObject* root =
         ui::UiKit::AddPanel("ProfileImageDialog", parent, DIALOG_SIZE)->GetGameObject()->Parent();
     auto* picker = root->AddComponent<ProfileImageDialog>();
-    AddLabel("Title", root, {0, 172}, {600, 60}, 36, "PICK YOUR ANIMAL");
+    AddLabel("Title", root, {0, 172}, {600, 60}, 36, engine::Tr("PICK YOUR ANIMAL"));
 
     constexpr int COLUMNS = 7;
     constexpr float CELL = 110, SIDE = 104;

@@ -1,8 +1,11 @@
 #include "menus/SettingsDialog.h"
 
+#include "engine/Language.h"
+
 #include "core/Constants.h"
 #include "core/GrownUpRules.h"
 #include "core/PlayerPreferences.h"
+#include "engine/Language.h"
 #include "engine/Prefs.h"
 #include "engine/Screen.h"
 #include "engine/Templates.h"
@@ -66,7 +69,7 @@ void SettingsDialog::Start() {
         for (ui::SliderToggle* toggle : Toggles())
             if (toggle && toggle->slider) toggle->slider->interactable = false;
         engine::Text* note = ui::UiKit::AddLabel("LockedNote", GetGameObject(), {0, -226}, {700, 36}, 24,
-                                                 "THESE SETTINGS ARE LOCKED ON THIS COMPUTER");
+                                                 engine::Tr("THESE SETTINGS ARE LOCKED ON THIS COMPUTER"));
         note->color = ui::UiKit::INK;
     }
     initialized = true;

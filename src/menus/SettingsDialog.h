@@ -6,7 +6,7 @@
 #include <array>
 
 #include "engine/Routine.h"
-#include "ui/AudioData.h"
+#include "core/AudioData.h"
 #include "ui/BaseDialog.h"
 #include "ui/SliderToggle.h"
 
@@ -22,7 +22,7 @@ public:
     static constexpr const char* TEMPLATE = "SettingsDialog";
 
     // Configured on the template.
-    ui::AudioData clickToggleAudio;
+    core::AudioData clickToggleAudio;
     ui::SliderToggle* saveBatteryToggle = nullptr;
     ui::SliderToggle* pauseWithBackButtonToggle = nullptr;
     ui::SliderToggle* lockScreenToggle = nullptr;

@@ -35,9 +35,9 @@ engine::Vec2 BlockPiece::Size() const {
             static_cast<float>(px.y) / core::Constants::PIXELS_PER_UNIT};
 }
 
-void BlockPiece::Initialize(Table* t, bool rotatablePiece, int index, bool showBlockShadow) {
+void BlockPiece::Initialize(BlockTable* t, bool rotatablePiece, int index, bool showBlockShadow) {
     table = t;
-    board = t ? dynamic_cast<BlockBoard*>(t->GetBoard()) : nullptr;
+    board = t ? t->GetBoard() : nullptr;
     rotatable = rotatablePiece;
     angleIndex = index;
     occupiedSlots = core::Array<Slot*>(static_cast<int>(pieces.size()));
@@ -131,7 +131,12 @@ void BlockPiece::OnSelect(int finger, engine::Vec3 touchPosition) {
 
 void BlockPiece::OnMove(engine::Vec2 world) {
     if (!Selected()) return;
-    GetTransform().SetPosition({world.x + offset.x, world.y + offset.y, 0});
+    MoveInHand({world.x + offset.x, world.y + offset.y, 0});
+}
+
+void BlockPiece::MoveInHand(engine::Vec3 world) {
+    if (!Selected()) return;
+    GetTransform().SetPosition({world.x, world.y, 0});
     if (!BoardShowsClue() || rotating) return;
     engine::Vec2 distance;
     const bool canLand = board->CanPutDownPiece(*this, distance, false, nullptr);
@@ -140,6 +145,20 @@ void BlockPiece::OnMove(engine::Vec2 world) {
         clue->GetTransform().SetPosition({p.x + distance.x, p.y + distance.y, 0});
     }
     ShowClue(canLand);
+}
+
+void BlockPiece::TurnInHand() {
+    if (!Selected() || !rotatable || rotating) return;
+    rotatePieceAudio.Play();
+    rotating = true;
+    if (BoardShowsClue()) ShowClue(false);
+    engine::Tweens::Rotate(GetGameObject(), GetNextAngle(), 0.2f)
+        .OnUpdate([this](float) { UpdateShadowPosition(); })
+        .OnComplete([this] {
+            rotating = false;
+            UpdateShadowPosition();
+            MoveInHand(GetTransform().Position());  // the clue for the new angle
+        });
 }
 
 void BlockPiece::OnDeselect(bool isTap) {

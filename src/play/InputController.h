@@ -14,7 +14,7 @@
 #include "engine/Collider2D.h"
 #include "engine/Input.h"
 #include "engine/Object.h"
-#include "ui/ISelectable.h"
+#include "core/ISelectable.h"
 
 namespace play {
 
@@ -47,22 +47,32 @@ public:
     // The pieces can no longer be touched (the level ended).
     void DisableBlockColliders();
 
-    ui::ISelectable* Held() const { return selected; }
+    core::ISelectable* Held() const { return selected; }
+    // Tap to pick up: the held piece was lifted by a tap and follows the pointer until the next tap.
+    bool Lifted() const { return lifted; }
 
 private:
     void HandleTouch(const engine::Touch& touch, float now);
     // A finger landed at screen: picks what lies there, if anything.
     void TrySelect(const engine::Touch& touch);
     // The piece within PICK_MARGIN of world nearest to it, if any.
-    ui::ISelectable* NearestPiece(engine::Vec2 world) const;
+    core::ISelectable* NearestPiece(engine::Vec2 world) const;
     bool IsTap(const engine::Touch& touch, float now);
-    static bool IsPiece(const ui::ISelectable* object);
+    static bool IsPiece(const core::ISelectable* object);
     engine::Vec2 ToWorld(engine::Vec2 screen);
 
     engine::Camera* mainCamera = nullptr;
     std::array<engine::Collider2D*, engine::Physics2D::MAX_HITS> hits{};
-    ui::ISelectable* selected = nullptr;
+    core::ISelectable* selected = nullptr;
     int selectedFinger = 0;
+    // Tap to pick up (read when the level starts): a tap lifts a piece, which
+    // then follows the pointer with no finger down; the next tap puts it down,
+    // or, in the turning modes, turns it when the pointer has not moved since.
+    bool tapToPickUp = false;
+    bool lifted = false;
+    engine::Vec2 liftedAt;  // world point of the lift or the last turn
+    bool HandleLifted(const engine::Touch& touch);
+    void FollowPointer(engine::Vec2 screen);
 };
 
 }  // namespace play

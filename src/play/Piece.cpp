@@ -1,7 +1,7 @@
 #include "play/Piece.h"
 
 #include "core/Constants.h"
-#include "play/Table.h"
+#include "play/BlockTable.h"
 
 namespace play {
 

@@ -3,13 +3,13 @@
 // drawing order is shared by all pieces so that the piece in hand is on top.
 #include "core/BaseComponent.h"
 #include "engine/Collider2D.h"
-#include "ui/ISelectable.h"
+#include "core/ISelectable.h"
 
 namespace play {
 
-class Table;
+class BlockTable;
 
-class Piece : public core::BaseComponent, public ui::ISelectable {
+class Piece : public core::BaseComponent, public core::ISelectable {
 public:
     // The highest drawing order handed out so far.
     static inline int LastSortingOrder = 0;
@@ -33,7 +33,7 @@ public:
 
     int Id() const { return id; }
     void SetId(int value) { id = value; }
-    Table* GetTable() const { return table; }
+    BlockTable* GetTable() const { return table; }
     // The piece's touch areas, one per cell; the input switches them off at the end.
     void SetTouchable(bool touchable);
     bool Touchable() const;
@@ -41,7 +41,7 @@ public:
 protected:
     void SetSelected(bool value) { selected = value; }
 
-    Table* table = nullptr;
+    BlockTable* table = nullptr;
     int sortingOrder = 0;
 
 private:

@@ -2,6 +2,7 @@
 
 #include <cctype>
 
+#include "engine/Language.h"
 #include "engine/Prefs.h"
 #include "services/AdsManager.h"
 #include "services/PlatformServices.h"
@@ -49,7 +50,7 @@ std::optional<std::string> GameDataManager::TakeSaveProblemMessage() {
     if (!why || why->empty()) return std::nullopt;
     saveProblemShown = true;
     (*why)[0] = static_cast<char>(std::toupper(static_cast<unsigned char>((*why)[0])));
-    return "PROGRESS CANNOT BE SAVED. " + *why + ".";
+    return engine::Tr("PROGRESS CANNOT BE SAVED.") + " " + *why + ".";
 }
 
 }  // namespace tessera::services

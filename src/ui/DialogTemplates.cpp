@@ -1,5 +1,7 @@
 #include "ui/DialogTemplates.h"
 
+#include "services/PlatformUi.h"
+
 #include "engine/Templates.h"
 #include "ui/BaseUI.h"
 #include "ui/CoinOfferDialogs.h"
@@ -75,6 +77,9 @@ engine::GameObject* BuildTip(const char* name, engine::GameObject* parent, bool 
 }  // namespace
 
 void RegisterDialogTemplates() {
+    // The platform's own screens (sign-in, leaderboard) in the game's look.
+    tessera::services::PlatformUi::SetLook({UiKit::RoundedRectSvg, UiKit::PANEL, UiKit::PANEL_EDGE, UiKit::INK,
+                                            UiKit::BLUE, UiKit::GREEN, UiKit::RED});
     auto path = [](const char* name) { return BaseUI::DialogPath(name); };
     engine::Templates::Register(path("MessageDialog"), BuildMessageDialog);
     engine::Templates::Register(path("FreeCoinsDialog"), [](engine::GameObject* parent) {

@@ -4,12 +4,12 @@
 // sorting order of -1 is below every piece.
 #include "engine/Component.h"
 #include "engine/Event.h"
-#include "ui/ISelectable.h"
+#include "core/ISelectable.h"
 #include "ui/TapRate.h"
 
 namespace ui {
 
-class PauseButton : public engine::Component, public ISelectable {
+class PauseButton : public engine::Component, public core::ISelectable {
 public:
     float tapRate = 0.5f;
     engine::GameObject* button = nullptr;  // the visual; configured, not used by code

@@ -31,16 +31,6 @@ engine::Image* AddFullScreenImage(const std::string& name, engine::GameObject* p
 
 }  // namespace
 
-engine::GameObject* AddRect(const std::string& name, engine::GameObject* parent, engine::Vec2 anchor,
-                            engine::Vec2 position, engine::Vec2 size) {
-    engine::GameObject* object = engine::GameObject::Create(name, parent);
-    auto* rect = object->AddComponent<engine::RectTransform>();
-    rect->anchorMin = rect->anchorMax = anchor;
-    rect->anchoredPosition = position;
-    rect->sizeDelta = size;
-    return object;
-}
-
 std::string RoundedRectSvg(engine::Vec2 size, float radius, engine::Color fill, engine::Color edge,
                            float edgeWidth) {
     char svg[512];

@@ -5,6 +5,7 @@
 // like it belongs to the same game.
 #include <string>
 
+#include "engine/ui/RectTransform.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Graphic.h"
 
@@ -27,9 +28,8 @@ inline constexpr engine::Color RED{1.0f, 0.36f, 0.36f, 1};          // close, no
 inline constexpr engine::Color BLUE{0.12f, 0.71f, 0.91f, 1};
 
 // A UI object with its rectangle, centred on `anchor` (0..1 of the parent)
-// and moved by `position` canvas units.
-engine::GameObject* AddRect(const std::string& name, engine::GameObject* parent, engine::Vec2 anchor,
-                            engine::Vec2 position, engine::Vec2 size);
+// and moved by `position` canvas units (the engine's, named here too).
+using engine::AddRect;
 // A rounded rectangle drawn from SVG at its own size, so corners stay round.
 std::string RoundedRectSvg(engine::Vec2 size, float radius, engine::Color fill, engine::Color edge,
                            float edgeWidth);

@@ -21,7 +21,7 @@
 #include "engine/Templates.h"
 #include "engine/Time.h"
 #include "engine/headless/HeadlessPlatform.h"
-#include "ui/AudioManager.h"
+#include "core/AudioManager.h"
 
 namespace {
 
@@ -36,7 +36,7 @@ protected:
         engine::Random::Seed(12345);
         engine::GameObject::Create("Dispatcher")->AddComponent<core::FrameDispatcher>();
         engine::GameObject::Create("Camera")->AddComponent<engine::Camera>();  // a 19.2 x 10.8 view
-        engine::GameObject::Create("Audio")->AddComponent<ui::AudioManager>();
+        engine::GameObject::Create("Audio")->AddComponent<core::AudioManager>();
         effects::RegisterEffectTemplates();
         pool = effects::AddObjectPooler();
     }

@@ -25,7 +25,7 @@
 #include "services/GameDataManager.h"
 #include "services/LeaderboardsManager.h"
 #include "ui/GrownUpButton.h"
-#include "ui/AudioManager.h"
+#include "core/AudioManager.h"
 #include "ui/DialogTemplates.h"
 #include "ui/Level.h"
 #include "ui/MessageDialog.h"
@@ -103,7 +103,7 @@ protected:
     static engine::GameObject* SceneCanvas() {
         engine::GameObject::Create("FrameDispatcher")->AddComponent<core::FrameDispatcher>();
         engine::GameObject::Create("Level")->AddComponent<ui::Level>();
-        engine::GameObject::Create("AudioManager")->AddComponent<ui::AudioManager>();
+        engine::GameObject::Create("AudioManager")->AddComponent<core::AudioManager>();
         engine::GameObject* canvas = engine::GameObject::Create("Canvas");
         canvas->AddComponent<engine::RectTransform>()->Stretch();
         canvas->AddComponent<engine::Canvas>();

@@ -47,7 +47,7 @@ protected:
         eng = std::make_unique<engine::Engine>(std::move(platform));
         engine::Random::Seed(777);
         engine::Prefs::SetInt(core::PlayerPreferences::FIRST_TIME_PLAY, 0);
-        play::RegisterBlockGameScene();
+        play::RegisterBlockGameScene(ui::Level::Instance);
         dir = fake->DataDir();
         MyPictures::Register(dir);
         engine::GameObject::Create("Level")->AddComponent<ui::Level>();
@@ -173,11 +173,30 @@ TEST_F(PicturesSceneTest, ClearingWantsAHeldFingerAndEyesGoWhereTheFingerTaps) {
     engine::GameObject* clear = painter->GetGameObject()->Find("ClearButton");
     ASSERT_TRUE(clear);
     const engine::Vec2 at = clear->GetComponent<engine::RectTransform>()->ComputeScreenQuad().Center();
+    engine::GameObject* hint = painter->GetGameObject()->Find("HoldHint");
+    ASSERT_TRUE(hint);
+    EXPECT_FALSE(hint->ActiveSelf());
     fake->Press(0, at);
     eng->UpdateUntil(30, [] { return false; });  // half a second: a slip
+    // The hold shows as the button filling, within its own face.
+    engine::GameObject* fill = clear->Find("Fill");
+    ASSERT_TRUE(fill && fill->ActiveSelf());
+    const float amount = fill->GetComponent<engine::Image>()->fillAmount;
+    EXPECT_GT(amount, 0.3f);
+    EXPECT_LT(amount, 0.7f);
+    const engine::RectI face = clear->Rect()->ComputeScreenQuad().Bounds();
+    const engine::RectI inside = fill->Rect()->ComputeScreenQuad().Bounds();
+    EXPECT_GT(inside.x, face.x);
+    EXPECT_GT(inside.y, face.y);
+    EXPECT_LT(inside.x + inside.width, face.x + face.width);
+    EXPECT_LT(inside.y + inside.height, face.y + face.height);
+    EXPECT_FALSE(fill->GetComponent<engine::Image>()->sprite.svgText.empty()) << "the rounded face, not a square";
     fake->Release(0);
     eng->RunFrame();
     EXPECT_EQ(painter->Grid().Cells().Count(), 7);
+    EXPECT_TRUE(hint->ActiveSelf()) << "a tap is told to hold";
+    eng->UpdateUntil(120, [] { return false; });
+    EXPECT_FALSE(hint->ActiveSelf());
     fake->Press(0, at);
     eng->UpdateUntil(70, [] { return false; });  // held for more than a second
     fake->Release(0);
@@ -283,6 +302,46 @@ TEST_F(PicturesSceneTest, APictureIsRenamedWithItsStarsAndDeletedOnlyWhenConfirm
     eng->UpdateUntil(30, [] { return false; });
     EXPECT_EQ(PictureFolder(dir).Count(), 0);
     EXPECT_EQ(PictureProgress(dir).Get("DOG", core::LevelMode::Hard).stars, 0);
+}
+
+// The rename field starts with the old name selected: the first key replaces
+// it. Every tap of a key counts however quick, and a keyboard types too.
+TEST_F(PicturesSceneTest, RenamingReplacesTheSelectedNameAndCountsEveryKey) {
+    PaintGrid grid;
+    grid.BeginStroke();
+    for (int x = 0; x < 4; ++x) grid.Paint(x, 0), grid.Paint(x, 1);
+    grid.EndStroke();
+    std::string why;
+    ASSERT_EQ(PictureFolder(dir).SaveNew(*PictureMaker::Make(grid, "PICTURE 1", why)), PictureFolder::Result::Saved);
+    Load(MyPictures::SCENE);
+    MyPicturesUI* list = MyPicturesUI::Current();
+    Press(list->pictureButtons[0]);
+    eng->UpdateUntil(30, [] { return false; });
+    ASSERT_TRUE(list->Card());
+    list->OpenNameKeys();
+    eng->RunFrame();
+    engine::GameObject* keys = list->Card()->Find("NameKeys");
+    ASSERT_TRUE(keys);
+    keys = keys->Find("Face");  // the panel itself, over its shadow
+    const auto typed = [keys] { return keys->Find("Typed")->GetComponent<engine::Text>()->GetText(); };
+
+    fake->TypeText("cat");  // from the keyboard, small letters
+    eng->RunFrame();
+    EXPECT_EQ(typed(), "CAT") << "the old name is replaced, not added to";
+    // The on-screen Backspace, three taps a frame or two apart.
+    ui::Button* erase = nullptr;
+    for (int i = 0; i < keys->ChildCount(); ++i)
+        if (keys->Child(i)->Name() == "Key") erase = keys->Child(i)->GetComponent<ui::Button>();  // the last: '<'
+    for (int i = 0; i < 2; ++i) Press(erase);
+    EXPECT_EQ(typed(), "C");
+    fake->PressEditKey(engine::EditKey::Backspace);
+    eng->RunFrame();
+    EXPECT_EQ(typed(), "");
+    fake->TypeText("dog 7!");  // what a file name cannot hold is left out
+    fake->PressEditKey(engine::EditKey::Enter);
+    eng->UpdateUntil(60, [] { return false; });
+    EXPECT_TRUE(PictureFolder(dir).Exists("DOG 7"));
+    EXPECT_FALSE(PictureFolder(dir).Exists("PICTURE 1"));
 }
 
 // Every point of the card's close button closes the card: no button of the

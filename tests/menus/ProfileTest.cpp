@@ -138,7 +138,7 @@ TEST_F(ProfileTest, SignedInShowsThePlayersLatestLineOfTheOverallBoard) {
     ProfileDialog* dialog = OpenProfile();
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(cloud.askedFor, "board.all");
-    EXPECT_EQ(dialog->userNameText->GetText(), "TOMáš");  // letters outside ASCII are kept as they are
+    EXPECT_EQ(dialog->userNameText->GetText(), "TOMÁŠ");  // capitals by Unicode rules, not ASCII only
     EXPECT_EQ(dialog->rankText->GetText(), "#3");
     EXPECT_EQ(dialog->hiScoreText->GetText(), "845");
     const std::string_view title = tessera::generation::ScoreRules{}.GlobalStatistic(845);

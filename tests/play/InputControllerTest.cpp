@@ -174,7 +174,7 @@ TEST_F(InputControllerTest, AnyFingerPicksWhileNothingIsHeldAndOnlyTheHoldingFin
         if (HasFatalFailure()) return;
         const engine::Vec3 a0 = a->GetTransform().Position(), b0 = b->GetTransform().Position();
         Run(c.steps);
-        const ui::ISelectable* expected = c.held == Spot::A ? a : c.held == Spot::B ? b : nullptr;
+        const core::ISelectable* expected = c.held == Spot::A ? a : c.held == Spot::B ? b : nullptr;
         EXPECT_EQ(Input()->Held(), expected);
         EXPECT_EQ(a->Selected(), c.held == Spot::A);
         EXPECT_EQ(b->Selected(), c.held == Spot::B);
@@ -313,7 +313,7 @@ TEST_F(InputControllerTest, AFingerLandingBesideOrBetweenPiecesTakesTheNearestOr
         a->SetSortingOrder(c.aOnTop ? 20 : 10);
         b->SetSortingOrder(c.aOnTop ? 10 : 20);
         PressAt(edge + engine::Vec2{c.press, 0});
-        const ui::ISelectable* expected = c.taken == Spot::A ? a : c.taken == Spot::B ? b : nullptr;
+        const core::ISelectable* expected = c.taken == Spot::A ? a : c.taken == Spot::B ? b : nullptr;
         EXPECT_EQ(Input()->Held(), expected);
         Release();
         eng->RunFrames(30);

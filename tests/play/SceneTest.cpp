@@ -16,6 +16,7 @@
 #include "harness/ScriptedTouches.h"
 #include "play/InputController.h"
 #include "harness/LevelLauncher.h"
+#include "ui/Level.h"
 
 namespace {
 
@@ -49,7 +50,7 @@ TEST_F(SceneTest, ALevelStartsWithPiecesAroundTheBoardAndHiddenHints) {
         EXPECT_EQ(game->GetGameState(), GameState::Running);
         auto& pieces = Pieces();
         ASSERT_EQ(pieces.size(), Table().Hints.size());
-        ASSERT_EQ(Table().PieceList.size(), pieces.size());
+        ASSERT_EQ(Table().Blocks.size(), pieces.size());
         // The hints tile the board exactly.
         std::multiset<std::pair<int, int>> covered;
         for (const play::BlockHint* hint : Table().Hints) {
@@ -382,7 +383,7 @@ TEST_F(SceneTest, AMissingStoredSolutionAfterTheSolverGivesUpMeansTheLevelCannot
     auto platform = std::make_unique<engine::HeadlessPlatform>(UntileableAssets());
     fake = platform.get();
     eng = std::make_unique<engine::Engine>(std::move(platform));
-    play::RegisterBlockGameScene();
+    play::RegisterBlockGameScene(ui::Level::Instance);
     ASSERT_NE(StartLevel(0, LevelMode::Normal, 60 * 10), nullptr);
     EXPECT_NE(game->StartError().find("Solutions/Board_0"), std::string::npos) << game->StartError();
     EXPECT_EQ(game->GetGameState(), GameState::Preparing);

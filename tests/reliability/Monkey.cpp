@@ -21,6 +21,7 @@
 #include "engine/Scenes.h"
 #include "engine/Time.h"
 #include "engine/headless/HeadlessPlatform.h"
+#include "play/BlockBoard.h"
 #include "play/BlockGame.h"
 #include "play/BlockGameScene.h"
 #include "play/BlockPiece.h"
@@ -51,7 +52,7 @@ int main(int argc, char** argv) {
     engine::Engine eng(std::move(platform));
     engine::Random::Seed(seed);
     std::mt19937 random(seed);
-    play::RegisterBlockGameScene();
+    play::RegisterBlockGameScene(ui::Level::Instance);
     // The in-game screen's way out leads to these; here they are empty, and the monkey starts the next level.
     engine::Scenes::Register(core::Constants::SceneName::MainMenu, [] {});
     engine::Scenes::Register(core::Constants::SceneName::SelectBoard, [] {});

@@ -59,7 +59,7 @@ int main(int argc, char** argv) {
     }
     engine::Engine eng(std::move(platform));
     engine::Random::Seed(20261224);
-    play::RegisterBlockGameScene();
+    play::RegisterBlockGameScene(ui::Level::Instance);
     engine::Prefs::SetInt(core::PlayerPreferences::FIRST_TIME_PLAY, 0);
     harness::Autoplay autoplay(harness::ScriptedTouches::Install()->Sink());
     int completed = 0;

@@ -12,7 +12,7 @@
 #include "engine/headless/HeadlessPlatform.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
-#include "ui/AudioManager.h"
+#include "core/AudioManager.h"
 
 namespace uitest {
 
@@ -27,7 +27,7 @@ protected:
         engine::Random::Seed(1);
         engine::BuildScope scope;
         engine::GameObject::Create("FrameDispatcher")->AddComponent<core::FrameDispatcher>();
-        engine::GameObject::Create("AudioManager")->AddComponent<ui::AudioManager>();
+        engine::GameObject::Create("AudioManager")->AddComponent<core::AudioManager>();
         canvas = engine::GameObject::Create("Canvas");
         canvas->AddComponent<engine::RectTransform>()->Stretch();
         canvas->AddComponent<engine::Canvas>();

@@ -1,12 +1,12 @@
-#include "ui/AudioManager.h"
+#include "core/AudioManager.h"
 
 #include "core/Constants.h"
 #include "core/PlayerPreferences.h"
 #include "engine/Audio.h"
 #include "engine/Prefs.h"
-#include "ui/AudioData.h"
+#include "core/AudioData.h"
 
-namespace ui {
+namespace core {
 
 bool AudioManager::IsSoundOn() {
     return engine::Prefs::GetInt(core::PlayerPreferences::SOUND, core::Constants::SOUND_DEFAULT) > 0;
@@ -22,4 +22,4 @@ void AudioData::Play() const {
     if (AudioManager* manager = AudioManager::Instance()) manager->Play(clip, volume);
 }
 
-}  // namespace ui
+}  // namespace core

@@ -6,7 +6,7 @@
 // and OnDeselect, with world positions.
 #include "engine/Math.h"
 
-namespace ui {
+namespace core {
 
 class ISelectable {
 public:
@@ -23,4 +23,4 @@ public:
     virtual void OnDeselect(bool isTap) = 0;
 };
 
-}  // namespace ui
+}  // namespace core

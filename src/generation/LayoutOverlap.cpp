@@ -1,4 +1,4 @@
-#include "LayoutOverlap.h"
+#include "generation/LayoutOverlap.h"
 
 #include <algorithm>
 #include <ctime>
@@ -8,9 +8,8 @@
 #include "generation/PieceLayout.h"
 #include "generation/CardLayout.h"
 
-namespace tessera::tools {
+namespace tessera::generation {
 
-using namespace generation;
 
 namespace {
 
@@ -186,6 +185,7 @@ std::vector<StoredSolution> LayoutOverlap::SolverTilings(const BoardCells& cells
                                                          RandomSource& random) {
     std::vector<StoredSolution> tilings;
     BlockSet solver = BlockSet::ForBoard(cells);
+    solver.SeedMoveDraws(static_cast<std::uint64_t>(random.Range(0, 1 << 30)));
     for (int attempt = 0; attempt < maxAttempts && static_cast<int>(tilings.size()) < count; ++attempt) {
         if (!solver.RunAttempt(random)) continue;
         StoredSolution pieces;
@@ -196,4 +196,4 @@ std::vector<StoredSolution> LayoutOverlap::SolverTilings(const BoardCells& cells
     return tilings;
 }
 
-}  // namespace tessera::tools
+}  // namespace tessera::generation

@@ -1,4 +1,4 @@
-#include "BoardTiler.h"
+#include "generation/BoardTiler.h"
 
 #include <algorithm>
 #include <array>
@@ -11,9 +11,8 @@
 #include "generation/Blocks.h"
 #include "generation/RandomSource.h"
 
-namespace tessera::tools {
+namespace tessera::generation {
 
-using namespace generation;
 
 namespace {
 
@@ -125,4 +124,4 @@ std::vector<StoredSolution> BoardTiler::FindTilings(const BoardCells& board, int
     return found;
 }
 
-}  // namespace tessera::tools
+}  // namespace tessera::generation

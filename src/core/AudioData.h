@@ -3,7 +3,7 @@
 // call Play(); whether anything is heard is the AudioManager's decision.
 #include <string>
 
-namespace ui {
+namespace core {
 
 struct AudioData {
     std::string clip;  // asset path, e.g. "sounds/click.wav"; empty plays nothing
@@ -12,4 +12,4 @@ struct AudioData {
     void Play() const;
 };
 
-}  // namespace ui
+}  // namespace core

@@ -7,7 +7,7 @@
 #include "generation/BoardTemplate.h"
 #include "generation/SolutionFile.h"
 
-namespace tessera::tools {
+namespace tessera::generation {
 
 // The rules every board of the game keeps. Each problem is one line naming
 // the board and the rule, then what is wrong.
@@ -63,4 +63,4 @@ public:
     static std::vector<std::string> CheckAssets(const std::filesystem::path& assets);
 };
 
-}  // namespace tessera::tools
+}  // namespace tessera::generation

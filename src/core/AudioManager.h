@@ -6,9 +6,9 @@
 
 #include "core/Singleton.h"
 
-namespace ui {
+namespace core {
 
-class AudioManager : public core::Singleton<AudioManager> {
+class AudioManager : public Singleton<AudioManager> {
 public:
     AudioManager() { isPersistant = true; }
 
@@ -16,4 +16,4 @@ public:
     static bool IsSoundOn();
 };
 
-}  // namespace ui
+}  // namespace core

@@ -8,7 +8,7 @@
 #include "generation/BoardTemplate.h"
 #include "generation/SolutionFile.h"
 
-namespace tessera::tools {
+namespace tessera::generation {
 
 // Finds tilings of a board for its stored solutions with an exact-cover
 // search of its own, apart from the game's solver, so each checks the other.
@@ -39,4 +39,4 @@ private:
     std::vector<Orientation> orientations;
 };
 
-}  // namespace tessera::tools
+}  // namespace tessera::generation

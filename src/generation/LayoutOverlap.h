@@ -6,7 +6,7 @@
 #include "generation/RandomSource.h"
 #include "generation/SolutionFile.h"
 
-namespace tessera::tools {
+namespace tessera::generation {
 
 // How a board's places hold a level's pieces: the game's own layout is run on
 // the cards and areas the pieces generator makes from a tiling and the places,
@@ -95,4 +95,4 @@ public:
                                                                  int maxAttempts, generation::RandomSource& random);
 };
 
-}  // namespace tessera::tools
+}  // namespace tessera::generation

@@ -1,17 +1,16 @@
-#include "BoardChecker.h"
+#include "generation/BoardChecker.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <set>
 
-#include "BoardTiler.h"
-#include "LayoutOverlap.h"
+#include "generation/BoardTiler.h"
+#include "generation/LayoutOverlap.h"
 #include "generation/BlockShape.h"
 #include "generation/TileSearch.h"
 
-namespace tessera::tools {
+namespace tessera::generation {
 
-using namespace generation;
 
 namespace {
 
@@ -229,4 +228,4 @@ std::vector<std::string> BoardChecker::CheckAssets(const std::filesystem::path& 
     return problems;
 }
 
-}  // namespace tessera::tools
+}  // namespace tessera::generation
