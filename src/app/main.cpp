@@ -101,6 +101,20 @@ harness::LevelLauncher::Options LauncherOptions(const app::AppOptions& options, 
             options.profile ? 600 : harness::LevelLauncher::SETTLE_FRAMES, std::move(touches)};
 }
 
+// --- services
+
+// The cloud and advertising platforms; none (and the reason said) when they
+// cannot be made: without them nothing would be kept, better not to play at all.
+std::unique_ptr<tessera::services::PlatformServices> MakeServices(const app::AppOptions& options,
+                                                                  const std::string& dataDir,
+                                                                  const std::string& assets) {
+    std::string error;
+    auto services = tessera::services::PlatformServices::Create(
+        {dataDir, assets + "/config/services.json", options.adsFail}, error);
+    if (!services) std::fprintf(stderr, "tessera: %s\n", error.c_str());
+    return services;
+}
+
 // --- the automatic players
 
 // What plays the game by itself in this run, as its flags ask: the level's
@@ -274,16 +288,10 @@ int main(int argc, char** argv) {
     }
     const engine::sdl::SdlPlatform& sdl = *platform;  // owned by the engine below, which outlives the run
 
-    // --- services: the cloud and advertising platforms, made before the engine
-    // so they are destroyed after it: the last components still find them at exit.
-    std::string servicesError;
-    const std::unique_ptr<tessera::services::PlatformServices> services = tessera::services::PlatformServices::Create(
-        {platform->DataDir(), *assets + "/config/services.json", options.adsFail}, servicesError);
-    if (!services) {
-        // Without them nothing would be kept: better not to play at all.
-        std::fprintf(stderr, "tessera: %s\n", servicesError.c_str());
-        return 1;
-    }
+    // Made before the engine so they are destroyed after it: the last components still find them at exit.
+    const std::unique_ptr<tessera::services::PlatformServices> services =
+        MakeServices(options, platform->DataDir(), *assets);
+    if (!services) return 1;
 
     Players players;  // destroyed after the engine: the real pointer outlives the last touch
     engine::Engine engine(std::move(platform));
