@@ -28,7 +28,7 @@
 #include "harness/Autoplay.h"
 #include "harness/LevelLauncher.h"
 #include "harness/MenuTour.h"
-#include "harness/ScriptedTouches.h"
+#include "harness/ScriptedInput.h"
 #include "menus/LanguageChoice.h"
 #include "menus/MyPictures.h"
 #include "services/PlatformServices.h"
@@ -139,7 +139,7 @@ bool MakePlayers(const app::AppOptions& options, const engine::sdl::SdlPlatform&
             pointer->Touch(phase, window.ScreenToDesktop(screen));
         };
     } else if (options.demo || options.tour) {
-        players.touches = harness::ScriptedTouches::Install()->Sink();
+        players.touches = harness::ScriptedInput::Install()->Sink();
     }
     if (options.tour) {
         players.autoplay.emplace(players.touches);

@@ -9,7 +9,7 @@
 #include "play/BlockGame.h"
 #include "play/BlockGameScene.h"
 #include "harness/DemoPlayer.h"
-#include "harness/ScriptedTouches.h"
+#include "harness/ScriptedInput.h"
 #include "play/GameUI.h"
 #include "ui/Level.h"
 
@@ -91,7 +91,7 @@ void LevelLauncher::Start() {
     if (!level) level = engine::GameObject::Create("Level")->AddComponent<ui::Level>();
     level->SetMode(options.mode);
     level->SetBoardIndex(options.board);
-    if (options.demo) autoplay.emplace(options.touches ? options.touches : ScriptedTouches::Install()->Sink());
+    if (options.demo) autoplay.emplace(options.touches ? options.touches : ScriptedInput::Install()->Sink());
     play::RegisterBlockGameScene(ui::Level::Instance);
     engine::Scenes::Load(play::BLOCK_GAME_SCENE);
 }

@@ -7,7 +7,7 @@
 #include "engine/Input.h"
 #include "engine/Time.h"
 #include "harness/Autoplay.h"
-#include "harness/ScriptedTouches.h"
+#include "harness/ScriptedInput.h"
 #include "play/InputController.h"
 #include "play/PieceKeys.h"
 
@@ -21,9 +21,10 @@ class WaysInTest : public PlayTest {
 protected:
     void PlayBy(Way way) {
         autoplay.reset();
-        autoplay.emplace(harness::ScriptedTouches::Install()->Sink(), way, [this](engine::Key key, bool down) {
-            if (down) fake->KeyDown(key);
-            else fake->KeyUp(key);
+        // Touches and keys come from one scripted source, as in the program.
+        const auto input = harness::ScriptedInput::Install();
+        autoplay.emplace(input->Sink(), way, [this, press = input->KeySink()](engine::Key key, bool down) {
+            press(key, down);
             ++keys;
         });
     }
