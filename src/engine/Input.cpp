@@ -58,19 +58,6 @@ void EngineState::HandleEvents() {
             case PlatformEvent::Kind::Resume: suspended = false; continue;
             case PlatformEvent::Kind::Back: backPressed = true; continue;
             case PlatformEvent::Kind::Resize: continue;
-            case PlatformEvent::Kind::CancelTouches:
-                for (FingerState& f : fingers) {
-                    if (f.endedThisFrame) continue;
-                    PlatformEvent cancel = e;
-                    cancel.kind = PlatformEvent::Kind::Pointer;
-                    cancel.phase = PointerPhase::Cancel;
-                    cancel.fingerId = f.platformId;
-                    cancel.position = f.position;
-                    DispatchUiPointer(cancel);
-                    f.phase = TouchPhase::Canceled;
-                    f.endedThisFrame = true;
-                }
-                continue;
             case PlatformEvent::Kind::Text: typedText += e.text; continue;
             case PlatformEvent::Kind::EditKey: ++editKeys[static_cast<int>(e.editKey)]; continue;
             case PlatformEvent::Kind::Key: {
@@ -89,6 +76,19 @@ void EngineState::HandleEvents() {
                 hoverPosition = e.position;
                 continue;
             case PlatformEvent::Kind::ControllerGone: controllerGone = true; continue;
+            case PlatformEvent::Kind::CancelTouches:
+                for (FingerState& f : fingers) {
+                    if (f.endedThisFrame) continue;
+                    PlatformEvent cancel = e;
+                    cancel.kind = PlatformEvent::Kind::Pointer;
+                    cancel.phase = PointerPhase::Cancel;
+                    cancel.fingerId = f.platformId;
+                    cancel.position = f.position;
+                    DispatchUiPointer(cancel);
+                    f.phase = TouchPhase::Canceled;
+                    f.endedThisFrame = true;
+                }
+                continue;
             case PlatformEvent::Kind::Pointer: break;
         }
         if (isHeld(e.fingerId)) {

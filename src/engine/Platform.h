@@ -37,12 +37,12 @@ struct PlatformEvent {
         Suspend,          // minimised or hidden: game time stands still
         Resume,           // shown again
         Resize,           // drawable size changed; read ScreenSize()
-        CancelTouches,    // the window went away under the fingers: every finger down is cancelled
         Text,             // text typed on a keyboard (UTF-8 in `text`)
         EditKey,          // an editing key went down (`editKey`)
         Key,              // `key` went down (phase Down) or up (phase Up)
         Hover,            // the mouse moved with no button down, to `position`
         ControllerGone,   // a game controller was unplugged
+        CancelTouches,    // the window went away under the fingers: every finger down is cancelled
     };
     Kind kind = Kind::Pointer;
     PointerPhase phase = PointerPhase::Down;

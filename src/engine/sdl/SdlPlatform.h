@@ -13,6 +13,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/DrawPath.h"
 #include "engine/Platform.h"
 #include "engine/sdl/CopyCache.h"
 #include "engine/sdl/FrameClock.h"
@@ -164,6 +165,14 @@ private:
     // `hidden` (top-left pixels): where an opaque picture drawn later covers
     // it; an unscaled upright copy leaves that part out.
     void DrawNow(const DrawCommand& command, const RectI& hidden = {});
+    // The facts the draw path is chosen from (engine/DrawPath.h), and one
+    // function per path; the copy paths give false when their copy cannot be made.
+    DrawFacts FactsOf(const Texture& texture, const DrawCommand& command) const;
+    bool DrawQuarterTurned(Texture& texture, const DrawCommand& command, DrawFacts facts, const RectI& hidden);
+    bool DrawAngled(Texture& texture, const DrawCommand& command, const RectI& hidden);
+    void DrawFromPicture(Texture& texture, const DrawCommand& command, DrawFacts facts, float angle, const RectI& hidden);
+    void DrawUpright(Texture& texture, SDL_Texture* source, DrawFacts facts, const DrawCommand& command, Vec2 size,
+                     const SDL_Rect& texelRect, const RectI& hidden);
     // Where a uniform texture's draw lands (top-left pixels), placed as a
     // picture rasterised at the drawn size would be.
     RectI PlainRect(const DrawCommand& command) const;
