@@ -18,14 +18,17 @@
 #include "app/RunServices.h"
 #include "app/SceneRegistry.h"
 #include "engine/DataFolder.h"
+#include "core/PlayerPreferences.h"
 #include "engine/Engine.h"
 #include "engine/Language.h"
+#include "engine/Prefs.h"
 #include "engine/Random.h"
 #include "engine/Scenes.h"
 #include "engine/ui/TextCheck.h"
 #include "engine/sdl/RealPointer.h"
 #include "engine/sdl/SdlPlatform.h"
 #include "harness/Autoplay.h"
+#include "harness/DemoPlayer.h"
 #include "harness/HomePresser.h"
 #include "harness/LevelLauncher.h"
 #include "harness/MenuTour.h"
@@ -44,10 +47,14 @@ constexpr double MEGABYTE = 1024.0 * 1024.0;
 // installed copy runs from any folder and never reads a source tree: beside it
 // (the build tree links them there), or in the installed share folder.
 std::vector<std::filesystem::path> AssetPlaces() {
+#ifdef TESSERA_ASSETS_AT
+    return {TESSERA_ASSETS_AT};  // a build whose files always lie in one place (the browser's)
+#else
     std::error_code error;
     const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", error);
     if (error) return {};
     return {exe.parent_path() / "assets", exe.parent_path() / "../share/tessera/assets"};
+#endif
 }
 
 std::optional<std::string> FindAssets() {
@@ -171,8 +178,44 @@ struct Players {
     std::optional<harness::MenuTour> tour;
 };
 
+// How the automatic player plays (--input): its keys, its controller's buttons
+// and its taps enter as the system's own events offscreen, and through the X
+// server with the real mouse, so they take the way a child's take.
+bool ChooseWay(const app::AppOptions& options, engine::sdl::SdlPlatform& window, Players& players) {
+    using Way = harness::DemoPlayer::Way;
+    engine::sdl::RealPointer* pointer = players.realMouse.get();
+    switch (options.input) {
+        case 1:  // the keyboard
+            harness::DemoPlayer::way = Way::Keys;
+            if (pointer)
+                harness::DemoPlayer::keySink = [pointer](engine::Key key, bool down) { pointer->Key(key, down); };
+            else
+                harness::DemoPlayer::keySink = [&window](engine::Key key, bool down) { window.PushKey(key, down); };
+            return true;
+        case 2: {  // a game controller
+            std::string why;
+            if (!window.AttachVirtualController(why)) {
+                std::fprintf(stderr, "tessera: %s\n", why.c_str());
+                return false;
+            }
+            harness::DemoPlayer::way = Way::Keys;
+            harness::DemoPlayer::keySink = [&window](engine::Key key, bool down) { window.PressVirtualButton(key, down); };
+            return true;
+        }
+        case 3:  // taps alone
+            harness::DemoPlayer::way = Way::Taps;
+            engine::Prefs::Override(core::PlayerPreferences::TAP_TO_PICK_UP, 1);
+            if (!pointer)
+                players.touches = [&window](engine::PointerPhase phase, engine::Vec2 screen) {
+                    window.PushTouch(phase, screen);
+                };
+            return true;
+        default: return true;
+    }
+}
+
 // Call once the engine runs: a scripted finger is one of its input sources.
-bool MakePlayers(const app::AppOptions& options, const engine::sdl::SdlPlatform& window, Players& players) {
+bool MakePlayers(const app::AppOptions& options, engine::sdl::SdlPlatform& window, Players& players) {
     if (options.realMouse) {
         std::string why;
         if (!(players.realMouse = engine::sdl::RealPointer::Open(why))) {
@@ -186,6 +229,7 @@ bool MakePlayers(const app::AppOptions& options, const engine::sdl::SdlPlatform&
     } else if (options.demo || options.tour) {
         players.touches = harness::ScriptedInput::Install()->Sink();
     }
+    if (!ChooseWay(options, window, players)) return false;
     if (options.tour) {
         players.autoplay.emplace(players.touches);
         players.tour.emplace(harness::MenuTour::Options{Mode(options), options.board.value_or(0), options.tourToResult,
@@ -354,7 +398,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "tessera: %s\n", e.what());
         return 1;
     }
-    const engine::sdl::SdlPlatform& sdl = *platform;  // owned by the engine below, which outlives the run
+    engine::sdl::SdlPlatform& sdl = *platform;  // owned by the engine below, which outlives the run
 
     // Held until the program ends: a second copy on this folder would wipe this one's saves.
     const tessera::services::DataFolderLock folderLock = tessera::services::DataFolderLock::Take(platform->DataDir());

@@ -139,7 +139,7 @@ SdlPlatform::SdlPlatform(SdlOptions opts)
     }
 
     text = std::make_unique<SdlText>(FindSystemFonts());
-    controls = std::make_unique<SdlControls>();
+    controls = std::make_unique<SdlControls>(options.offscreen);
     sound = std::make_unique<SdlSound>();
     counterStart = SDL_GetPerformanceCounter();
     UpdateOutputSize();
@@ -243,10 +243,33 @@ Vec2 SdlPlatform::FingerToScreen(float x, float y) const {
     return {x * static_cast<float>(outputSize.x), (1.0f - y) * static_cast<float>(outputSize.y)};
 }
 
+void SdlPlatform::PushKey(Key key, bool down) const { SdlControls::PushKey(key, down); }
+
+void SdlPlatform::PushTouch(PointerPhase phase, Vec2 screen) const {
+    // One touch screen, one finger of it; positions are 0..1, top-left origin.
+    constexpr SDL_TouchID SCRIPTED_SCREEN = 1;
+    SDL_Event e{};
+    e.type = phase == PointerPhase::Down ? SDL_FINGERDOWN : phase == PointerPhase::Move ? SDL_FINGERMOTION : SDL_FINGERUP;
+    e.tfinger.touchId = SCRIPTED_SCREEN;
+    e.tfinger.fingerId = 0;
+    if (phase == PointerPhase::Up || phase == PointerPhase::Cancel) screen = lastPushedTouch;
+    lastPushedTouch = screen;
+    e.tfinger.x = outputSize.x > 0 ? screen.x / static_cast<float>(outputSize.x) : 0;
+    e.tfinger.y = outputSize.y > 0 ? 1.0f - screen.y / static_cast<float>(outputSize.y) : 0;
+    e.tfinger.pressure = 1;
+    SDL_PushEvent(&e);
+}
+
+bool SdlPlatform::AttachVirtualController(std::string& why) { return controls->AttachVirtualController(why); }
+
+void SdlPlatform::PressVirtualButton(Key key, bool down) { controls->PressVirtualButton(key, down); }
+
 Vec2i SdlPlatform::ScreenToDesktop(Vec2 screen) const {
     // The window's points can differ from its output pixels on a high-density screen.
     int left = 0, top = 0, width = 0, height = 0;
+#ifndef __EMSCRIPTEN__  // a page's canvas has the page's origin, whatever SDL thinks
     SDL_GetWindowPosition(window, &left, &top);
+#endif
     SDL_GetWindowSize(window, &width, &height);
     const float sx = outputSize.x > 0 ? static_cast<float>(width) / static_cast<float>(outputSize.x) : 1.0f;
     const float sy = outputSize.y > 0 ? static_cast<float>(height) / static_cast<float>(outputSize.y) : 1.0f;
@@ -475,7 +498,9 @@ bool SdlPlatform::ManagerDoesFullScreen() {
     SDL_SysWMinfo info;
     SDL_VERSION(&info.version);
     if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return true;
+#ifdef SDL_VIDEO_DRIVER_X11  // an SDL without X11 (the browser's) has no such member
     if (!x11) x11 = X11Desktop::Open(info.info.x11.display);
+#endif
     // Without libX11 to ask, SDL's own way is all there is.
     return !x11 || x11->ManagerDoesFullScreen();
 }

@@ -151,10 +151,17 @@ public:
     // The user's languages as SDL reports them ("de_AT", "en"), best first; in
     // a browser, the browser's.
     std::vector<std::string> PreferredLocales() const;
+    bool CanQuit() const override;
 
     // Where a screen point (output pixels, y up) lies on the desktop, in the
     // root window's pixels: for moving the real pointer there (RealPointer).
     Vec2i ScreenToDesktop(Vec2 screen) const;
+    // An automatic player's keys, taps and controller, entering as SDL's own
+    // events (a virtual controller for the buttons), read at the next frame.
+    void PushKey(Key key, bool down) const;
+    void PushTouch(PointerPhase phase, Vec2 screen) const;
+    bool AttachVirtualController(std::string& why);
+    void PressVirtualButton(Key key, bool down);
 
 private:
 
@@ -278,6 +285,7 @@ private:
     uint64_t scaledCopies = 0;
     uint64_t turnedCopies = 0;
     std::unique_ptr<SdlControls> controls;
+    mutable Vec2 lastPushedTouch;  // where a pushed finger lifts
     std::set<std::string> reported;
 
     double frameStartReal = 0;
