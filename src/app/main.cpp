@@ -146,13 +146,6 @@ engine::sdl::SdlOptions PlatformOptions(const app::AppOptions& options, const ap
 
 core::LevelMode Mode(const app::AppOptions& options) { return static_cast<core::LevelMode>(options.mode.value_or(0)); }
 
-harness::LevelLauncher::Options LauncherOptions(const app::AppOptions& options, harness::TouchSink touches) {
-    // A run that plays by itself ends with its level: offscreen, or through the real pointer.
-    return {Mode(options), options.board.value_or(0), options.demo, options.ExitsAtLevelEnd(),
-            // A profile watches the result dialog for ten seconds: its steady frames.
-            options.profile ? 600 : harness::LevelLauncher::SETTLE_FRAMES, std::move(touches)};
-}
-
 // --- services
 
 // The cloud and advertising platforms; none (and the reason said) when they
@@ -174,6 +167,8 @@ std::unique_ptr<tessera::services::PlatformServices> MakeServices(const app::App
 struct Players {
     std::unique_ptr<engine::sdl::RealPointer> realMouse;
     harness::TouchSink touches;
+    harness::DemoPlayer::Way way = harness::DemoPlayer::Way::Drag;  // --input
+    harness::DemoPlayer::KeySink keys;
     std::optional<harness::Autoplay> autoplay;  // the tour's levels play themselves
     std::optional<harness::MenuTour> tour;
 };
@@ -186,11 +181,11 @@ bool ChooseWay(const app::AppOptions& options, engine::sdl::SdlPlatform& window,
     engine::sdl::RealPointer* pointer = players.realMouse.get();
     switch (options.input) {
         case 1:  // the keyboard
-            harness::DemoPlayer::way = Way::Keys;
+            players.way = Way::Keys;
             if (pointer)
-                harness::DemoPlayer::keySink = [pointer](engine::Key key, bool down) { pointer->Key(key, down); };
+                players.keys = [pointer](engine::Key key, bool down) { pointer->Key(key, down); };
             else
-                harness::DemoPlayer::keySink = [&window](engine::Key key, bool down) { window.PushKey(key, down); };
+                players.keys = [&window](engine::Key key, bool down) { window.PushKey(key, down); };
             return true;
         case 2: {  // a game controller
             std::string why;
@@ -198,12 +193,12 @@ bool ChooseWay(const app::AppOptions& options, engine::sdl::SdlPlatform& window,
                 std::fprintf(stderr, "tessera: %s\n", why.c_str());
                 return false;
             }
-            harness::DemoPlayer::way = Way::Keys;
-            harness::DemoPlayer::keySink = [&window](engine::Key key, bool down) { window.PressVirtualButton(key, down); };
+            players.way = Way::Keys;
+            players.keys = [&window](engine::Key key, bool down) { window.PressVirtualButton(key, down); };
             return true;
         }
         case 3:  // taps alone
-            harness::DemoPlayer::way = Way::Taps;
+            players.way = Way::Taps;
             engine::Prefs::Override(core::PlayerPreferences::TAP_TO_PICK_UP, 1);
             if (!pointer)
                 players.touches = [&window](engine::PointerPhase phase, engine::Vec2 screen) {
@@ -231,7 +226,7 @@ bool MakePlayers(const app::AppOptions& options, engine::sdl::SdlPlatform& windo
     }
     if (!ChooseWay(options, window, players)) return false;
     if (options.tour) {
-        players.autoplay.emplace(players.touches);
+        players.autoplay.emplace(players.touches, players.way, players.keys);
         players.tour.emplace(harness::MenuTour::Options{Mode(options), options.board.value_or(0), options.tourToResult,
                                                         options.laps.value_or(1), players.touches});
     }
@@ -253,6 +248,13 @@ int RunAlreadyOpen(std::unique_ptr<engine::sdl::SdlPlatform> platform, const app
     while (!engine.ShouldQuit() && (frames == 0 || engine.FrameCount() < frames)) engine.RunFrame();
     if (!options.screenshot.empty()) engine.GetPlatform().SaveScreenshot(options.screenshot);
     return 3;
+}
+
+harness::LevelLauncher::Options LauncherOptions(const app::AppOptions& options, const Players& players) {
+    // A run that plays by itself ends with its level: offscreen, or through the real pointer.
+    return {Mode(options), options.board.value_or(0), options.demo, options.ExitsAtLevelEnd(),
+            // A profile watches the result dialog for ten seconds: its steady frames.
+            options.profile ? 600 : harness::LevelLauncher::SETTLE_FRAMES, players.touches, players.way, players.keys};
 }
 
 // --- the run
@@ -417,7 +419,7 @@ int main(int argc, char** argv) {
     Players players;  // destroyed after the engine: the real pointer outlives the last touch
     engine::Engine engine(std::move(platform));
     if (!MakePlayers(options, sdl, players)) return 1;
-    harness::LevelLauncher launcher(LauncherOptions(options, players.touches));
+    harness::LevelLauncher launcher(LauncherOptions(options, players));
     app::ApplySetup(setup);  // before the language is chosen: the file may name it
     if (options.seed) engine::Random::Seed(*options.seed);
     engine::Language::SetFolder(FindLocale(*assets));

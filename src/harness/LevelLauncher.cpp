@@ -92,7 +92,8 @@ void LevelLauncher::Start() {
     if (!level) level = engine::GameObject::Create("Level")->AddComponent<ui::Level>();
     level->SetMode(options.mode);
     level->SetBoardIndex(options.board);
-    if (options.demo) autoplay.emplace(options.touches ? options.touches : ScriptedInput::Install()->Sink());
+    if (options.demo)
+        autoplay.emplace(options.touches ? options.touches : ScriptedInput::Install()->Sink(), options.way, options.keys);
     play::RegisterBlockGameScene(ui::Level::Instance);
     engine::Scenes::Load(play::BLOCK_GAME_SCENE);
 }
