@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -10,6 +11,7 @@
 #include "engine/DataNotices.h"
 #include "generation/BoardChecker.h"
 #include "menus/PaintGrid.h"
+#include "menus/PictureChanges.h"
 #include "menus/PictureFolder.h"
 #include "menus/PictureMaker.h"
 #include "menus/PictureProgress.h"
@@ -372,6 +374,53 @@ TEST_F(DataFolder, TheStarsFileIsNeverReplacedUnreadAndEveryDamagedCopyIsKept) {
         EXPECT_NE(told->find(locked.string()), std::string::npos) << *told;
         fs::remove_all(own);
     });
+}
+
+// Rename and delete are one step for the player: killed between any two of
+// their steps, the next start finishes them, so the stars stay with their
+// picture and never pass to a later picture of a deleted one's name.
+TEST_F(DataFolder, ARenameOrDeleteCutShortByAKillIsFinishedAtTheNextStart) {
+    struct Case {
+        const char* change;  // "rename" or "delete"
+        const char* killedAt;  // a step's name, or none: not killed
+    };
+    const Case cases[] = {{"rename", nullptr}, {"rename", "renamed: new file written"},
+                          {"rename", "renamed: stars moved"}, {"delete", nullptr},
+                          {"delete", "deleted: stars forgotten"}};
+    static const char* killAt = nullptr;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.change) + " killed at " + (c.killedAt ? c.killedAt : "no step"));
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        ASSERT_EQ(PictureFolder(dir).SaveNew(Make(Painted(0, 0, 5, 4), "CAT")), PictureFolder::Result::Saved);
+        ASSERT_TRUE(PictureProgress(dir).Keep("CAT", core::LevelMode::Hard, 900, 3));
+        killAt = c.killedAt;
+        PictureChanges::SetStepHookForTests([](const char* step) {
+            if (killAt && std::string(step) == killAt) _exit(0);  // as kill -9: nothing after it runs
+        });
+        std::fflush(nullptr);
+        const pid_t child = fork();
+        if (child == 0) {
+            if (std::string(c.change) == "rename") PictureChanges::Rename(dir, "CAT", "TIGER");
+            else PictureChanges::Delete(dir, "CAT");
+            _exit(0);
+        }
+        waitpid(child, nullptr, 0);
+        PictureChanges::SetStepHookForTests(nullptr);
+        Put(dir / "pictures" / "DOG.json.new", "half written");
+
+        PictureChanges::Recover(dir);  // the next start
+        const PictureProgress stars(dir);
+        EXPECT_FALSE(fs::exists(dir / PictureChanges::JOURNAL));
+        EXPECT_FALSE(fs::exists(dir / "pictures" / "DOG.json.new"));
+        EXPECT_FALSE(PictureFolder(dir).Exists("CAT"));
+        EXPECT_EQ(stars.Get("CAT", core::LevelMode::Hard).stars, 0);
+        if (std::string(c.change) == "rename") {
+            EXPECT_TRUE(PictureFolder(dir).Exists("TIGER"));
+            EXPECT_EQ(stars.Get("TIGER", core::LevelMode::Hard).stars, 3);
+        }
+        EXPECT_EQ(PictureFolder(dir).List().size(), std::string(c.change) == "rename" ? 1u : 0u);
+    }
 }
 
 // With no data folder, pictures and their stars stay off the disk, wherever the game started.
