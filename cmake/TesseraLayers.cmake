@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026-2027 The Tessera developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The layers are enforced by the build, not by habit.
 #
 # Code includes "layer/File.h". Each layer library exposes only its own folder:
@@ -24,7 +26,10 @@ set(TESSERA_USES_character "core;engine;generation")
 set(TESSERA_USES_ui "services;core;engine;generation")
 set(TESSERA_USES_play "ui;character;effects;services;core;engine;generation")
 set(TESSERA_USES_menus "play;ui;character;effects;services;core;engine;generation")
-set(TESSERA_USES_app "menus;play;ui;character;effects;services;core;engine/sdl;engine/headless;engine;generation")
+# The automatic players (demo, tour, level launcher): test drivers that the
+# program links for its flags; no shipping library links them.
+set(TESSERA_USES_harness "menus;play;ui;character;effects;services;core;engine;generation")
+set(TESSERA_USES_app "harness;menus;play;ui;character;effects;services;core;engine/sdl;engine/headless;engine;generation")
 
 # Folders under src/ that are layers of their own although they sit inside another.
 set(TESSERA_NESTED_LAYERS engine/sdl engine/headless)
@@ -101,7 +106,9 @@ function(tessera_check_layers)
     if(type STREQUAL "UTILITY")
       continue()
     endif()
-    if(type MATCHES "_LIBRARY$")
+    # A loadable module (a benchmark's LD_PRELOAD shim) cannot be linked by
+    # anything, so it takes no part in the layers.
+    if(type MATCHES "_LIBRARY$" AND NOT type STREQUAL "MODULE_LIBRARY")
       get_target_property(layer ${target} TESSERA_LAYER)
       if(NOT layer)
         list(APPEND problems "${target} is a library of this tree without a layer: call tessera_layer(${target} <layer>)")

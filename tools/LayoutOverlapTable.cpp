@@ -63,11 +63,9 @@ int Settled(const std::filesystem::path& assets, int levels, int solverTilings, 
     constexpr const char* MODES[] = {"Normal", "Hard", "NormalTimed", "HardTimed"};
     std::vector<Loaded> boards(BOARDS);
     std::vector<std::array<generation::SettledCounts, 4>> counts(BOARDS);
-    // The solver's move generator is one for the whole program: the tilings
-    // are found here, one board after another, each from its own seed.
+    // The tilings are found here, one board after another, each from its own seed.
     for (int i = 0; i < BOARDS; ++i) {
         generation::SeededRandomSource random(seed * 1000 + static_cast<unsigned long long>(i));
-        generation::Move::SeedGenerator(static_cast<std::uint32_t>(seed * 1000 + static_cast<unsigned long long>(i)));
         if (!Load(assets, i, solverTilings, random, boards[static_cast<std::size_t>(i)])) return 1;
     }
     std::atomic<int> next{0};

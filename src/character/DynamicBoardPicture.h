@@ -48,7 +48,6 @@ public:
     int SortingOrder() const override;
     void SetSortingOrder(int) override {}
     bool Selected() const override { return false; }
-    bool IsPlaced() const override { return false; }
     void OnSelect(int touchId, engine::Vec3 worldPosition) override;
     void OnMove(engine::Vec2) override {}
     void OnDeselect(bool) override {}

@@ -1,8 +1,9 @@
 #pragma once
 // What the game's touch input can pick in the play area: pieces, the pause
 // button, balloons, bubbles and the board picture. The input picks the object
-// with the highest sorting order under the finger, skipping placed ones, and
-// then calls OnSelect, any number of OnMove, and OnDeselect.
+// with the highest sorting order where the finger landed, passing over those
+// already held or settling, and then calls OnSelect, any number of OnMove,
+// and OnDeselect, with world positions.
 #include "engine/Math.h"
 
 namespace core {
@@ -16,10 +17,9 @@ public:
     virtual int SortingOrder() const = 0;
     virtual void SetSortingOrder(int sortingOrder) = 0;
     virtual bool Selected() const = 0;  // held, or still settling
-    virtual bool IsPlaced() const = 0;  // may not be picked
 
     virtual void OnSelect(int touchId, engine::Vec3 worldPosition) = 0;
-    virtual void OnMove(engine::Vec2 screenPosition) = 0;  // screen pixels
+    virtual void OnMove(engine::Vec2 worldPosition) = 0;
     virtual void OnDeselect(bool isTap) = 0;
 };
 

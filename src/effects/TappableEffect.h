@@ -17,7 +17,6 @@ public:
         if (spriteRenderer) spriteRenderer->sortingOrder = order;
     }
     bool Selected() const override { return false; }
-    bool IsPlaced() const override { return false; }
     void OnMove(engine::Vec2) override {}
     void OnDeselect(bool) override {}
 

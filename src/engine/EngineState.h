@@ -14,6 +14,7 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
+#include "engine/InputSource.h"
 #include "engine/Platform.h"
 #include "engine/Routine.h"
 #include "engine/Scenes.h"
@@ -123,6 +124,7 @@ struct EngineState {
     // input
     std::vector<PlatformEvent> events;
     std::vector<PlatformEvent> deferredEvents;  // a finger's release that came with its press
+    std::vector<std::shared_ptr<InputSource>> inputSources;  // read after the platform, in order added
     std::vector<FingerState> fingers;
     std::vector<Touch> touches;
     bool backPressed = false;

@@ -26,6 +26,7 @@ void EngineState::HandleEvents() {
     events.clear();
     events.swap(deferredEvents);  // last frame's early releases come first
     platform->PollEvents(events);
+    for (size_t i = 0; i < inputSources.size(); ++i) inputSources[i]->Poll(events);
     backPressed = false;
     backUsed = false;
     typedText.clear();
@@ -75,6 +76,19 @@ void EngineState::HandleEvents() {
                 hoverPosition = e.position;
                 continue;
             case PlatformEvent::Kind::ControllerGone: controllerGone = true; continue;
+            case PlatformEvent::Kind::CancelTouches:
+                for (FingerState& f : fingers) {
+                    if (f.endedThisFrame) continue;
+                    PlatformEvent cancel = e;
+                    cancel.kind = PlatformEvent::Kind::Pointer;
+                    cancel.phase = PointerPhase::Cancel;
+                    cancel.fingerId = f.platformId;
+                    cancel.position = f.position;
+                    DispatchUiPointer(cancel);
+                    f.phase = TouchPhase::Canceled;
+                    f.endedThisFrame = true;
+                }
+                continue;
             case PlatformEvent::Kind::Pointer: break;
         }
         if (isHeld(e.fingerId)) {
@@ -140,6 +154,13 @@ void EngineState::PublishTouches() {
 }
 
 namespace Input {
+void AddSource(std::shared_ptr<InputSource> source) {
+    if (source) State().inputSources.push_back(std::move(source));
+}
+void RemoveSource(const InputSource* source) {
+    if (Engine::Current())
+        std::erase_if(State().inputSources, [source](const auto& s) { return s.get() == source; });
+}
 int TouchCount() { return static_cast<int>(State().touches.size()); }
 const Touch& GetTouch(int index) { return State().touches[static_cast<size_t>(index)]; }
 bool BackPressed() {

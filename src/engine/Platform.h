@@ -42,6 +42,7 @@ struct PlatformEvent {
         Key,              // `key` went down (phase Down) or up (phase Up)
         Hover,            // the mouse moved with no button down, to `position`
         ControllerGone,   // a game controller was unplugged
+        CancelTouches,    // the window went away under the fingers: every finger down is cancelled
     };
     Kind kind = Kind::Pointer;
     PointerPhase phase = PointerPhase::Down;

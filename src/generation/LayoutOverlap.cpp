@@ -185,6 +185,7 @@ std::vector<StoredSolution> LayoutOverlap::SolverTilings(const BoardCells& cells
                                                          RandomSource& random) {
     std::vector<StoredSolution> tilings;
     BlockSet solver = BlockSet::ForBoard(cells);
+    solver.SeedMoveDraws(static_cast<std::uint64_t>(random.Range(0, 1 << 30)));
     for (int attempt = 0; attempt < maxAttempts && static_cast<int>(tilings.size()) < count; ++attempt) {
         if (!solver.RunAttempt(random)) continue;
         StoredSolution pieces;

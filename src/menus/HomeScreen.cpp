@@ -205,6 +205,14 @@ HomeUI* BuildHomeScreen(engine::GameObject* canvas) {
     // Top right: the player's profile button with the chosen avatar.
     screen->profileButtonAnchor = AddRect("ProfileButtonAnchor", canvas, {1, 1}, {-72, -70}, ProfileButton::SIZE);
     ProfileButton::Add(screen->profileButtonAnchor, {0.5f, 0.5f}, {0, 0}, screen);
+    // Under it, whose progress the screen shows (hidden until someone signs in).
+    engine::GameObject* nameTag = ui::UiKit::AddIcon("PlayerNameTag", canvas, {}, {150, 34}, "")->GetGameObject();
+    nameTag->Rect()->anchorMin = nameTag->Rect()->anchorMax = {1, 1};
+    nameTag->Rect()->anchoredPosition = {-80, -148};
+    nameTag->GetComponent<engine::Image>()->sprite.svgText =
+        ui::UiKit::RoundedRectSvg({150, 34}, 17, ui::UiKit::PANEL, ui::UiKit::PANEL_EDGE, 3);
+    screen->playerName = ui::UiKit::AddLabel("PlayerName", nameTag, {}, {140, 30}, 22);
+    nameTag->SetActive(false);
 
     // Along the bottom: sign-in and save on the left, the leaderboards on the right.
     screen->logInButton = ui::UiKit::AddButton("LogInButton", canvas, {0.5f, 0.0f}, {-290, 58}, {96, 90},

@@ -35,9 +35,9 @@ engine::Vec2 BlockPiece::Size() const {
             static_cast<float>(px.y) / core::Constants::PIXELS_PER_UNIT};
 }
 
-void BlockPiece::Initialize(Table* t, bool rotatablePiece, int index, bool showBlockShadow) {
+void BlockPiece::Initialize(BlockTable* t, bool rotatablePiece, int index, bool showBlockShadow) {
     table = t;
-    board = t ? dynamic_cast<BlockBoard*>(t->GetBoard()) : nullptr;
+    board = t ? t->GetBoard() : nullptr;
     rotatable = rotatablePiece;
     angleIndex = index;
     occupiedSlots = core::Array<Slot*>(static_cast<int>(pieces.size()));
@@ -129,11 +129,8 @@ void BlockPiece::OnSelect(int finger, engine::Vec3 touchPosition) {
     OnPickUpEvent.Invoke(&t);
 }
 
-void BlockPiece::OnMove(engine::Vec2 screenPosition) {
+void BlockPiece::OnMove(engine::Vec2 world) {
     if (!Selected()) return;
-    if (!mainCamera) mainCamera = engine::Camera::Main();
-    if (!mainCamera) return;
-    const engine::Vec3 world = mainCamera->ScreenToWorldPoint({screenPosition.x, screenPosition.y, 0});
     MoveInHand({world.x + offset.x, world.y + offset.y, 0});
 }
 

@@ -42,12 +42,12 @@ public:
     // The solution piece this one was made from (its hint), set by the generator.
     int solutionIndex = -1;
 
-    virtual void Initialize(Table* table, bool rotatable, int angleIndex, bool showBlockShadow);
+    virtual void Initialize(BlockTable* table, bool rotatable, int angleIndex, bool showBlockShadow);
     virtual void PutDown(bool rotated);
 
     void SetSortingOrder(int order) override;
     void OnSelect(int touchId, engine::Vec3 worldPosition) override;
-    void OnMove(engine::Vec2 screenPosition) override;
+    void OnMove(engine::Vec2 worldPosition) override;
     void OnDeselect(bool isTap) override;
     // While held without a finger (a tap lifted it, or a key): moved to a world
     // point, or turned a quarter turn, and still held.

@@ -17,7 +17,6 @@
 #include "play/BlockTable.h"
 #include "play/InputController.h"
 #include "services/GameDataManager.h"
-#include "core/AudioManager.h"
 #include "ui/Button.h"
 #include "ui/HandIcon.h"
 #include "ui/HelpButton.h"
@@ -65,7 +64,7 @@ void GameUI::OnDestroy() {
 }
 
 void GameUI::Start() {
-    ui::ShowSoundOnSwitch(soundButton);
+    ui::ShowSoundSwitch(soundButton);
     const bool hud = game && game->IsHeadUpDisplayActive;
     if (hud) {
         if (coinsPanel) coinsPanel->anchoredPosition.y = COINS_SHOWN_Y;
@@ -74,7 +73,7 @@ void GameUI::Start() {
     SetActive(coinsPanel, hud);
     SetActive(hintPanel, hud);
     SetActive(pauseButton, !(game && game->IsPauseWithBackButton));
-    if (helpButton) helpButton->Initialize(ui::Level::Instance() && ui::Level::Instance()->IsRotatable());
+    if (helpButton) helpButton->Initialize(game && game->Level().IsRotatable());
     PlayFrameRate();
 }
 
@@ -98,7 +97,7 @@ void GameUI::OnUpdate() {
     if (now > lastTimeRefreshed + REFRESH_RATE) {
         if (State() == GameState::Paused && timeText)
             timeText->SetText(ui::Utils::GetFormattedTime(game->TimePassed(), engine::Tr("TIME") + "\n"));
-        if (ui::Level::Instance() && ui::Level::Instance()->IsTimed() && timeRemainingText && game)
+        if (game && game->Level().IsTimed() && timeRemainingText)
             timeRemainingText->SetText(ui::Utils::GetFormattedTime(std::max(0.0f, game->TimeRemaining()), ""));
         lastTimeRefreshed = now;
     }
@@ -209,12 +208,12 @@ bool GameUI::BeginLeaving() {
 
 void GameUI::ShuffleButtonPressed() {
     if (IsDialogShowing() || !BeginLeaving()) return;
-    if (ui::Level* level = ui::Level::Instance()) level->ShuffleLevel(shuffleButton, screenTransition);
+    if (ui::Level* flow = game ? game->levelFlow : nullptr) flow->ShuffleLevel(shuffleButton, screenTransition);
 }
 
 void GameUI::SelectBoardButtonPressed() {
     if (IsDialogShowing() || !BeginLeaving()) return;
-    if (ui::Level* level = ui::Level::Instance()) level->SelectLevel(selectBoardButton, screenTransition);
+    if (ui::Level* flow = game ? game->levelFlow : nullptr) flow->SelectLevel(selectBoardButton, screenTransition);
 }
 
 void GameUI::ChangeColorButtonPressed() {
@@ -264,7 +263,7 @@ engine::Routine GameUI::OpenMoveTipAsync() {
         engine::Tweens::Alpha(shadowPanel, SHADOW_OPACITY, SHADOW_FADE_TIME);
     }
     ShowShadePanel();
-    const bool rotatable = ui::Level::Instance() && ui::Level::Instance()->IsRotatable();
+    const bool rotatable = game && game->Level().IsRotatable();
     const char* name = rotatable ? "MoveRotateTipDialog" : "MoveTipDialog";
     co_await engine::Templates::LoadAsync(DialogPath(name));
     ui::BaseDialog* dialog = CreateDialog<ui::BaseDialog>(name);
@@ -307,7 +306,7 @@ engine::Routine GameUI::TipClosingAsync() {
             engine::GameObject* shadow = shadowPanel->GetGameObject();
             engine::Tweens::Alpha(shadowPanel, 0, SHADOW_FADE_TIME).OnComplete([shadow] { shadow->SetActive(false); });
         }
-        if (ui::Level::Instance() && ui::Level::Instance()->IsTimed()) co_await Countdown(3);
+        if (game->Level().IsTimed()) co_await Countdown(3);
         game->SetGameState(GameState::Running);
     }
     HideShadePanel([this] { SetDialogShowing(false); });
@@ -412,7 +411,7 @@ void GameUI::BindLeave(ui::BaseDialog* dialog, ui::Button* button,
         // Two buttons pressed together must not start two scene changes.
         if (!d || d->IsClosing() || !BeginLeaving()) return;
         d->MarkClosing();
-        if (ui::Level* level = ui::Level::Instance()) (level->*transition)(button, screenTransition);
+        if (ui::Level* flow = game ? game->levelFlow : nullptr) (flow->*transition)(button, screenTransition);
     });
 }
 

@@ -8,6 +8,7 @@
 #include "engine/Time.h"
 #include "engine/ui/UIEvents.h"
 #include "play/BlockGame.h"
+#include "play/BlockPiece.h"
 #include "play/BlockTable.h"
 #include "play/BlockPiece.h"
 #include "play/Board.h"
@@ -46,7 +47,7 @@ void InputController::OnUpdate() {
 }
 
 void InputController::FollowPointer(engine::Vec2 screen) {
-    if (selected) selected->OnMove(screen);
+    if (selected) selected->OnMove(ToWorld(screen));
 }
 
 // A touch while a piece is lifted: any finger moves it; a tap puts it down or turns it.
@@ -87,11 +88,11 @@ void InputController::HandleTouch(const engine::Touch& touch, float now) {
                 TrySelect(touch);
                 // It may have moved on since it landed, in the same frame.
                 if (selected && selectedFinger == touch.fingerId && !(touch.position == touch.pressPosition))
-                    selected->OnMove(touch.position);
+                    selected->OnMove(ToWorld(touch.position));
             }
             break;
         case engine::TouchPhase::Moved:
-            if (selected && touch.fingerId == selectedFinger) selected->OnMove(touch.position);
+            if (selected && touch.fingerId == selectedFinger) selected->OnMove(ToWorld(touch.position));
             break;
         case engine::TouchPhase::Ended:
             // The finger we selected with, not the object's TouchId: an object that
@@ -149,7 +150,7 @@ void InputController::TrySelect(const engine::Touch& touch) {
         auto* candidate = dynamic_cast<core::ISelectable*>(hits[static_cast<size_t>(i)]);
         if (!candidate) candidate = hits[static_cast<size_t>(i)]->GetGameObject()->GetComponent<core::ISelectable>();
         // One held or still settling is passed over: what lies above it may be picked.
-        if (!candidate || candidate->IsPlaced() || candidate->Selected()) continue;
+        if (!candidate || candidate->Selected()) continue;
         if (candidate->SortingOrder() > bestOrder) {
             bestOrder = candidate->SortingOrder();
             best = candidate;
@@ -158,7 +159,7 @@ void InputController::TrySelect(const engine::Touch& touch) {
     // A finger on the very edge between two pieces touches both, whichever
     // side rounding puts the point on: the one drawn on top is taken.
     if (game->table)
-        for (Piece* piece : game->table->PieceList) {
+        for (Piece* piece : game->table->Blocks) {
             if (!piece->Touchable() || piece->Selected() || piece->SortingOrder() <= bestOrder) continue;
             const float distance = piece->DistanceTo(world);
             if (distance > 0 && distance <= ON_EDGE) {
@@ -184,7 +185,7 @@ core::ISelectable* InputController::NearestPiece(engine::Vec2 world) const {
     if (!game || !game->table) return nullptr;
     Piece* best = nullptr;
     float bestDistance = PICK_MARGIN;
-    for (Piece* piece : game->table->PieceList) {
+    for (Piece* piece : game->table->Blocks) {
         if (!piece->Touchable() || piece->Selected()) continue;
         const float distance = piece->DistanceTo(world);
         // Equally near: the one drawn on top, as under the finger.
@@ -210,7 +211,7 @@ void InputController::Deselect() {
 void InputController::DisableBlockColliders() {
     if (lifted) Deselect();  // the level ended with a piece in the air: it comes down
     if (!game || !game->table) return;
-    for (Piece* piece : game->table->PieceList) piece->SetTouchable(false);
+    for (BlockPiece* piece : game->table->Blocks) piece->SetTouchable(false);
 }
 
 }  // namespace play

@@ -1,14 +1,9 @@
 #include "play/Piece.h"
 
 #include "core/Constants.h"
-#include "play/Table.h"
+#include "play/BlockTable.h"
 
 namespace play {
-
-void Piece::Awake() {
-    BaseComponent::Awake();
-    mainCamera = engine::Camera::Main();
-}
 
 void Piece::OnSelect(int finger, engine::Vec3 /*worldPosition*/) {
     selected = true;

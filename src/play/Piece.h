@@ -2,13 +2,12 @@
 // A piece lying on the table: picked up by a finger, dragged, released. The
 // drawing order is shared by all pieces so that the piece in hand is on top.
 #include "core/BaseComponent.h"
-#include "engine/Camera.h"
 #include "engine/Collider2D.h"
 #include "core/ISelectable.h"
 
 namespace play {
 
-class Table;
+class BlockTable;
 
 class Piece : public core::BaseComponent, public core::ISelectable {
 public:
@@ -17,15 +16,12 @@ public:
 
     int sortingOrderIncrement = 2;
 
-    void Awake() override;
-
     // ISelectable
     int TouchId() const override { return touchId; }
     void SetTouchId(int id) override { touchId = id; }
     int SortingOrder() const override { return sortingOrder; }
     void SetSortingOrder(int order) override { sortingOrder = order; }
     bool Selected() const override { return selected; }
-    bool IsPlaced() const override { return false; }  // a landed piece may be picked up again
     void OnSelect(int touchId, engine::Vec3 worldPosition) override;
     void OnMove(engine::Vec2) override {}
     void OnDeselect(bool isTap) override;
@@ -37,7 +33,7 @@ public:
 
     int Id() const { return id; }
     void SetId(int value) { id = value; }
-    Table* GetTable() const { return table; }
+    BlockTable* GetTable() const { return table; }
     // The piece's touch areas, one per cell; the input switches them off at the end.
     void SetTouchable(bool touchable);
     bool Touchable() const;
@@ -45,8 +41,7 @@ public:
 protected:
     void SetSelected(bool value) { selected = value; }
 
-    Table* table = nullptr;
-    engine::Camera* mainCamera = nullptr;
+    BlockTable* table = nullptr;
     int sortingOrder = 0;
 
 private:

@@ -42,6 +42,13 @@ public:
     // After a failed sign-in: whether the player turned it down (cancelled the
     // platform's own screen), which is no fault to report.
     virtual bool WasSignInCancelled() const { return false; }
+    // A signed-in player whose own copy was never saved, while the copy kept
+    // for play without sign-in holds progress: what the child played before
+    // signing in can come along, once.
+    virtual bool CanTakeGuestProgress() { return false; }
+    // Copies that progress into the signed-in player's own copy, stores it and
+    // loads it (OnLoadComplete follows).
+    virtual void TakeGuestProgress() {}
     virtual void SignOut() = 0;
     virtual bool IsSignedIn() const = 0;
     // Whether OnInitializeComplete has been raised: a screen made after the

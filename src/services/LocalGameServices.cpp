@@ -264,6 +264,18 @@ void LocalGameServices::FinishSignIn(const LocalPlayer& signedIn, bool autoCloud
     if (autoCloudLoad) Post([this] { OnLoadComplete.Invoke(true); });
 }
 
+bool LocalGameServices::CanTakeGuestProgress() {
+    if (!player || !store.ReadVariables(player->id).empty()) return false;
+    return !store.ReadVariables(std::string()).empty();  // the device's copy: play without sign-in
+}
+
+void LocalGameServices::TakeGuestProgress() {
+    if (!CanTakeGuestProgress()) return;
+    if (!store.WriteVariables(player->id, store.ReadVariables(std::string()))) return;
+    ReloadValues();
+    Post([this] { OnLoadComplete.Invoke(true); });
+}
+
 void LocalGameServices::SignOut() {
     if (!player) return;
     player.reset();

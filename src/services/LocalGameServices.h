@@ -65,6 +65,8 @@ public:
 
     void SignIn(bool autoCloudLoad, std::function<void(bool success)> onComplete) override;
     bool WasSignInCancelled() const override { return cancelled; }
+    bool CanTakeGuestProgress() override;
+    void TakeGuestProgress() override;
     void SignOut() override;
     bool IsSignedIn() const override { return player.has_value(); }
     bool IsInitialized() const override { return initialized; }

@@ -23,7 +23,6 @@ public:
     void SetSortingOrder(int order) override { sortingOrder = order; }
     // Never held and never placed: the input may always pick it.
     bool Selected() const override { return false; }
-    bool IsPlaced() const override { return false; }
 
     void OnSelect(int touchId, engine::Vec3 worldPosition) override;
     void OnMove(engine::Vec2) override {}

@@ -11,7 +11,7 @@ namespace ui {
 void AddSceneServices() {
     engine::GameObject::Create("FrameDispatcher")->AddComponent<core::FrameDispatcher>();
     engine::GameObject::Create("Level")->AddComponent<Level>();
-    engine::GameObject::Create("core::AudioManager")->AddComponent<core::AudioManager>();
+    engine::GameObject::Create("AudioManager")->AddComponent<core::AudioManager>();
 }
 
 engine::GameObject* AddCanvas() {

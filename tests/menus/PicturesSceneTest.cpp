@@ -26,7 +26,8 @@
 #include "menus/PictureProgress.h"
 #include "play/BlockGame.h"
 #include "play/BlockGameScene.h"
-#include "play/DemoPlayer.h"
+#include "harness/Autoplay.h"
+#include "harness/ScriptedTouches.h"
 #include "play/GameProgressLink.h"
 #include "engine/Time.h"
 #include "ui/GrownUpButton.h"
@@ -46,13 +47,12 @@ protected:
         eng = std::make_unique<engine::Engine>(std::move(platform));
         engine::Random::Seed(777);
         engine::Prefs::SetInt(core::PlayerPreferences::FIRST_TIME_PLAY, 0);
-        play::RegisterBlockGameScene();
+        play::RegisterBlockGameScene(ui::Level::Instance);
         dir = fake->DataDir();
         MyPictures::Register(dir);
         engine::GameObject::Create("Level")->AddComponent<ui::Level>();
     }
     ~PicturesSceneTest() override {
-        play::DemoPlayer::sink = nullptr;
         play::SetPictureProgress(nullptr);
         eng.reset();
     }
@@ -94,6 +94,22 @@ protected:
         eng->RunFrame();
         fake->Release(0);
         eng->RunFrame();
+    }
+
+    // A small saved picture of that name, with its card open in "My pictures".
+    MyPicturesUI* OpenCardOf(const std::string& name) {
+        PaintGrid grid;
+        grid.BeginStroke();
+        for (int x = 0; x < 4; ++x) grid.Paint(x, 0), grid.Paint(x, 1);
+        grid.EndStroke();
+        std::string why;
+        if (PictureFolder(dir).SaveNew(*PictureMaker::Make(grid, name, why)) != PictureFolder::Result::Saved)
+            return nullptr;
+        Load(MyPictures::SCENE);
+        MyPicturesUI* list = MyPicturesUI::Current();
+        Press(list->pictureButtons[0]);
+        eng->UpdateUntil(30, [] { return false; });
+        return list;
     }
 
     static ui::Button* Button(engine::GameObject* parent, const char* name) {
@@ -307,17 +323,8 @@ TEST_F(PicturesSceneTest, APictureIsRenamedWithItsStarsAndDeletedOnlyWhenConfirm
 // The rename field starts with the old name selected: the first key replaces
 // it. Every tap of a key counts however quick, and a keyboard types too.
 TEST_F(PicturesSceneTest, RenamingReplacesTheSelectedNameAndCountsEveryKey) {
-    PaintGrid grid;
-    grid.BeginStroke();
-    for (int x = 0; x < 4; ++x) grid.Paint(x, 0), grid.Paint(x, 1);
-    grid.EndStroke();
-    std::string why;
-    ASSERT_EQ(PictureFolder(dir).SaveNew(*PictureMaker::Make(grid, "PICTURE 1", why)), PictureFolder::Result::Saved);
-    Load(MyPictures::SCENE);
-    MyPicturesUI* list = MyPicturesUI::Current();
-    Press(list->pictureButtons[0]);
-    eng->UpdateUntil(30, [] { return false; });
-    ASSERT_TRUE(list->Card());
+    MyPicturesUI* list = OpenCardOf("PICTURE 1");
+    ASSERT_TRUE(list && list->Card());
     list->OpenNameKeys();
     eng->RunFrame();
     engine::GameObject* keys = list->Card()->Find("NameKeys");
@@ -347,17 +354,8 @@ TEST_F(PicturesSceneTest, RenamingReplacesTheSelectedNameAndCountsEveryKey) {
 // Every point of the card's close button closes the card: no button of the
 // card lies over any part of it.
 TEST_F(PicturesSceneTest, EveryPartOfTheCardsCloseButtonClosesTheCard) {
-    PaintGrid grid;
-    grid.BeginStroke();
-    for (int x = 0; x < 4; ++x) grid.Paint(x, 0), grid.Paint(x, 1);
-    grid.EndStroke();
-    std::string why;
-    ASSERT_EQ(PictureFolder(dir).SaveNew(*PictureMaker::Make(grid, "GOOD", why)), PictureFolder::Result::Saved);
-    Load(MyPictures::SCENE);
-    MyPicturesUI* list = MyPicturesUI::Current();
-    Press(list->pictureButtons[0]);
-    eng->UpdateUntil(30, [] { return false; });
-    ASSERT_TRUE(list->Card());
+    MyPicturesUI* list = OpenCardOf("GOOD");
+    ASSERT_TRUE(list && list->Card());
     ui::Button* close = Button(list->Card(), "CloseButton");
     ASSERT_TRUE(close);
     const auto quad = close->Rect()->ComputeScreenQuad();
@@ -425,11 +423,7 @@ TEST_F(PicturesSceneTest, ASavedPicturePlaysInEveryModeWithItsOwnStars) {
     ASSERT_TRUE(picture) << why;
     ASSERT_EQ(PictureFolder(dir).SaveNew(*picture), PictureFolder::Result::Saved);
 
-    play::DemoPlayer::sink = [this](engine::PointerPhase phase, engine::Vec2 screen) {
-        if (phase == engine::PointerPhase::Down) fake->Press(0, screen);
-        if (phase == engine::PointerPhase::Move) fake->Move(0, screen);
-        if (phase == engine::PointerPhase::Up) fake->Release(0);
-    };
+    harness::Autoplay autoplay(harness::ScriptedTouches::Install()->Sink());
     for (const core::LevelMode mode : {core::LevelMode::Normal, core::LevelMode::Hard, core::LevelMode::NormalTimed,
                                        core::LevelMode::HardTimed}) {
         SCOPED_TRACE(static_cast<int>(mode));

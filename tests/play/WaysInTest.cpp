@@ -4,7 +4,9 @@
 #include "PlayFixture.h"
 #include "engine/Input.h"
 #include "engine/Time.h"
-#include "play/DemoPlayer.h"
+#include "harness/Autoplay.h"
+#include "harness/DemoPlayer.h"
+#include <optional>
 #include "play/InputController.h"
 #include "play/PieceKeys.h"
 
@@ -12,23 +14,23 @@ namespace {
 
 using core::GameState;
 using core::LevelMode;
-using Way = play::DemoPlayer::Way;
+using Way = harness::DemoPlayer::Way;
 
 class WaysInTest : public PlayTest {
 protected:
     ~WaysInTest() override {
-        play::DemoPlayer::sink = nullptr;
-        play::DemoPlayer::keySink = nullptr;
-        play::DemoPlayer::way = Way::Drag;
+        harness::DemoPlayer::keySink = nullptr;
+        harness::DemoPlayer::way = Way::Drag;
     }
     void PlayBy(Way way) {
-        play::DemoPlayer::way = way;
-        play::DemoPlayer::sink = [this](engine::PointerPhase phase, engine::Vec2 screen) {
+        harness::DemoPlayer::way = way;
+        autoplay.reset();
+        autoplay.emplace([this](engine::PointerPhase phase, engine::Vec2 screen) {
             if (phase == engine::PointerPhase::Down) fake->Press(0, screen);
             if (phase == engine::PointerPhase::Move) fake->Move(0, screen);
             if (phase == engine::PointerPhase::Up) fake->Release(0);
-        };
-        play::DemoPlayer::keySink = [this](engine::Key key, bool down) {
+        });
+        harness::DemoPlayer::keySink = [this](engine::Key key, bool down) {
             if (down) fake->KeyDown(key);
             else fake->KeyUp(key);
             ++keys;
@@ -44,6 +46,7 @@ protected:
         return game->GetGameState() == GameState::Finished;
     }
     int keys = 0, drags = 0;
+    std::optional<harness::Autoplay> autoplay;
 };
 
 TEST_F(WaysInTest, AWholeTurningLevelIsFinishedByEachWayAlone) {

@@ -70,6 +70,10 @@ Vec2 ToScreen(Vec2 world) {
 
 void HeadlessPlatform::PressAtWorld(int64_t finger, Vec2 world) { Press(finger, ToScreen(world)); }
 void HeadlessPlatform::MoveAtWorld(int64_t finger, Vec2 world) { Move(finger, ToScreen(world)); }
+void HeadlessPlatform::CancelTouches() {
+    Push(PlatformEvent::Kind::CancelTouches, PointerPhase::Cancel, 0, {});
+    fingers.clear();
+}
 void HeadlessPlatform::PressBack() { Push(PlatformEvent::Kind::Back, PointerPhase::Down, 0, {}); }
 void HeadlessPlatform::TypeText(const std::string& utf8) {
     PlatformEvent e;

@@ -42,6 +42,7 @@ public:
     void Move(int64_t finger, Vec2 screen);
     void Release(int64_t finger);
     void Cancel(int64_t finger);
+    void CancelTouches();  // the window went away under every finger
     // The same at a world point, through the main camera.
     void PressAtWorld(int64_t finger, Vec2 world);
     void MoveAtWorld(int64_t finger, Vec2 world);

@@ -13,6 +13,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/DrawPath.h"
 #include "engine/Platform.h"
 #include "engine/sdl/CopyCache.h"
 #include "engine/sdl/FrameClock.h"
@@ -164,6 +165,14 @@ private:
     // `hidden` (top-left pixels): where an opaque picture drawn later covers
     // it; an unscaled upright copy leaves that part out.
     void DrawNow(const DrawCommand& command, const RectI& hidden = {});
+    // The facts the draw path is chosen from (engine/DrawPath.h), and one
+    // function per path; the copy paths give false when their copy cannot be made.
+    DrawFacts FactsOf(const Texture& texture, const DrawCommand& command) const;
+    bool DrawQuarterTurned(Texture& texture, const DrawCommand& command, DrawFacts facts, const RectI& hidden);
+    bool DrawAngled(Texture& texture, const DrawCommand& command, const RectI& hidden);
+    void DrawFromPicture(Texture& texture, const DrawCommand& command, DrawFacts facts, float angle, const RectI& hidden);
+    void DrawUpright(Texture& texture, SDL_Texture* source, DrawFacts facts, const DrawCommand& command, Vec2 size,
+                     const SDL_Rect& texelRect, const RectI& hidden);
     // Where a uniform texture's draw lands (top-left pixels), placed as a
     // picture rasterised at the drawn size would be.
     RectI PlainRect(const DrawCommand& command) const;
@@ -214,7 +223,6 @@ private:
     void FreeTexture(Texture& texture);
     SDL_Surface* ReadFrame() const;
     Vec2 FingerToScreen(float x, float y) const;
-    void CancelFingers(std::vector<PlatformEvent>& out);
     void ReportOnce(const std::string& what);
 
     SdlOptions options;
@@ -269,7 +277,6 @@ private:
     uint64_t framesOverKept = 0;
     uint64_t scaledCopies = 0;
     uint64_t turnedCopies = 0;
-    std::set<int64_t> fingersDown;  // to cancel drags when the window goes away
     std::unique_ptr<SdlControls> controls;
     std::set<std::string> reported;
 

@@ -7,9 +7,10 @@
 #include <optional>
 
 #include "core/LevelMode.h"
-#include "engine/Platform.h"
+#include "harness/Autoplay.h"
+#include "harness/TouchSink.h"
 
-namespace play {
+namespace harness {
 
 class LevelLauncher {
 public:
@@ -23,6 +24,8 @@ public:
         bool demo = false;
         bool unattended = false;  // offscreen: the run ends with the level
         int settleFrames = SETTLE_FRAMES;  // frames drawn with the result dialog before an unattended run ends
+        // With the demo, where its touches go; empty: a scripted finger on the engine.
+        TouchSink touches{};
     };
 
     explicit LevelLauncher(Options options);
@@ -30,9 +33,8 @@ public:
     LevelLauncher(const LevelLauncher&) = delete;
     LevelLauncher& operator=(const LevelLauncher&) = delete;
 
-    // With the demo, the platform that adds its touches; otherwise platform itself.
-    std::unique_ptr<engine::Platform> Wrap(std::unique_ptr<engine::Platform> platform);
-    // Sets the current level and loads the game scene (call once the engine exists).
+    // Sets the current level and loads the game scene (call once the engine
+    // exists); with the demo, the level plays itself.
     void Start();
     // After each frame: the exit status once an unattended run is over.
     std::optional<int> ExitStatus();
@@ -42,6 +44,7 @@ private:
     // Once the level has ended: whether its result dialog is on screen yet.
     bool ResultShown() const;
 
+    std::optional<Autoplay> autoplay;
     bool completed = false;
     bool failed = false;
     bool cannotStart = false;
@@ -50,4 +53,4 @@ private:
     int settle = 0;
 };
 
-}  // namespace play
+}  // namespace harness

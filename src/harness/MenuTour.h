@@ -10,9 +10,9 @@
 // back, as a child would do both. A long run in one process is what shows
 // whether memory stays flat.
 //
-// Touches go to `sink` (a platform that adds them to its events, or a real
-// mouse), the same way as the level's self-play sends its own; the level is
-// played by that self-play, so its sink must be set as well.
+// Touches go to the options' sink (a scripted finger the engine reads, or a
+// real mouse), the same way as the level's self-play sends its own; the level
+// is played by that self-play, so an Autoplay must live beside the tour.
 #include <functional>
 #include <optional>
 #include <string>
@@ -20,20 +20,16 @@
 #include "core/LevelMode.h"
 #include "engine/Math.h"
 #include "engine/Platform.h"
+#include "harness/TouchSink.h"
 
 namespace engine {
 class GameObject;
 }
 
-namespace menus {
+namespace harness {
 
 class MenuTour {
 public:
-    // screen: pixels from the lower-left corner of the drawn frame, as touches
-    // arrive from the platform; an Up carries no position of its own.
-    using TouchSink = std::function<void(engine::PointerPhase phase, engine::Vec2 screen)>;
-    static inline TouchSink sink;
-
     static constexpr float STEP_TIME = 60;        // seconds of game time for a menu step to arrive
     static constexpr float LEVEL_TIME = 20 * 60;  // for the level to be played and its dialog to come
     static constexpr float SETTLE_TIME = 0.4f;    // a child looks before touching
@@ -46,6 +42,7 @@ public:
         int board = 0;
         bool stopAtResult = false;  // end once the last completed dialog is up, instead of going home
         int laps = 1;               // levels played, one a lap
+        TouchSink touches{};        // where its finger goes
     };
 
     explicit MenuTour(Options options);
@@ -94,4 +91,4 @@ private:
     const void* finishedGame = nullptr;  // the level whose dialog the next button left
 };
 
-}  // namespace menus
+}  // namespace harness

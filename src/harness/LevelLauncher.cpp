@@ -1,4 +1,4 @@
-#include "play/LevelLauncher.h"
+#include "harness/LevelLauncher.h"
 
 #include <cstdio>
 #include <string>
@@ -8,12 +8,16 @@
 #include "engine/Time.h"
 #include "play/BlockGame.h"
 #include "play/BlockGameScene.h"
-#include "play/DemoPlatform.h"
-#include "play/DemoPlayer.h"
+#include "harness/DemoPlayer.h"
+#include "harness/ScriptedTouches.h"
 #include "play/GameUI.h"
 #include "ui/Level.h"
 
-namespace play {
+namespace harness {
+
+using play::BlockGame;
+using play::GameUI;
+
 namespace {
 
 const char* ModeName(core::LevelMode mode) {
@@ -28,9 +32,10 @@ const char* ModeName(core::LevelMode mode) {
 
 // "board 3 (Normal)": the level's own board and mode, since a tour plays boards one after another.
 std::string BoardPlayed(const LevelLauncher::Options& options) {
-    const ui::Level* level = ui::Level::Instance();
-    return "board " + std::to_string(level ? level->BoardIndex() : options.board) + " (" +
-           ModeName(level ? level->Mode() : options.mode) + ")";
+    const BlockGame* game = BlockGame::Current();
+    const play::LevelDescription* level = game ? &game->Level() : nullptr;
+    return "board " + std::to_string(level ? level->boardIndex : options.board) + " (" +
+           ModeName(level ? level->mode : options.mode) + ")";
 }
 
 }  // namespace
@@ -40,9 +45,10 @@ LevelLauncher::LevelLauncher(Options o) : options(o) {
         [this](int score, int stars, int) {
             completed = true;
             endedAt = engine::Time::Now();
-            const ui::Level* level = ui::Level::Instance();
-            if (level && level->Picture())
-                std::printf("tessera: picture %s (%s) completed: score %d, %d stars\n", level->Picture()->name.c_str(),
+            const BlockGame* game = BlockGame::Current();
+            if (game && game->Level().isPicture)
+                std::printf("tessera: picture %s (%s) completed: score %d, %d stars\n",
+                            game->Level().name.substr(std::string_view("Picture_").size()).c_str(),
                             ModeName(options.mode), score, stars);
             else
                 std::printf("tessera: %s completed: score %d, %d stars\n", BoardPlayed(options).c_str(), score, stars);
@@ -76,15 +82,6 @@ LevelLauncher::~LevelLauncher() {
     BlockGame::OnGameFailed.Unsubscribe(this);
     BlockGame::OnCannotStart.Unsubscribe(this);
     DemoPlayer::OnGaveUp.Unsubscribe(this);
-    DemoPlayer::sink = nullptr;
-}
-
-std::unique_ptr<engine::Platform> LevelLauncher::Wrap(std::unique_ptr<engine::Platform> platform) {
-    if (!options.demo) return platform;
-    auto demo = std::make_unique<DemoPlatform>(std::move(platform));
-    DemoPlatform* touches = demo.get();
-    DemoPlayer::sink = [touches](engine::PointerPhase phase, engine::Vec2 screen) { touches->Touch(phase, screen); };
-    return demo;
 }
 
 void LevelLauncher::Start() {
@@ -93,8 +90,9 @@ void LevelLauncher::Start() {
     if (!level) level = engine::GameObject::Create("Level")->AddComponent<ui::Level>();
     level->SetMode(options.mode);
     level->SetBoardIndex(options.board);
-    RegisterBlockGameScene();
-    engine::Scenes::Load(BLOCK_GAME_SCENE);
+    if (options.demo) autoplay.emplace(options.touches ? options.touches : ScriptedTouches::Install()->Sink());
+    play::RegisterBlockGameScene(ui::Level::Instance);
+    engine::Scenes::Load(play::BLOCK_GAME_SCENE);
 }
 
 bool LevelLauncher::ResultShown() const {
@@ -120,4 +118,4 @@ std::optional<int> LevelLauncher::ExitStatus() {
     return std::nullopt;
 }
 
-}  // namespace play
+}  // namespace harness

@@ -1,4 +1,4 @@
-#include "menus/MenuTour.h"
+#include "harness/MenuTour.h"
 
 #include <cstdio>
 
@@ -19,7 +19,9 @@
 #include "ui/LevelCompletedDialog.h"
 #include "ui/ScreenTransition.h"
 
-namespace menus {
+namespace harness {
+
+using namespace menus;
 namespace {
 
 constexpr int HOME_PAGE_OF_MODE[] = {0, 0, 1, 1};  // two modes on each page of the strip
@@ -80,8 +82,8 @@ void MenuTour::Enter(Stage next, const char* what, float limit) {
 }
 
 void MenuTour::Tap(engine::GameObject* object) {
-    if (!sink || !object) return;
-    sink(engine::PointerPhase::Down, object->Rect()->ComputeScreenQuad().Center());
+    if (!options.touches || !object) return;
+    options.touches(engine::PointerPhase::Down, object->Rect()->ComputeScreenQuad().Center());
     fingerDown = true;
     tapped = true;
 }
@@ -104,7 +106,7 @@ bool MenuTour::Settled() const { return arrivedAt >= 0 && engine::Time::Now() >=
 
 std::optional<int> MenuTour::Step() {
     if (fingerDown) {
-        sink(engine::PointerPhase::Up, {});
+        options.touches(engine::PointerPhase::Up, {});
         fingerDown = false;
         return std::nullopt;
     }
@@ -211,4 +213,4 @@ std::optional<int> MenuTour::Step() {
     return std::nullopt;
 }
 
-}  // namespace menus
+}  // namespace harness

@@ -1,9 +1,10 @@
 #pragma once
 // Plays the level by itself through the real touch path, as a child would:
 // a press on a piece, taps to turn it first in the rotatable modes, a drag to
-// the cells of its hidden hint, a release. Touches go to `sink`, which feeds
-// them to the platform (the demo platform in the program, the headless one in
-// tests), so every layer from touches to the completion event takes part.
+// the cells of its hidden hint, a release. Touches go to `sink` (a scripted
+// finger the engine reads, the headless platform in tests, or the real mouse),
+// so every layer from touches to the completion event takes part. Autoplay
+// puts one in every game scene built while it lives.
 #include <functional>
 #include <optional>
 #include <string>
@@ -13,18 +14,24 @@
 #include "engine/Event.h"
 #include "engine/Math.h"
 #include "engine/Platform.h"
+#include "harness/TouchSink.h"
 
 namespace play {
-
 class BlockGame;
 class BlockPiece;
+}  // namespace harness
+
+namespace play {
 class PieceKeys;
+}
+
+namespace harness {
+
+using play::BlockGame;
+using play::BlockPiece;
 
 class DemoPlayer : public core::BaseComponent {
 public:
-    using TouchSink = std::function<void(engine::PointerPhase phase, engine::Vec2 screen)>;
-    // Set before the scene is built to have the scene play itself.
-    static inline TouchSink sink;
     // The ways a child without a steady drag plays: taps only (with tap to
     // pick up on), or keys (and a controller's buttons, which arrive as the
     // same keys) sent to keySink.
@@ -47,7 +54,8 @@ public:
     static inline engine::Event<std::string> OnGaveUp;
 
     BlockGame* game = nullptr;
-    PieceKeys* keys = nullptr;  // the level's keys, whose focus the key player follows
+    play::PieceKeys* keys = nullptr;  // the level's keys, whose focus the key player follows
+    TouchSink sink;  // where its touches go, in screen pixels
 
     void OnUpdate() override;
 
@@ -88,4 +96,4 @@ private:
     bool gaveUp = false;
 };
 
-}  // namespace play
+}  // namespace harness

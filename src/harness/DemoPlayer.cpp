@@ -1,4 +1,4 @@
-#include "play/DemoPlayer.h"
+#include "harness/DemoPlayer.h"
 
 #include <algorithm>
 #include <array>
@@ -11,6 +11,7 @@
 #include "engine/Tween.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIEvents.h"
+#include "play/BlockBoard.h"
 #include "play/BlockGame.h"
 #include "play/BlockHint.h"
 #include "play/BlockPiece.h"
@@ -20,7 +21,9 @@
 #include "play/PieceKeys.h"
 #include "ui/Button.h"
 
-namespace play {
+namespace harness {
+
+using namespace play;
 namespace {
 
 // The lowest row, then the leftmost: the same cell of a shape wherever it lies.
@@ -324,4 +327,4 @@ void DemoPlayer::OnUpdate() {
     }
 }
 
-}  // namespace play
+}  // namespace harness
