@@ -34,22 +34,8 @@ PictureProgress::PictureProgress(std::filesystem::path dataDir) {
         loadFailed = true;
         return;
     }
-    std::map<std::string, std::array<Record, 4>> read;
-    const json root = json::parse(reading.text, nullptr, false);
-    bool good = root.is_object();
-    for (auto it = good ? root.begin() : root.end(); good && it != root.end(); ++it) {
-        const json& modes = it.value();
-        good = PictureFile::IsValidName(it.key()) && modes.is_array() && modes.size() == 4;
-        std::array<Record, 4> records_{};
-        for (std::size_t m = 0; good && m < 4; ++m) {
-            const json& r = modes[m];
-            good = r.is_array() && r.size() == 2 && InRange(r[0], 0, 9'999'999) && InRange(r[1], 0, 5);
-            if (good) records_[m] = {r[0].get<int>(), r[1].get<int>()};
-        }
-        if (good) read[it.key()] = records_;
-    }
-    if (good) {
-        records = std::move(read);
+    if (std::optional<Records> read = Parse(reading.text)) {
+        records = std::move(*read);
         return;
     }
     // Kept for a person to look at, under a name of its own; the next save starts a clean file.
@@ -62,6 +48,35 @@ PictureProgress::PictureProgress(std::filesystem::path dataDir) {
     } else {
         unreadable = "\"" + file.string() + "\" cannot be read and cannot be moved aside (" + ec.message() + ")";
     }
+}
+
+std::optional<PictureProgress::Records> PictureProgress::Parse(const std::string& text) {
+    Records read;
+    const json root = json::parse(text, nullptr, false);
+    if (!root.is_object()) return std::nullopt;
+    for (auto it = root.begin(); it != root.end(); ++it) {
+        const json& modes = it.value();
+        if (!PictureFile::IsValidName(it.key()) || !modes.is_array() || modes.size() != 4) return std::nullopt;
+        std::array<Record, 4> perMode{};
+        for (std::size_t m = 0; m < 4; ++m) {
+            const json& r = modes[m];
+            if (!r.is_array() || r.size() != 2 || !InRange(r[0], 0, 9'999'999) || !InRange(r[1], 0, 5))
+                return std::nullopt;
+            perMode[m] = {r[0].get<int>(), r[1].get<int>()};
+        }
+        read[it.key()] = perMode;
+    }
+    return read;
+}
+
+std::string PictureProgress::Format(const Records& records) {
+    json root = json::object();
+    for (const auto& [name, modes] : records) {
+        json list = json::array();
+        for (const Record& r : modes) list.push_back({r.best, r.stars});
+        root[name] = list;
+    }
+    return root.dump(1) + "\n";
 }
 
 PictureProgress::Record PictureProgress::Get(const std::string& picture, core::LevelMode mode) const {
@@ -92,13 +107,7 @@ bool PictureProgress::Save() const {
         engine::DataNotices::SaveFailed("the stars of My pictures: " + *unreadable + ", so it is not written over");
         return false;
     }
-    json root = json::object();
-    for (const auto& [name, modes] : records) {
-        json list = json::array();
-        for (const Record& r : modes) list.push_back({r.best, r.stars});
-        root[name] = list;
-    }
-    if (AtomicFile::Write(file, root.dump(1) + "\n")) return true;
+    if (AtomicFile::Write(file, Format(records))) return true;
     engine::DataNotices::SaveFailed("the stars of My pictures: \"" + file.string() + "\" cannot be written");
     return false;
 }

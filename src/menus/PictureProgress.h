@@ -24,7 +24,12 @@ public:
         int stars = 0;
     };
 
+    using Records = std::map<std::string, std::array<Record, 4>>;
+
     explicit PictureProgress(std::filesystem::path dataDir);
+    // The file's text: refused whole when any part is out of shape or range.
+    static std::optional<Records> Parse(const std::string& text);
+    static std::string Format(const Records& records);
 
     Record Get(const std::string& picture, core::LevelMode mode) const;
     // Keeps the better of stored and given values; writes the file at once.
@@ -38,7 +43,7 @@ private:
     bool Save() const;
 
     std::filesystem::path file;
-    std::map<std::string, std::array<Record, 4>> records;
+    Records records;
     bool loadFailed = false;
     std::optional<std::string> unreadable;  // why the file is kept from saves
 };
