@@ -135,5 +135,6 @@ int main(int argc, char** argv) {
         ok = false;
     }
     tessera::services::GameDataManager::currentBoardIndex = nullptr;
+    services->GameServices().WaitForSaves();  // the last save lands before the engine's folder goes
     return ok ? 0 : 1;
 }
