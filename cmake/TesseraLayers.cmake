@@ -1,28 +1,35 @@
+# SPDX-FileCopyrightText: 2026-2027 The Tessera developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The layers are enforced by the build, not by habit.
 #
 # Code includes "layer/File.h". Each layer library exposes only its own folder:
 # tessera_layer() builds an include root under the build tree that holds that
 # one folder (as links to the sources), so a header of a layer the target does
 # not link is simply not found and an upward include fails to compile.
-# tessera_check_layers() then refuses, at configure time, a layer that links a
-# layer it may not use, a library other than the SDL backend that links SDL,
-# and any target that still puts the whole source root on its include path.
+# tessera_check_layers() then refuses, at configure time, a library of the
+# tree without a layer, a layer that links a layer it may not use, a library
+# other than the SDL backend that links SDL, and any target that still puts
+# the whole source root on its include path.
 
 # Which layers each layer may use. A layer always sees itself. Character,
-# effects and ui stand on one level: the board picture and the effects may use
-# ui (the game's controls and screens); ui uses neither.
+# effects and ui stand on one level and use none of each other: what input
+# can pick and a configured sound are core's, so the board picture and the
+# effects need none of the game's controls.
 set(TESSERA_USES_generation "")
 set(TESSERA_USES_engine "")
 set(TESSERA_USES_engine/headless "engine")
 set(TESSERA_USES_engine/sdl "engine")
-set(TESSERA_USES_core "engine;generation")
+set(TESSERA_USES_core "engine")
 set(TESSERA_USES_services "core;engine;generation")
-set(TESSERA_USES_effects "ui;services;core;engine;generation")
-set(TESSERA_USES_character "effects;ui;services;core;engine;generation")
+set(TESSERA_USES_effects "core;engine")
+set(TESSERA_USES_character "core;engine;generation")
 set(TESSERA_USES_ui "services;core;engine;generation")
 set(TESSERA_USES_play "ui;character;effects;services;core;engine;generation")
 set(TESSERA_USES_menus "play;ui;character;effects;services;core;engine;generation")
-set(TESSERA_USES_app "menus;play;ui;character;effects;services;core;engine/sdl;engine/headless;engine;generation")
+# The automatic players (demo, tour, level launcher): test drivers that the
+# program links for its flags; no shipping library links them.
+set(TESSERA_USES_harness "menus;play;ui;character;effects;services;core;engine;generation")
+set(TESSERA_USES_app "harness;menus;play;ui;character;effects;services;core;engine/sdl;engine/headless;engine;generation")
 
 # Folders under src/ that are layers of their own although they sit inside another.
 set(TESSERA_NESTED_LAYERS engine/sdl engine/headless)
@@ -98,6 +105,12 @@ function(tessera_check_layers)
     get_target_property(type ${target} TYPE)
     if(type STREQUAL "UTILITY")
       continue()
+    endif()
+    if(type MATCHES "_LIBRARY$")
+      get_target_property(layer ${target} TESSERA_LAYER)
+      if(NOT layer)
+        list(APPEND problems "${target} is a library of this tree without a layer: call tessera_layer(${target} <layer>)")
+      endif()
     endif()
     foreach(property INCLUDE_DIRECTORIES INTERFACE_INCLUDE_DIRECTORIES)
       get_target_property(dirs ${target} ${property})

@@ -6,11 +6,12 @@ set -euo pipefail
 PACKAGES=(
   g++ cmake make pkg-config ccache
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
-  fonts-sil-andika
+  fonts-sil-andika fonts-noto-core fonts-noto-cjk
+  gettext libicu-dev libfontconfig-dev
   nlohmann-json3-dev libsqlite3-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
-  desktop-file-utils appstream dpkg-dev file
+  desktop-file-utils appstream dpkg-dev file lintian
   xvfb libxtst6 xdotool x11-utils evilwm
 )
 

@@ -5,12 +5,12 @@
 
 #include <cstdio>
 
-#include "BoardChecker.h"
+#include "generation/BoardChecker.h"
 
 int main(int argc, char** argv) {
     const std::filesystem::path assets = argc > 1 ? argv[1] : TESSERA_ASSETS_DIR;
-    const auto problems = tessera::tools::BoardChecker::CheckAssets(assets);
+    const auto problems = tessera::generation::BoardChecker::CheckAssets(assets);
     for (const auto& problem : problems) std::printf("%s\n", problem.c_str());
-    if (problems.empty()) std::printf("all %d boards pass\n", tessera::tools::BoardChecker::BOARD_COUNT);
+    if (problems.empty()) std::printf("all %d boards pass\n", tessera::generation::BoardChecker::BOARD_COUNT);
     return problems.empty() ? 0 : 1;
 }

@@ -25,8 +25,8 @@
 #include <thread>
 #include <vector>
 
-#include "BoardChecker.h"
-#include "LayoutOverlap.h"
+#include "generation/BoardChecker.h"
+#include "generation/LayoutOverlap.h"
 #include "generation/Move.h"
 
 using namespace tessera;
@@ -53,21 +53,19 @@ bool Load(const std::filesystem::path& assets, int index, int solverTilings, gen
     out.tilings = generation::SolutionFileReader::FromFile(assets / "solutions" / name)
                       .ReadAll(out.board.Cells(), why)
                       .value_or(std::vector<generation::StoredSolution>{});
-    for (auto& t : tools::LayoutOverlap::SolverTilings(out.board.Cells(), solverTilings, 200 * solverTilings, random))
+    for (auto& t : generation::LayoutOverlap::SolverTilings(out.board.Cells(), solverTilings, 200 * solverTilings, random))
         out.tilings.push_back(std::move(t));
     return true;
 }
 
 int Settled(const std::filesystem::path& assets, int levels, int solverTilings, unsigned long long seed) {
-    constexpr int BOARDS = tools::BoardChecker::BOARD_COUNT;
+    constexpr int BOARDS = generation::BoardChecker::BOARD_COUNT;
     constexpr const char* MODES[] = {"Normal", "Hard", "NormalTimed", "HardTimed"};
     std::vector<Loaded> boards(BOARDS);
-    std::vector<std::array<tools::SettledCounts, 4>> counts(BOARDS);
-    // The solver's move generator is one for the whole program: the tilings
-    // are found here, one board after another, each from its own seed.
+    std::vector<std::array<generation::SettledCounts, 4>> counts(BOARDS);
+    // The tilings are found here, one board after another, each from its own seed.
     for (int i = 0; i < BOARDS; ++i) {
         generation::SeededRandomSource random(seed * 1000 + static_cast<unsigned long long>(i));
-        generation::Move::SeedGenerator(static_cast<std::uint32_t>(seed * 1000 + static_cast<unsigned long long>(i)));
         if (!Load(assets, i, solverTilings, random, boards[static_cast<std::size_t>(i)])) return 1;
     }
     std::atomic<int> next{0};
@@ -78,7 +76,7 @@ int Settled(const std::filesystem::path& assets, int levels, int solverTilings, 
             for (int i = next++; i < BOARDS; i = next++) {
                 generation::SeededRandomSource random(seed * 7919 + static_cast<unsigned long long>(i));
                 for (int m = 0; m < 4; ++m)
-                    counts[static_cast<std::size_t>(i)][static_cast<std::size_t>(m)] = tools::LayoutOverlap::MeasureSettled(
+                    counts[static_cast<std::size_t>(i)][static_cast<std::size_t>(m)] = generation::LayoutOverlap::MeasureSettled(
                         boards[static_cast<std::size_t>(i)].board, boards[static_cast<std::size_t>(i)].tilings,
                         m == 1 || m == 3, levels, random);
             }
@@ -87,10 +85,10 @@ int Settled(const std::filesystem::path& assets, int levels, int solverTilings, 
 
     std::printf("%-8s %5s %6s %8s %8s %8s %9s %9s %9s %9s\n", "board", "cells", "pieces", "pieces%", "board%", "panel%",
                 "gapless%", "move max", "ms mean", "ms max");
-    std::array<tools::SettledCounts, 4> modes{};
-    tools::SettledCounts all;
+    std::array<generation::SettledCounts, 4> modes{};
+    generation::SettledCounts all;
     for (int i = 0; i < BOARDS; ++i) {
-        tools::SettledCounts board;
+        generation::SettledCounts board;
         for (int m = 0; m < 4; ++m) {
             board += counts[static_cast<std::size_t>(i)][static_cast<std::size_t>(m)];
             modes[static_cast<std::size_t>(m)] += counts[static_cast<std::size_t>(i)][static_cast<std::size_t>(m)];
@@ -105,7 +103,7 @@ int Settled(const std::filesystem::path& assets, int levels, int solverTilings, 
                     board.largestMove / 100.0, 1000.0 * board.totalSeconds / levelsRun, 1000.0 * board.largestSeconds);
     }
     for (int m = 0; m < 4; ++m) {
-        const tools::SettledCounts& c = modes[static_cast<std::size_t>(m)];
+        const generation::SettledCounts& c = modes[static_cast<std::size_t>(m)];
         std::printf("%-11s %lld levels: %.2f%% over pieces, %.2f%% over the board, %.2f%% under a panel, %lld unsettled\n",
                     MODES[m], c.levels, 100.0 * c.OverPiecesShare(), 100.0 * c.OverBoardShare(),
                     100.0 * c.UnderPanelShare(), c.unsettled);
@@ -135,13 +133,13 @@ int main(int argc, char** argv) {
 
     std::printf("%-8s %-14s %5s %6s %6s %8s %8s %8s\n", "board", "picture", "cells", "pieces", "places", "pieces%",
                 "board%", "table%");
-    tools::LayoutCounts all;
-    for (int i = 0; i < tools::BoardChecker::BOARD_COUNT; ++i) {
+    generation::LayoutCounts all;
+    for (int i = 0; i < generation::BoardChecker::BOARD_COUNT; ++i) {
         Loaded loaded;
         if (!Load(assets, i, solverTilings, random, loaded)) return 1;
         const generation::BoardTemplate& board = loaded.board;
         const auto& tilings = loaded.tilings;
-        const tools::LayoutCounts counts = tools::LayoutOverlap::Measure(board, board.places, tilings, layouts, random);
+        const generation::LayoutCounts counts = generation::LayoutOverlap::Measure(board, board.places, tilings, layouts, random);
         all += counts;
         const double pieces = counts.pieces > 0 ? static_cast<double>(counts.pieces) /
                                                       static_cast<double>(tilings.size() * static_cast<std::size_t>(layouts))

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "BoardChecker.h"
-#include "BoardTiler.h"
+#include "generation/BoardChecker.h"
+#include "generation/BoardTiler.h"
 
 using namespace tessera;
 
@@ -25,9 +25,9 @@ int main(int argc, char** argv) {
     std::vector<int> indices;
     for (int i = 2; i < argc; ++i) indices.push_back(std::atoi(argv[i]));
     if (indices.empty())
-        for (int i = 0; i < tools::BoardChecker::BOARD_COUNT; ++i) indices.push_back(i);
+        for (int i = 0; i < generation::BoardChecker::BOARD_COUNT; ++i) indices.push_back(i);
 
-    const tools::BoardTiler tiler;
+    const generation::BoardTiler tiler;
     if (!tiler.MatchesCatalogue()) {
         std::fprintf(stderr, "turned orientations differ from the shape catalogue\n");
         return 1;
@@ -42,7 +42,7 @@ int main(int argc, char** argv) {
             continue;
         }
         const auto tilings = tiler.FindTilings(loaded.board->Cells(), STORED_SOLUTIONS, 1000 + static_cast<std::uint64_t>(index));
-        if (static_cast<int>(tilings.size()) < tools::BoardChecker::MIN_STORED_SOLUTIONS) {
+        if (static_cast<int>(tilings.size()) < generation::BoardChecker::MIN_STORED_SOLUTIONS) {
             std::fprintf(stderr, "%s: only %zu tilings found\n", name.c_str(), tilings.size());
             ++failures;
             continue;

@@ -31,9 +31,8 @@
 #include "play/BlockGameScene.h"
 #include "play/BlockPiece.h"
 #include "play/BlockTable.h"
-#include "play/DemoPlayer.h"
 #include "play/GameUI.h"
-#include "play/LevelLauncher.h"
+#include "harness/LevelLauncher.h"
 #include "ui/Level.h"
 
 namespace {
@@ -110,8 +109,8 @@ int main(int argc, char** argv) {
     options.assetsDir = TESSERA_ASSETS_DIR;
     options.dataDir = data.path;
     if (!level) options.width = 1920, options.height = 1080;
-    play::LevelLauncher launcher({core::LevelMode::Normal, boardIndex, what == "balloons", false});
-    engine::Engine engine(launcher.Wrap(std::make_unique<engine::sdl::SdlPlatform>(options)));
+    harness::LevelLauncher launcher({core::LevelMode::Normal, boardIndex, what == "balloons", false});
+    engine::Engine engine(std::make_unique<engine::sdl::SdlPlatform>(options));
     engine::Random::Seed(7);
     if (!level) {
         engine::Scenes::Register("Sheet", BuildSheet);

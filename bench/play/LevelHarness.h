@@ -21,7 +21,7 @@ struct LevelHarness {
         auto platform = std::make_unique<engine::HeadlessPlatform>();
         fake = platform.get();
         eng = std::make_unique<engine::Engine>(std::move(platform));
-        play::RegisterBlockGameScene();
+        play::RegisterBlockGameScene(ui::Level::Instance);
         // A fresh data folder means a first play, whose tip waits for a touch
         // that never comes here: measure play, not the tip.
         engine::Prefs::SetInt(core::PlayerPreferences::FIRST_TIME_PLAY, 0);
@@ -43,7 +43,7 @@ struct LevelHarness {
         for (int frames = 0; frames < maxFrames; ++frames) {
             const play::BlockGame* game = play::BlockGame::Current();
             if (game && game->GetGameState() == core::GameState::Running) return frames;
-            if (game && until == Until::PiecesOnTable && game->table && !game->table->PieceList.empty()) return frames;
+            if (game && until == Until::PiecesOnTable && game->table && !game->table->Blocks.empty()) return frames;
             if (game && !game->StartError().empty()) return -1;
             eng->RunFrame();
         }

@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include "LevelHarness.h"
+#include "play/BlockBoard.h"
 #include "play/BlockPiece.h"
 #include "play/BlockTable.h"
 #include "play/Board.h"

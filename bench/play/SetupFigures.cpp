@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "LevelHarness.h"
+#include "play/BlockBoard.h"
 #include "play/BlockPiecesGenerator.h"
 #include "play/BlockTable.h"
 #include "play/Board.h"

@@ -51,8 +51,8 @@ Apply ChoosesWindow(bool fullscreen) {
     };
 }
 
-const std::vector<Flag>& Flags() {
-    static const std::vector<Flag> flags = {
+std::vector<Flag> MakeFlags() {
+    std::vector<Flag> flags = {
         {"--offscreen", nullptr, "draw without a display (software renderer, no sound device); implies --fixed-step",
          TurnsOn(&AppOptions::offscreen)},
         {"--data-dir", "DIR", "keep all user data (preferences, progress) in DIR",
@@ -107,7 +107,7 @@ const std::vector<Flag>& Flags() {
              o.board = n;
              return std::string();
          }},
-        {"--demo", nullptr, "let the level play itself; offscreen, exit 0 once the board is covered, 1 if not",
+        {"--demo", nullptr, "let the level play itself and exit 0 once the board is covered, 1 if not (in a window too); its results are kept only in the folder of --data-dir",
          TurnsOn(&AppOptions::demo)},
         {"--tour", nullptr,
          "walk the game by touches as a child would: home, the mode of --mode (Normal), the next page of boards, "
@@ -148,9 +148,23 @@ const std::vector<Flag>& Flags() {
          }},
         {"--profile", nullptr, "time every frame; at exit print mean, p99 and worst frame and peak memory per phase",
          TurnsOn(&AppOptions::profile)},
-        {"--help", nullptr, "show this help and exit", TurnsOn(&AppOptions::help)},
-        {"--version", nullptr, "show the version and exit", TurnsOn(&AppOptions::version)},
     };
+    // Every key of the settings file is a flag too; full screen has its two flags above.
+    static std::vector<std::string> names;
+    names.reserve(SetupKeys().size());
+    for (const SetupKey& key : SetupKeys()) {
+        if (std::string_view(key.name) == "fullscreen") continue;
+        names.push_back(std::string("--") + key.name);
+        flags.push_back({names.back().c_str(), key.valueName, key.help,
+                         [&key](AppOptions& o, std::string_view v) { return key.apply(o.setup, v); }});
+    }
+    flags.push_back({"--help", nullptr, "show this help and exit", TurnsOn(&AppOptions::help)});
+    flags.push_back({"--version", nullptr, "show the version and exit", TurnsOn(&AppOptions::version)});
+    return flags;
+}
+
+const std::vector<Flag>& Flags() {
+    static const std::vector<Flag> flags = MakeFlags();
     return flags;
 }
 
@@ -209,9 +223,11 @@ std::string Usage() {
     std::string text = "usage: tessera [options]\n\n";
     for (const Flag& f : Flags()) {
         std::string left = std::string("  ") + f.name + (f.valueName ? std::string(" ") + f.valueName : "");
-        if (left.size() < 22) left.resize(22, ' ');
+        if (left.size() < 26) left.resize(26, ' ');
         text += left + " " + f.help + "\n";
     }
+    text += "\nA parent or teacher sets the same keys (without the --) once in /etc/xdg/tessera/tessera.conf for\n"
+            "the machine or ~/.config/tessera/tessera.conf for one user; flags win. See tessera(6).\n";
     return text;
 }
 

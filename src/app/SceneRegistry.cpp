@@ -6,6 +6,7 @@
 #include "menus/SettingsDialogTemplate.h"
 #include "play/BlockGameScene.h"
 #include "ui/DialogTemplates.h"
+#include "ui/Level.h"
 
 namespace app {
 
@@ -18,7 +19,8 @@ void RegisterScenes() {
     engine::Scenes::Register(FIRST_SCENE, BuildLoadingScene);
     engine::Scenes::Register(core::Constants::SceneName::MainMenu, BuildMainMenuScene);
     engine::Scenes::Register(core::Constants::SceneName::SelectBoard, BuildSelectBoardScene);
-    play::RegisterBlockGameScene();
+    play::RegisterBlockGameScene(ui::Level::Instance);
+    engine::Scenes::Register(ALREADY_OPEN_SCENE, BuildAlreadyOpenScene);
 }
 
 }  // namespace app

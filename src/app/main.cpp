@@ -1,7 +1,9 @@
-// tessera: the program. Reads the command line, opens the SDL platform, wires
-// the scenes and runs frames until the window closes (or --frames ran out).
+// tessera: the program. Reads the command line, maps it onto the platform's
+// options, makes the services, wires the scenes and the automatic players its
+// flags ask for, and runs frames until the window closes (or the run is over).
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -10,20 +12,26 @@
 #include <tuple>
 #include <vector>
 
+#include "app/ApplySetup.h"
 #include "app/CommandLine.h"
 #include "app/FrameProfile.h"
 #include "app/RunServices.h"
 #include "app/SceneRegistry.h"
+#include "engine/DataFolder.h"
 #include "engine/Engine.h"
+#include "engine/Language.h"
 #include "engine/Random.h"
 #include "engine/Scenes.h"
 #include "engine/sdl/RealPointer.h"
 #include "engine/sdl/SdlPlatform.h"
-#include "menus/MenuTour.h"
+#include "harness/Autoplay.h"
+#include "harness/LevelLauncher.h"
+#include "harness/MenuTour.h"
+#include "harness/ScriptedTouches.h"
+#include "menus/LanguageChoice.h"
 #include "menus/MyPictures.h"
-#include "play/DemoPlatform.h"
-#include "play/DemoPlayer.h"
-#include "play/LevelLauncher.h"
+#include "menus/PictureFolder.h"
+#include "services/DataFolderLock.h"
 #include "services/PlatformServices.h"
 
 namespace {
@@ -51,6 +59,217 @@ std::optional<std::string> FindAssets() {
     return std::nullopt;
 }
 
+// The compiled catalogues: beside the program in the build tree, under
+// share/locale when installed.
+std::string FindLocale() {
+#ifdef TESSERA_LOCALE_AT
+    return TESSERA_LOCALE_AT;  // as the assets: one fixed place in the browser's build
+#else
+    std::error_code error;
+    const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (error) return {};
+    for (const auto& place : {exe.parent_path() / "locale", exe.parent_path() / "../share/locale"})
+        if (std::filesystem::is_directory(place, error)) return place.lexically_normal().string();
+    return (exe.parent_path() / "../share/locale").lexically_normal().string();
+#endif
+}
+
+// A fresh folder under the system's temporary one, removed with everything in it.
+class ScratchFolder {
+public:
+    ScratchFolder() {
+        std::error_code error;
+        std::string pattern = (std::filesystem::temp_directory_path(error) / "tessera-demo-XXXXXX").string();
+        if (!error && mkdtemp(pattern.data())) path = pattern;
+    }
+    ~ScratchFolder() {
+        std::error_code error;
+        if (!path.empty()) std::filesystem::remove_all(path, error);
+    }
+    ScratchFolder(const ScratchFolder&) = delete;
+    ScratchFolder& operator=(const ScratchFolder&) = delete;
+    const std::string& Path() const { return path; }
+
+private:
+    std::string path;
+};
+
+// --- option mapping
+
+engine::sdl::SdlOptions PlatformOptions(const app::AppOptions& options, const app::Setup& setup,
+                                        const std::string& assets, const std::string& dataDir) {
+    engine::sdl::SdlOptions platform;
+    platform.offscreen = options.offscreen;
+    platform.fixedStep = options.fixedStep;
+    platform.fullscreen = setup.fullscreen.value_or(false);
+    platform.keepFrames = !options.screenshot.empty();
+    if (options.size) std::tie(platform.width, platform.height) = *options.size;
+    platform.assetsDir = assets;
+    platform.dataDir = dataDir;
+    platform.renderer = static_cast<engine::sdl::SdlOptions::Renderer>(options.renderer);
+    return platform;
+}
+
+core::LevelMode Mode(const app::AppOptions& options) { return static_cast<core::LevelMode>(options.mode.value_or(0)); }
+
+harness::LevelLauncher::Options LauncherOptions(const app::AppOptions& options, harness::TouchSink touches) {
+    // A run that plays by itself ends with its level: offscreen, or through the real pointer.
+    return {Mode(options), options.board.value_or(0), options.demo, options.ExitsAtLevelEnd(),
+            // A profile watches the result dialog for ten seconds: its steady frames.
+            options.profile ? 600 : harness::LevelLauncher::SETTLE_FRAMES, std::move(touches)};
+}
+
+// --- the automatic players
+
+// What plays the game by itself in this run, as its flags ask: the level's
+// demo, the tour, and the finger both touch with.
+struct Players {
+    std::unique_ptr<engine::sdl::RealPointer> realMouse;
+    harness::TouchSink touches;
+    std::optional<harness::Autoplay> autoplay;  // the tour's levels play themselves
+    std::optional<harness::MenuTour> tour;
+};
+
+// Call once the engine runs: a scripted finger is one of its input sources.
+bool MakePlayers(const app::AppOptions& options, const engine::sdl::SdlPlatform& window, Players& players) {
+    if (options.realMouse) {
+        std::string why;
+        if (!(players.realMouse = engine::sdl::RealPointer::Open(why))) {
+            std::fprintf(stderr, "tessera: %s\n", why.c_str());
+            return false;
+        }
+        // The automatic player's touches (and the tour's) become real pointer moves and presses.
+        players.touches = [&window, pointer = players.realMouse.get()](engine::PointerPhase phase, engine::Vec2 screen) {
+            pointer->Touch(phase, window.ScreenToDesktop(screen));
+        };
+    } else if (options.demo || options.tour) {
+        players.touches = harness::ScriptedTouches::Install()->Sink();
+    }
+    if (options.tour) {
+        players.autoplay.emplace(players.touches);
+        players.tour.emplace(harness::MenuTour::Options{Mode(options), options.board.value_or(0), options.tourToResult,
+                                                        options.laps.value_or(1), players.touches});
+    }
+    return true;
+}
+
+// Another copy plays on the data folder: say so in the window until it is
+// closed (a scripted run: for its frames), and end with status 3.
+int RunAlreadyOpen(std::unique_ptr<engine::sdl::SdlPlatform> platform, const app::AppOptions& options) {
+    const std::vector<std::string> locales = platform->PreferredLocales();
+    engine::Engine engine(std::move(platform));
+    engine::Language::SetFolder(FindLocale());
+    menus::LanguageChoice::Apply(locales);
+    app::RegisterScenes();
+    engine::Scenes::Load(app::ALREADY_OPEN_SCENE);
+    // Offscreen nobody can close it: a few frames for the picture, then out.
+    const uint64_t frames = options.frames > 0 ? static_cast<uint64_t>(options.frames) : options.offscreen ? 30 : 0;
+    while (!engine.ShouldQuit() && (frames == 0 || engine.FrameCount() < frames)) engine.RunFrame();
+    if (!options.screenshot.empty()) engine.GetPlatform().SaveScreenshot(options.screenshot);
+    return 3;
+}
+
+// --- the run
+
+// The first scene, or the level or the pictures the command line names; false
+// when the picture named cannot be played.
+bool StartScene(const app::AppOptions& options, harness::LevelLauncher& launcher) {
+    if (options.StartsInLevel()) {
+        // No earlier scene makes them; they hear the first load before the level's first frame.
+        app::AddRunServices();
+        launcher.Start();
+        std::string why;
+        if (!options.picture.empty() && !menus::MyPictures::PlayPicture(options.picture, Mode(options), why)) {
+            std::fprintf(stderr, "tessera: the picture cannot be played: %s\n", why.c_str());
+            return false;
+        }
+    } else if (options.pictures) {
+        app::AddRunServices();
+        menus::MyPictures::SetEditing(options.picture);
+        engine::Scenes::Load(options.picture.empty() ? menus::MyPictures::SCENE : menus::MyPictures::PAINTER_SCENE);
+    } else {
+        engine::Scenes::Load(app::FIRST_SCENE);
+    }
+    return true;
+}
+
+// A long tour shows whether memory stays flat: lap by lap, and home after the last.
+void PrintTourMemory(const std::string& where, const engine::sdl::SdlPlatform& sdl) {
+    const engine::sdl::SdlPlatform::PixelBytes held = sdl.HeldPixels();
+    std::printf("tessera: tour: memory %s: %.1f MB resident (peak %.1f MB); pictures %.1f MB, copies %.1f MB\n",
+                where.c_str(), app::FrameProfile::ResidentMegabytes(), app::FrameProfile::PeakResidentMegabytes(),
+                static_cast<double>(held.pictures) / MEGABYTE, static_cast<double>(held.copies) / MEGABYTE);
+    std::fflush(stdout);
+}
+
+// One frame, timed for --profile.
+void RunProfiledFrame(engine::Engine& engine, const engine::sdl::SdlPlatform& sdl, app::FrameProfile& profile) {
+    const auto frameStart = std::chrono::steady_clock::now();
+    const uint64_t presented = sdl.FramesPresented(), scaled = sdl.ScaledCopies(), turned = sdl.TurnedCopies();
+    const double waited = sdl.ImageWaitSeconds();
+    const engine::sdl::SdlPlatform::Work before = sdl.WorkSoFar();
+    engine.RunFrame();
+    const engine::sdl::SdlPlatform::Work& after = sdl.WorkSoFar();
+    profile.Record(app::FrameProfile::CurrentPhase(),
+                   {std::chrono::duration<double>(std::chrono::steady_clock::now() - frameStart).count() -
+                        (sdl.ImageWaitSeconds() - waited),
+                    {after.updating - before.updating, after.drawing - before.drawing, after.text - before.text,
+                     after.uploads - before.uploads, after.copies - before.copies},
+                    sdl.FramesPresented() != presented, static_cast<int>(sdl.ScaledCopies() - scaled),
+                    static_cast<int>(sdl.TurnedCopies() - turned)},
+                   engine.FrameCount());
+}
+
+void PrintProfile(const engine::sdl::SdlPlatform& sdl, const app::FrameProfile& profile) {
+    std::printf("renderer: %s; %llu frames drawn (%llu only in part, %llu over their kept still beginning), %llu left "
+                "as they were\n",
+                sdl.RendererDescription().c_str(), static_cast<unsigned long long>(sdl.FramesPresented()),
+                static_cast<unsigned long long>(sdl.FramesInPart()), static_cast<unsigned long long>(sdl.FramesOverKept()),
+                static_cast<unsigned long long>(sdl.FramesUnchanged()));
+    std::fputs(profile.Report().c_str(), stdout);
+}
+
+// Runs frames until the window closes or the run is over; its exit status.
+int Run(const app::AppOptions& options, engine::Engine& engine, const engine::sdl::SdlPlatform& sdl,
+        harness::LevelLauncher& launcher, Players& players) {
+    std::optional<int> levelStatus;
+    // The scenes this run showed, in order: a scripted run reports them, so a
+    // test can tell the home screen was reached without looking at pixels.
+    std::vector<std::string> shown;
+    app::FrameProfile profile;
+    while (!engine.ShouldQuit()) {
+        if (options.profile)
+            RunProfiledFrame(engine, sdl, profile);
+        else
+            engine.RunFrame();
+        const std::string& active = engine::Scenes::ActiveName();
+        if (!active.empty() && (shown.empty() || shown.back() != active)) shown.push_back(active);
+        if (options.frames > 0 && engine.FrameCount() >= static_cast<uint64_t>(options.frames)) break;
+        if ((levelStatus = launcher.ExitStatus())) break;
+        if (players.tour) {
+            const int lapsBefore = players.tour->LapsDone();
+            levelStatus = players.tour->Step();
+            if (players.tour->LapsDone() != lapsBefore || levelStatus == 0)
+                PrintTourMemory(levelStatus ? std::string("at the end")
+                                            : "after lap " + std::to_string(players.tour->LapsDone()) + " of " +
+                                                  std::to_string(options.laps.value_or(1)),
+                                sdl);
+            if (levelStatus) break;
+        }
+    }
+
+    int status = levelStatus.value_or(0);
+    if (!options.screenshot.empty() && !engine.GetPlatform().SaveScreenshot(options.screenshot)) status = 1;
+    if (options.frames > 0) {
+        std::string list;
+        for (const auto& name : shown) list += " " + name;
+        std::printf("tessera: %llu frames; scenes:%s\n", static_cast<unsigned long long>(engine.FrameCount()),
+                    list.c_str());
+    }
+    if (options.profile) PrintProfile(sdl, profile);
+    return status;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -70,6 +289,13 @@ int main(int argc, char** argv) {
         return 0;
     }
 
+    // The machine's settings file, then the user's, then the flags: each later one wins key by key.
+    std::vector<std::string> setupProblems;
+    app::Setup setup = app::ReadSetup(setupProblems);
+    for (const std::string& problem : setupProblems) std::fprintf(stderr, "tessera: %s\n", problem.c_str());
+    setup.Take(options.setup);
+    if (options.fullscreen) setup.fullscreen = options.fullscreen;
+
     const std::optional<std::string> assets = FindAssets();
     if (!assets) {
         std::string places;
@@ -77,158 +303,63 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "tessera: the game's files are missing; looked in:%s\n", places.c_str());
         return 1;
     }
-
-    engine::sdl::SdlOptions platformOptions;
-    platformOptions.offscreen = options.offscreen;
-    platformOptions.fixedStep = options.fixedStep;
-    platformOptions.fullscreen = options.fullscreen.value_or(false);
-    platformOptions.keepFrames = !options.screenshot.empty();
-    if (options.size) std::tie(platformOptions.width, platformOptions.height) = *options.size;
-    platformOptions.assetsDir = *assets;
-    platformOptions.dataDir = options.dataDir;
-    platformOptions.renderer = static_cast<engine::sdl::SdlOptions::Renderer>(options.renderer);
-
+    // A demo without --data-dir plays in a folder of its own, gone at exit.
+    std::string dataDir = options.dataDir;
+    std::optional<ScratchFolder> demoFolder;
+    if (!options.KeepsPlayersProgress()) {
+        demoFolder.emplace();
+        if (demoFolder->Path().empty()) {
+            std::fprintf(stderr, "tessera: no folder for the demo's results: give one with --data-dir\n");
+            return 1;
+        }
+        dataDir = demoFolder->Path();
+        // A saved picture it plays is read from the player's own folder, as a copy.
+        if (!options.picture.empty()) {
+            std::error_code error;
+            std::filesystem::copy(std::filesystem::path(engine::DataFolder::Default()) / menus::PictureFolder::FOLDER,
+                                  std::filesystem::path(dataDir) / menus::PictureFolder::FOLDER,
+                                  std::filesystem::copy_options::recursive, error);
+        }
+    }
     std::unique_ptr<engine::sdl::SdlPlatform> platform;
     try {
-        platform = std::make_unique<engine::sdl::SdlPlatform>(platformOptions);
+        platform = std::make_unique<engine::sdl::SdlPlatform>(PlatformOptions(options, setup, *assets, dataDir));
     } catch (const std::runtime_error& e) {
         std::fprintf(stderr, "tessera: %s\n", e.what());
         return 1;
     }
-    const engine::sdl::SdlPlatform* sdl = platform.get();  // owned by the engine below, which outlives the loop
+    const engine::sdl::SdlPlatform& sdl = *platform;  // owned by the engine below, which outlives the run
 
-    // The cloud and advertising platforms, made before the engine so they are
-    // destroyed after it: the last components still find them at exit.
+    // Held until the program ends: a second copy on this folder would wipe this one's saves.
+    const tessera::services::DataFolderLock folderLock = tessera::services::DataFolderLock::Take(platform->DataDir());
+    if (folderLock.GetState() == tessera::services::DataFolderLock::State::TakenByOther) {
+        std::fprintf(stderr, "tessera: %s; this copy closes without touching it\n", folderLock.Why().c_str());
+        return RunAlreadyOpen(std::move(platform), options);
+    }
+    if (folderLock.GetState() == tessera::services::DataFolderLock::State::NotLockable && !platform->DataDir().empty())
+        std::fprintf(stderr, "tessera: %s\n", folderLock.Why().c_str());
+
+    // --- services: the cloud and advertising platforms, made before the engine
+    // so they are destroyed after it: the last components still find them at exit.
     std::string servicesError;
     const std::unique_ptr<tessera::services::PlatformServices> services = tessera::services::PlatformServices::Create(
-        {platform->DataDir(), platformOptions.assetsDir + "/config/services.json", options.adsFail}, servicesError);
+        {platform->DataDir(), *assets + "/config/services.json", options.adsFail}, servicesError);
     if (!services) {
         // Without them nothing would be kept: better not to play at all.
         std::fprintf(stderr, "tessera: %s\n", servicesError.c_str());
         return 1;
     }
 
-    // A run that plays by itself ends with its level: offscreen, or through the real pointer.
-    play::LevelLauncher launcher({static_cast<core::LevelMode>(options.mode.value_or(0)), options.board.value_or(0),
-                                  options.demo, (options.offscreen || options.realMouse) && options.StartsInLevel(),
-                                  // A profile watches the result dialog for ten seconds: its steady frames.
-                                  options.profile ? 600 : play::LevelLauncher::SETTLE_FRAMES});
-    engine::sdl::SdlPlatform* window = platform.get();
-    std::unique_ptr<engine::Platform> wrapped = launcher.Wrap(std::move(platform));
-    if (options.tour) {
-        // The tour's touches and the level's self-play come through one finger.
-        auto demo = std::make_unique<play::DemoPlatform>(std::move(wrapped));
-        play::DemoPlatform* touches = demo.get();
-        menus::MenuTour::sink = [touches](engine::PointerPhase phase, engine::Vec2 screen) {
-            touches->Touch(phase, screen);
-        };
-        play::DemoPlayer::sink = menus::MenuTour::sink;
-        wrapped = std::move(demo);
-    }
-    engine::Engine engine(std::move(wrapped));
-    std::unique_ptr<engine::sdl::RealPointer> realMouse;
-    if (options.realMouse) {
-        std::string why;
-        if (!(realMouse = engine::sdl::RealPointer::Open(why))) {
-            std::fprintf(stderr, "tessera: %s\n", why.c_str());
-            return 1;
-        }
-        // The automatic player's touches (and the tour's) become real pointer moves and presses.
-        const auto sink = [window, pointer = realMouse.get()](engine::PointerPhase phase, engine::Vec2 screen) {
-            pointer->Touch(phase, window->ScreenToDesktop(screen));
-        };
-        play::DemoPlayer::sink = sink;
-        menus::MenuTour::sink = sink;
-    }
+    Players players;  // destroyed after the engine: the real pointer outlives the last touch
+    engine::Engine engine(std::move(platform));
+    if (!MakePlayers(options, sdl, players)) return 1;
+    harness::LevelLauncher launcher(LauncherOptions(options, players.touches));
+    app::ApplySetup(setup);  // before the language is chosen: the file may name it
     if (options.seed) engine::Random::Seed(*options.seed);
-    std::optional<menus::MenuTour> tour;
-    if (options.tour)
-        tour.emplace(menus::MenuTour::Options{static_cast<core::LevelMode>(options.mode.value_or(0)),
-                                              options.board.value_or(0), options.tourToResult,
-                                              options.laps.value_or(1)});
+    engine::Language::SetFolder(FindLocale());
+    menus::LanguageChoice::Apply(sdl.PreferredLocales());
     app::RegisterScenes();
     menus::MyPictures::Register(engine.GetPlatform().DataDir());
-    if (options.StartsInLevel()) {
-        // No earlier scene makes them; they hear the first load before the level's first frame.
-        app::AddRunServices();
-        launcher.Start();
-        std::string why;
-        if (!options.picture.empty() &&
-            !menus::MyPictures::PlayPicture(options.picture, static_cast<core::LevelMode>(options.mode.value_or(0)), why)) {
-            std::fprintf(stderr, "tessera: the picture cannot be played: %s\n", why.c_str());
-            return 1;
-        }
-    } else if (options.pictures) {
-        app::AddRunServices();
-        menus::MyPictures::SetEditing(options.picture);
-        engine::Scenes::Load(options.picture.empty() ? menus::MyPictures::SCENE : menus::MyPictures::PAINTER_SCENE);
-    } else {
-        engine::Scenes::Load(app::FIRST_SCENE);
-    }
-    std::optional<int> levelStatus;
-
-    // The scenes this run showed, in order: a scripted run reports them, so a
-    // test can tell the home screen was reached without looking at pixels.
-    std::vector<std::string> shown;
-    app::FrameProfile profile;
-    while (!engine.ShouldQuit()) {
-        const auto frameStart = std::chrono::steady_clock::now();
-        const uint64_t presented = sdl->FramesPresented(), scaled = sdl->ScaledCopies(), turned = sdl->TurnedCopies();
-        const double waited = sdl->ImageWaitSeconds();
-        const engine::sdl::SdlPlatform::Work before = sdl->WorkSoFar();
-        engine.RunFrame();
-        if (options.profile) {
-            const engine::sdl::SdlPlatform::Work& after = sdl->WorkSoFar();
-            profile.Record(app::FrameProfile::CurrentPhase(),
-                           {std::chrono::duration<double>(std::chrono::steady_clock::now() - frameStart).count() -
-                                (sdl->ImageWaitSeconds() - waited),
-                            {after.updating - before.updating, after.drawing - before.drawing, after.text - before.text,
-                             after.uploads - before.uploads, after.copies - before.copies},
-                            sdl->FramesPresented() != presented, static_cast<int>(sdl->ScaledCopies() - scaled),
-                            static_cast<int>(sdl->TurnedCopies() - turned)},
-                           engine.FrameCount());
-        }
-        const std::string& active = engine::Scenes::ActiveName();
-        if (!active.empty() && (shown.empty() || shown.back() != active)) shown.push_back(active);
-        if (options.frames > 0 && engine.FrameCount() >= static_cast<uint64_t>(options.frames)) break;
-        if ((levelStatus = launcher.ExitStatus())) break;
-        if (tour) {
-            const int lapsBefore = tour->LapsDone();
-            levelStatus = tour->Step();
-            // A long tour shows whether memory stays flat: lap by lap, and home after the last.
-            if (tour->LapsDone() != lapsBefore || levelStatus == 0) {
-                const std::string where = levelStatus ? std::string("at the end")
-                                                      : "after lap " + std::to_string(tour->LapsDone()) + " of " +
-                                                            std::to_string(options.laps.value_or(1));
-                const engine::sdl::SdlPlatform::PixelBytes held = sdl->HeldPixels();
-                std::printf("tessera: tour: memory %s: %.1f MB resident (peak %.1f MB); pictures %.1f MB, copies "
-                            "%.1f MB\n",
-                            where.c_str(), app::FrameProfile::ResidentMegabytes(),
-                            app::FrameProfile::PeakResidentMegabytes(), static_cast<double>(held.pictures) / MEGABYTE,
-                            static_cast<double>(held.copies) / MEGABYTE);
-                std::fflush(stdout);
-            }
-            if (levelStatus) break;
-        }
-    }
-
-    menus::MenuTour::sink = nullptr;  // it points into the platform the engine owned
-    int status = levelStatus.value_or(0);
-    if (!options.screenshot.empty() && !engine.GetPlatform().SaveScreenshot(options.screenshot)) status = 1;
-    if (options.frames > 0) {
-        std::string list;
-        for (const auto& name : shown) list += " " + name;
-        std::printf("tessera: %llu frames; scenes:%s\n", static_cast<unsigned long long>(engine.FrameCount()),
-                    list.c_str());
-    }
-    if (options.profile) {
-        std::printf("renderer: %s; %llu frames drawn (%llu only in part, %llu over their kept still beginning), %llu left "
-                    "as they were\n",
-                    sdl->RendererDescription().c_str(), static_cast<unsigned long long>(sdl->FramesPresented()),
-                    static_cast<unsigned long long>(sdl->FramesInPart()),
-                    static_cast<unsigned long long>(sdl->FramesOverKept()),
-                    static_cast<unsigned long long>(sdl->FramesUnchanged()));
-        std::fputs(profile.Report().c_str(), stdout);
-    }
-    return status;
+    if (!StartScene(options, launcher)) return 1;
+    return Run(options, engine, sdl, launcher, players);
 }

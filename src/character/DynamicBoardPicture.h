@@ -9,11 +9,11 @@
 #include "character/Eyes.h"
 #include "character/FSMSystem.h"
 #include "engine/Object.h"
-#include "ui/ISelectable.h"
+#include "core/ISelectable.h"
 
 namespace character {
 
-class DynamicBoardPicture : public BoardPicture, public ui::ISelectable {
+class DynamicBoardPicture : public BoardPicture, public core::ISelectable {
 public:
     engine::SpriteRenderer* lidSpriteRenderer = nullptr;  // made with the eyes
     StateID initState = StateID::Idle;
@@ -48,7 +48,6 @@ public:
     int SortingOrder() const override;
     void SetSortingOrder(int) override {}
     bool Selected() const override { return false; }
-    bool IsPlaced() const override { return false; }
     void OnSelect(int touchId, engine::Vec3 worldPosition) override;
     void OnMove(engine::Vec2) override {}
     void OnDeselect(bool) override {}

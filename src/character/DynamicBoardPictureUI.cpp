@@ -1,11 +1,12 @@
 #include "character/DynamicBoardPictureUI.h"
 
+#include "engine/Language.h"
 #include "character/BoardPicture.h"
 #include "character/BoardPictureStates.h"
 #include "character/PictureArt.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Graphic.h"
-#include "ui/UiKit.h"
+#include "engine/ui/RectTransform.h"
 
 namespace character {
 
@@ -33,7 +34,7 @@ namespace {
 
 engine::Image* AddUiImage(const std::string& name, engine::GameObject* parent, engine::Vec2 at, engine::Vec2 size,
                           std::string svg, engine::Color color = engine::Color::White()) {
-    engine::GameObject* object = ui::UiKit::AddRect(name, parent, {0.5f, 0.5f}, at, size);
+    engine::GameObject* object = engine::AddRect(name, parent, {0.5f, 0.5f}, at, size);
     auto* image = object->AddComponent<engine::Image>();
     image->sprite = {"", std::move(svg)};
     image->color = color;
@@ -56,10 +57,10 @@ DynamicBoardPictureUI* AddDynamicBoardPictureUI(engine::GameObject* parent, cons
     const engine::Vec2 world = art::PictureSize(board);
     const float k = width / world.x;  // canvas units per world unit
     const engine::Vec2 size{width, world.y * k};
-    engine::GameObject* root = ui::UiKit::AddRect("BoardPictureUI", parent, anchor, position, size);
+    engine::GameObject* root = engine::AddRect("BoardPictureUI", parent, anchor, position, size);
     AddUiImage("Picture", root, {}, size, art::PictureSvg(board, color, false));
 
-    engine::GameObject* eyesObject = ui::UiKit::AddRect("Eyes", root, {0.5f, 0.5f}, {}, size);
+    engine::GameObject* eyesObject = engine::AddRect("Eyes", root, {0.5f, 0.5f}, {}, size);
     auto* eyes = eyesObject->AddComponent<UnitedEyes>();
     eyes->radius = art::PUPIL_REACH * k;
     for (size_t i = 0; i < board.picture.eyes.size(); ++i) {
@@ -73,13 +74,13 @@ DynamicBoardPictureUI* AddDynamicBoardPictureUI(engine::GameObject* parent, cons
     lids->GetGameObject()->SetActive(false);
     eyes->lids = lids->GetGameObject();
 
-    engine::GameObject* letsPlay = ui::UiKit::AddRect("LetsPlay", root, {0.85f, 1}, {40, 30}, {200, 82});
+    engine::GameObject* letsPlay = engine::AddRect("LetsPlay", root, {0.85f, 1}, {40, 30}, {200, 82});
     auto* bubble = letsPlay->AddComponent<engine::Image>();
     bubble->sprite = {"", BubbleSvg()};
     bubble->raycastTarget = false;
-    engine::GameObject* label = ui::UiKit::AddRect("Text", letsPlay, {0.5f, 0.5f}, {0, 6}, {190, 60});
+    engine::GameObject* label = engine::AddRect("Text", letsPlay, {0.5f, 0.5f}, {0, 6}, {190, 60});
     auto* text = label->AddComponent<engine::Text>();
-    text->SetText("Let's play!");
+    text->SetText(engine::Tr("Let's play!"));
     text->fontSize = 30;
     text->bold = true;
     text->color = {0.17f, 0.23f, 0.4f, 1};

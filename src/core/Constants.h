@@ -4,7 +4,6 @@
 #include <cstdint>
 
 #include "core/HexColor.h"
-#include "generation/ScoreRules.h"
 
 namespace core {
 
@@ -30,6 +29,8 @@ struct Constants {
     static constexpr int SHOW_IN_GAME_HUD_DEFAULT = 1;
     static constexpr int SHOW_BLOCK_SHADOW_DEFAULT = 0;
     static constexpr int AUTO_SIGN_IN_GAME_SERVICES_DEFAULT = 0;
+    static constexpr int TAP_TO_PICK_UP_DEFAULT = 0;
+    static constexpr int LESS_MOTION_DEFAULT = 0;
 
     // Clockwise quarter turns of a piece.
     enum AngleIndex : int32_t { ANGLE_0 = 0, ANGLE_90 = 1, ANGLE_180 = 2, ANGLE_270 = 3 };
@@ -60,10 +61,6 @@ struct Constants {
         static constexpr const char* UIBoards = "UI/Boards/";
         static constexpr const char* UIDialogs = "UI/Dialogs/";
     };
-
-    // Scoring parameters and status titles live with the scoring rules.
-    using StatisticParams = tessera::generation::StatisticParams;
-    using PlayerStatus = tessera::generation::PlayerStatus;
 
     // Pool ids of the effect templates.
     enum ObjectToSpawn : int32_t { Bubble = 0, BubbleBurst = 1, Balloon = 2, BalloonBurst = 3, Square = 4 };

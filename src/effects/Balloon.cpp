@@ -9,6 +9,7 @@
 #include "engine/GameObject.h"
 #include "engine/Random.h"
 #include "engine/Time.h"
+#include "core/Motion.h"
 
 namespace effects {
 
@@ -30,6 +31,8 @@ void Balloon::OnSpawned() {
     verticalSpeed = static_cast<float>(engine::Random::Range(1, 5));
     horizontalSpeed = engine::Random::Range(-1.0f, 1.0f);
     wind = engine::Random::Range(-2.0f, 2.0f);
+    // With less motion a balloon rises straight up, without sway or drift; it still pops.
+    if (core::Motion::Less()) horizontalSpeed = wind = 0;
     startTime = engine::Time::Now();
 }
 

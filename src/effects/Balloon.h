@@ -6,7 +6,7 @@
 
 #include "effects/TappableEffect.h"
 #include "engine/Platform.h"
-#include "ui/AudioData.h"
+#include "core/AudioData.h"
 
 namespace effects {
 
@@ -15,7 +15,7 @@ public:
     static inline int currentOrder = 0;  // balloons made; the last is drawn at CELEBRATION_ORDER + this
 
     std::vector<engine::ImageSource> sprites;  // one per colour
-    ui::AudioData burstAudio;
+    core::AudioData burstAudio;
     float horizontalSpeed = 0, verticalSpeed = 0, wind = 0;
     float currentAngle = 90;  // heading in degrees, 90 straight up
     engine::Vec3 lastPosition;

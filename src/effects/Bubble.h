@@ -6,7 +6,7 @@
 
 #include "effects/TappableEffect.h"
 #include "engine/Platform.h"
-#include "ui/AudioData.h"
+#include "core/AudioData.h"
 
 namespace effects {
 
@@ -18,7 +18,7 @@ public:
     float lifeTime = 10;
     float time = 0;
     float horizontalSpeed = 2, verticalSpeed = 0, wind = 0;
-    ui::AudioData burstAudio;
+    core::AudioData burstAudio;
 
     void Awake() override;
     void OnSpawned() override;

@@ -4,6 +4,7 @@
 #include "engine/Screen.h"
 #include "engine/Time.h"
 #include "engine/Tween.h"
+#include "core/Motion.h"
 
 namespace effects {
 
@@ -26,6 +27,7 @@ void RaysBackground::Start() {
 }
 
 void RaysBackground::OnUpdate() {
+    if (core::Motion::Less()) return;  // the rays stand still
     if (engine::GameObject* rays = raysTransform.Get()) {
         engine::Transform& t = rays->GetTransform();
         t.SetLocalRotation(t.LocalRotation() + raysSpeed * engine::Time::DeltaTime());

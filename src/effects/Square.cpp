@@ -6,6 +6,7 @@
 #include "engine/GameObject.h"
 #include "engine/Random.h"
 #include "engine/Time.h"
+#include "core/Motion.h"
 
 namespace effects {
 
@@ -53,6 +54,7 @@ void SquareSpawner::SpawnAt(engine::Vec3 position) {
 }
 
 void SquareSpawner::Start() {
+    if (core::Motion::Less()) return;  // nothing drifts behind the screen at all
     if (ObjectPooler* pool = ObjectPooler::Instance()) pool->AddTemplate({core::Constants::Square, squareTemplate});
     if (const engine::Camera* camera = engine::Camera::Main()) bounds = camera->HalfExtents();
     for (int i = 0; i < 10; ++i)
@@ -61,7 +63,7 @@ void SquareSpawner::Start() {
 }
 
 void SquareSpawner::OnUpdate() {
-    if (count >= maxCount) return;
+    if (count >= maxCount || core::Motion::Less()) return;
     const float now = engine::Time::Now();
     if (now <= startTime + rate) return;
     SpawnAt({engine::Random::Range(-bounds.x, bounds.x), -2 - bounds.y, 0});

@@ -2,11 +2,11 @@
 // A pooled effect that a finger can pop (balloons, bubbles): the touch input
 // picks the highest drawing order, never holds it, and calls OnSelect.
 #include "effects/PooledObject.h"
-#include "ui/ISelectable.h"
+#include "core/ISelectable.h"
 
 namespace effects {
 
-class TappableEffect : public PooledObject, public ui::ISelectable {
+class TappableEffect : public PooledObject, public core::ISelectable {
 public:
     engine::SpriteRenderer* spriteRenderer = nullptr;
 
@@ -17,7 +17,6 @@ public:
         if (spriteRenderer) spriteRenderer->sortingOrder = order;
     }
     bool Selected() const override { return false; }
-    bool IsPlaced() const override { return false; }
     void OnMove(engine::Vec2) override {}
     void OnDeselect(bool) override {}
 

@@ -10,6 +10,9 @@ void SetVSync(bool on);
 bool VSync();
 void Quit();  // the app's loop ends after this frame
 bool CanQuit();  // whether offering a way out makes sense here
+// Whether the window's close button ends the game; a classroom turns it off.
+void SetCloseAllowed(bool allowed);
+bool CloseAllowed();
 bool IsSuspended();
 
 }  // namespace engine::Application

@@ -25,4 +25,6 @@ void PlayOneShot(const std::string& path, float volume) {
 
 bool Preload(const std::string& path) { return !path.empty() && SoundId(path) >= 0; }
 
+bool HasDevice() { return State().platform->HasSoundDevice(); }
+
 }  // namespace engine::Audio

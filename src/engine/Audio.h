@@ -7,5 +7,6 @@ namespace engine::Audio {
 
 void PlayOneShot(const std::string& path, float volume = 1);
 bool Preload(const std::string& path);  // false when the file is missing
+bool HasDevice();  // false: nothing can be heard on this computer
 
 }  // namespace engine::Audio

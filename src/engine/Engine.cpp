@@ -87,6 +87,7 @@ void Engine::RunFrame() {
     s.HandleEvents();  // may change `suspended`
     s.deltaTime = s.suspended ? 0 : dt;
     s.gameTime += s.deltaTime;
+    s.PublishTouches();
 
     // Start() of everything that became ready since the last frame.
     for (size_t i = 0; i < s.pendingStart.size(); ++i) {
@@ -348,6 +349,8 @@ void SetVSync(bool on) {
 bool VSync() { return State().vsync; }
 void Quit() { State().quit = true; }
 bool CanQuit() { return State().platform->CanQuit(); }
+void SetCloseAllowed(bool allowed) { State().closeAllowed = allowed; }
+bool CloseAllowed() { return State().closeAllowed; }
 bool IsSuspended() { return State().suspended; }
 }  // namespace Application
 

@@ -1,6 +1,7 @@
 #pragma once
 // Inside the engine: the state the facades reach through Engine::Current(). Not for
 // game code.
+#include <array>
 #include <cstdio>
 #include <map>
 #include <memory>
@@ -13,6 +14,7 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
+#include "engine/InputSource.h"
 #include "engine/Platform.h"
 #include "engine/Routine.h"
 #include "engine/Scenes.h"
@@ -67,8 +69,11 @@ struct FingerState {
     Vec2 lastFramePosition;
     Vec2 pressPosition;
     Vec2 lastEventPosition;  // for the UI's per-event delta
+    Vec2 farthest;           // largest offset from pressPosition, pixels
     TouchPhase phase = TouchPhase::Began;
     uint64_t beganFrame = 0;
+    float pressTime = 0;
+    bool pressedOnUi = false;
     bool endedThisFrame = false;
     // UI capture
     Handle<Component> pointerDown;  // took the press (IPointerUpHandler receives the release)
@@ -89,6 +94,7 @@ struct EngineState {
     uint64_t frame = 0;
     bool suspended = false;
     bool quit = false;
+    bool closeAllowed = true;
     int targetFps = 60;
     bool vsync = true;
     bool fullscreen = false;
@@ -118,11 +124,22 @@ struct EngineState {
     // input
     std::vector<PlatformEvent> events;
     std::vector<PlatformEvent> deferredEvents;  // a finger's release that came with its press
+    std::vector<std::shared_ptr<InputSource>> inputSources;  // read after the platform, in order added
     std::vector<FingerState> fingers;
     std::vector<Touch> touches;
     bool backPressed = false;
     bool backUsed = false;
+    std::string typedText;        // this frame's, UTF-8
+    int editKeys[2] = {0, 0};     // presses this frame, by EditKey
     std::vector<const void*> backLayers;  // oldest first
+    struct KeyState {
+        bool down = false, pressed = false, released = false;
+        double nextRepeat = 0;
+    };
+    std::array<KeyState, static_cast<size_t>(Key::Count)> keys{};
+    bool hovered = false;
+    Vec2 hoverPosition;
+    bool controllerGone = false;
     std::vector<Graphic*> uiHits;
 
     // scenes, templates, loads finishing at the frame boundary
@@ -138,6 +155,7 @@ struct EngineState {
 
     // prefs, sound, randomness
     std::map<std::string, int> prefs;
+    std::map<std::string, int> prefOverrides;  // this run's values set from outside, never saved
     std::optional<std::string> prefsProblem;  // why the last save of the preferences failed
     std::unordered_map<std::string, int> sounds;
     std::mt19937 rng;
@@ -166,6 +184,7 @@ struct EngineState {
     void ResumeRoutines();
     void AdvanceTweens();
     void HandleEvents();
+    void PublishTouches();  // after the frame's time is known
     void DispatchUiPointer(const PlatformEvent& e);
     void Draw();
     void LoadPrefs();

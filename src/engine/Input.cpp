@@ -26,8 +26,20 @@ void EngineState::HandleEvents() {
     events.clear();
     events.swap(deferredEvents);  // last frame's early releases come first
     platform->PollEvents(events);
+    for (size_t i = 0; i < inputSources.size(); ++i) inputSources[i]->Poll(events);
     backPressed = false;
     backUsed = false;
+    typedText.clear();
+    editKeys[0] = editKeys[1] = 0;
+    hovered = controllerGone = false;
+    const double now = platform->Now();
+    for (KeyState& k : keys) {
+        k.pressed = k.released = false;
+        if (k.down && now >= k.nextRepeat) {
+            k.pressed = true;
+            k.nextRepeat = now + Input::KEY_REPEAT_INTERVAL;
+        }
+    }
     std::erase_if(fingers, [](const FingerState& f) { return f.endedThisFrame; });
     for (auto& f : fingers) {
         f.lastFramePosition = f.position;
@@ -41,11 +53,42 @@ void EngineState::HandleEvents() {
 
     for (const PlatformEvent& e : events) {
         switch (e.kind) {
-            case PlatformEvent::Kind::Quit: quit = true; continue;
+            case PlatformEvent::Kind::Quit: quit = quit || closeAllowed; continue;
             case PlatformEvent::Kind::Suspend: suspended = true; continue;
             case PlatformEvent::Kind::Resume: suspended = false; continue;
             case PlatformEvent::Kind::Back: backPressed = true; continue;
             case PlatformEvent::Kind::Resize: continue;
+            case PlatformEvent::Kind::Text: typedText += e.text; continue;
+            case PlatformEvent::Kind::EditKey: ++editKeys[static_cast<int>(e.editKey)]; continue;
+            case PlatformEvent::Kind::Key: {
+                KeyState& k = keys[static_cast<size_t>(e.key)];
+                if (e.phase == PointerPhase::Down && !k.down) {
+                    k.down = k.pressed = true;
+                    k.nextRepeat = now + Input::KEY_REPEAT_DELAY;
+                } else if (e.phase != PointerPhase::Down && k.down) {
+                    k.down = false;
+                    k.released = true;
+                }
+                continue;
+            }
+            case PlatformEvent::Kind::Hover:
+                hovered = true;
+                hoverPosition = e.position;
+                continue;
+            case PlatformEvent::Kind::ControllerGone: controllerGone = true; continue;
+            case PlatformEvent::Kind::CancelTouches:
+                for (FingerState& f : fingers) {
+                    if (f.endedThisFrame) continue;
+                    PlatformEvent cancel = e;
+                    cancel.kind = PlatformEvent::Kind::Pointer;
+                    cancel.phase = PointerPhase::Cancel;
+                    cancel.fingerId = f.platformId;
+                    cancel.position = f.position;
+                    DispatchUiPointer(cancel);
+                    f.phase = TouchPhase::Canceled;
+                    f.endedThisFrame = true;
+                }
+                continue;
             case PlatformEvent::Kind::Pointer: break;
         }
         if (isHeld(e.fingerId)) {
@@ -66,10 +109,19 @@ void EngineState::HandleEvents() {
                     DispatchUiPointer(e);
                     continue;
                 }
-                [[fallthrough]];  // a second press of a held finger is a move
+                // A second press of a finger still down: its release was lost
+                // (let go outside the window). It lands anew where it pressed.
+                f->position = f->pressPosition = f->lastEventPosition = e.position;
+                f->farthest = {};
+                f->phase = TouchPhase::Began;
+                f->beganFrame = frame;
+                DispatchUiPointer(e);
+                continue;
             case PointerPhase::Move:
                 if (!f) continue;
                 f->position = e.position;
+                if ((e.position - f->pressPosition).SqrMagnitude() > f->farthest.SqrMagnitude())
+                    f->farthest = e.position - f->pressPosition;
                 if (f->phase != TouchPhase::Began) f->phase = TouchPhase::Moved;
                 DispatchUiPointer(e);
                 continue;
@@ -90,11 +142,25 @@ void EngineState::HandleEvents() {
         }
     }
 
+}
+
+void EngineState::PublishTouches() {
     touches.clear();
-    for (auto& f : fingers) touches.push_back({f.fingerId, f.phase, f.position, f.position - f.lastFramePosition});
+    for (auto& f : fingers) {
+        if (f.beganFrame == frame) f.pressTime = static_cast<float>(gameTime);
+        touches.push_back({f.fingerId, f.phase, f.position, f.position - f.lastFramePosition, f.pressPosition,
+                           f.pressTime, f.farthest, f.pressedOnUi});
+    }
 }
 
 namespace Input {
+void AddSource(std::shared_ptr<InputSource> source) {
+    if (source) State().inputSources.push_back(std::move(source));
+}
+void RemoveSource(const InputSource* source) {
+    if (Engine::Current())
+        std::erase_if(State().inputSources, [source](const auto& s) { return s.get() == source; });
+}
 int TouchCount() { return static_cast<int>(State().touches.size()); }
 const Touch& GetTouch(int index) { return State().touches[static_cast<size_t>(index)]; }
 bool BackPressed() {
@@ -108,6 +174,10 @@ bool TakeBack() {
     return true;
 }
 
+const std::string& TypedText() { return State().typedText; }
+
+int EditKeyPresses(EditKey key) { return State().editKeys[static_cast<int>(key)]; }
+
 void PushBackLayer(const void* layer) { State().backLayers.push_back(layer); }
 
 void PopBackLayer(const void* layer) { std::erase(State().backLayers, layer); }
@@ -118,6 +188,20 @@ bool TakeBackFor(const void* layer) {
     s.backUsed = true;
     return true;
 }
+bool KeyPressed(Key key) { return State().keys[static_cast<size_t>(key)].pressed; }
+bool KeyHeld(Key key) { return State().keys[static_cast<size_t>(key)].down; }
+bool KeyReleased(Key key) { return State().keys[static_cast<size_t>(key)].released; }
+bool AnyKeyPressed() {
+    for (const auto& k : State().keys)
+        if (k.pressed) return true;
+    return false;
+}
+bool Hovered(Vec2& screen) {
+    if (!State().hovered) return false;
+    screen = State().hoverPosition;
+    return true;
+}
+bool ControllerGone() { return State().controllerGone; }
 }  // namespace Input
 
 }  // namespace engine

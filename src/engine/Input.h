@@ -1,6 +1,9 @@
 #pragma once
 // Touches and the back key, as they stood at the start of this frame.
+#include <string>
+
 #include "engine/Math.h"
+#include "engine/Platform.h"
 
 namespace engine {
 
@@ -11,6 +14,12 @@ struct Touch {
     TouchPhase phase = TouchPhase::Began;
     Vec2 position;       // screen pixels, lower-left origin
     Vec2 deltaPosition;  // movement since the previous frame, pixels
+    // Where and when the finger landed: a press and a move can arrive in one
+    // frame, and what the finger lifts is what lay under its landing point.
+    Vec2 pressPosition;
+    float pressTime = 0;  // game time of the frame it landed in
+    Vec2 farthest;        // its largest stray from pressPosition so far, pixels
+    bool pressedOnUi = false;  // it landed on a UI element, which took the press
 };
 
 namespace Input {
@@ -19,6 +28,10 @@ namespace Input {
 // reported Began in one frame and Ended in the next, so no tap is lost.
 int TouchCount();
 const Touch& GetTouch(int index);
+// Text typed on a keyboard this frame (UTF-8, in typing order), and how often
+// an editing key went down: every press counts, however fast.
+const std::string& TypedText();
+int EditKeyPresses(EditKey key);
 // The back key went down this frame, and no layer over the game holds it and
 // nobody has used it yet: one press is acted on once.
 bool BackPressed();
@@ -30,6 +43,19 @@ bool TakeBack();
 void PushBackLayer(const void* layer);
 void PopBackLayer(const void* layer);
 bool TakeBackFor(const void* layer);  // true for the topmost layer when the key went down
+
+// Keys and controller buttons. A key held down repeats after KEY_REPEAT_DELAY,
+// then every KEY_REPEAT_INTERVAL: slow enough that a piece moved by it is
+// seen in every cell it passes.
+inline constexpr double KEY_REPEAT_DELAY = 0.4;
+inline constexpr double KEY_REPEAT_INTERVAL = 0.15;
+bool KeyPressed(Key key);   // went down this frame, or repeated
+bool KeyHeld(Key key);      // is down now
+bool KeyReleased(Key key);  // went up this frame
+bool AnyKeyPressed();
+// The mouse moved this frame without a button down (tap to pick up follows it).
+bool Hovered(Vec2& screen);
+bool ControllerGone();  // a game controller was unplugged this frame
 }  // namespace Input
 
 }  // namespace engine

@@ -23,6 +23,12 @@ namespace engine {
 
 enum class PointerPhase { Down, Move, Up, Cancel };
 
+// The keys a text field answers besides the letters themselves.
+enum class EditKey { Backspace, Enter };
+// What a key or a controller button means to the game, whichever it was:
+// arrows or the stick, Tab, Enter or A, R or X and Y.
+enum class Key { Left, Right, Up, Down, Next, Previous, Press, Turn, Count };
+
 struct PlatformEvent {
     enum class Kind {
         Pointer,          // a finger (or the mouse acting as one finger)
@@ -31,11 +37,20 @@ struct PlatformEvent {
         Suspend,          // minimised or hidden: game time stands still
         Resume,           // shown again
         Resize,           // drawable size changed; read ScreenSize()
+        Text,             // text typed on a keyboard (UTF-8 in `text`)
+        EditKey,          // an editing key went down (`editKey`)
+        Key,              // `key` went down (phase Down) or up (phase Up)
+        Hover,            // the mouse moved with no button down, to `position`
+        ControllerGone,   // a game controller was unplugged
+        CancelTouches,    // the window went away under the fingers: every finger down is cancelled
     };
     Kind kind = Kind::Pointer;
     PointerPhase phase = PointerPhase::Down;
     int64_t fingerId = 0;
     Vec2 position;  // screen pixels, lower-left origin
+    EditKey editKey = EditKey::Backspace;
+    std::string text;
+    Key key = Key::Press;
 };
 
 // What an image is made from: an asset file (SVG or PNG, path relative to the
@@ -142,6 +157,8 @@ public:
     // -1 when the file is missing or unreadable (reported once by the backend).
     virtual int LoadSound(const std::string& path) = 0;
     virtual void PlaySound(int soundId, float volume) = 0;
+    // False when there is no sound device: sounds are dropped, whatever the player chose.
+    virtual bool HasSoundDevice() const { return true; }
 
     // --- files
     virtual std::string AssetsDir() const = 0;  // folder holding boards/, sprites/, ...

@@ -12,6 +12,9 @@ namespace engine::Prefs {
 
 int GetInt(const std::string& key, int defaultValue = 0);
 void SetInt(const std::string& key, int value);
+// This run's value of a key, set from outside the game (a grown-up's settings
+// file): read by GetInt, never saved, and replaced by a later SetInt.
+void Override(const std::string& key, int value);
 bool HasKey(const std::string& key);
 void DeleteKey(const std::string& key);
 bool Save();  // false when the file could not be written (the values stay in memory)

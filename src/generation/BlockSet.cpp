@@ -173,7 +173,7 @@ bool BlockSet::RunAttempt(RandomSource& random) {
     currentCell = tilingBoard.FirstFreeCell();
     // A board without cells has nothing to tile; report failure, not a tiling.
     if (!currentCell || blocks.Count() == 0) return false;
-    PushMove(Move(*currentCell, blocks, -1));
+    PushMove(Move(*currentCell, blocks, -1, moveDraws));
     // While a move is the one being tried, the board under it is what it was
     // when the move was pushed (later moves are gone, and their cells with
     // them), so its window is cut once, at the push.
@@ -232,7 +232,7 @@ bool BlockSet::RunAttempt(RandomSource& random) {
                         return true;
                     }
                     currentCell = tilingBoard.CellPosOf(next);
-                    PushMove(Move(*currentCell, blocks, ordinal));
+                    PushMove(Move(*currentCell, blocks, ordinal, moveDraws));
                     takenByMove[moves.size() - 1] = TakenAround(*currentCell);
                     break;
                 }

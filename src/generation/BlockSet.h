@@ -52,6 +52,11 @@ public:
     // True when every cell is covered; the move list is then the tiling, in
     // placement order. On failure the move list is empty.
     bool RunAttempt(RandomSource& random);
+    // The first orientation of every new move comes from a small generator of
+    // the set's own (the hot loop draws without a virtual call), running on
+    // from attempt to attempt. The caller seeds it, from its random source:
+    // one seed then replays the whole search.
+    void SeedMoveDraws(std::uint64_t seed) { moveDraws.Seed(seed); }
     // Placement tests made by the last attempt.
     int StepCount() const { return stepCount; }
 
@@ -100,6 +105,7 @@ private:
     // stand still while the last one is tried, so the count only changes when
     // a move is pushed or removed.
     int lowerWithAlternative = 0;
+    SplitMix moveDraws{0};  // the moves' first orientations; see SeedMoveDraws
     int stepCount = 0;
 };
 

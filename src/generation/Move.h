@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "generation/Blocks.h"
+#include "generation/RandomSource.h"
 #include "generation/SolverRecords.h"
 
 namespace tessera::generation {
@@ -21,12 +22,8 @@ struct Move {
 
     // The move after one whose shape had ordinal lastOrdinal (-1 for the first
     // move): the next shape in the list, at a random first orientation drawn
-    // from the move type's own generator.
-    Move(CellPos anchor, const Blocks& blocks, int lastOrdinal);
-
-    // A seeded run (tests, --seed) fixes the move type's generator; otherwise
-    // it keeps the clock seed it took at the first move.
-    static void SeedGenerator(std::uint32_t seed);
+    // from the attempt's move draws.
+    Move(CellPos anchor, const Blocks& blocks, int lastOrdinal, SplitMix& draws);
 };
 
 struct MoveStack {

@@ -7,7 +7,7 @@
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/ui/UIEvents.h"
-#include "ui/AudioData.h"
+#include "core/AudioData.h"
 
 namespace ui {
 class ScreenTransition;
@@ -24,7 +24,7 @@ public:
     engine::GameObject* lockImage = nullptr;
     int boardIndex = 0;
     ui::ScreenTransition* screenTransition = nullptr;
-    ui::AudioData clickAudio;
+    core::AudioData clickAudio;
 
     // "UI/Boards/BoardButton_7".
     static std::string TemplatePath(int boardIndex);

@@ -7,6 +7,7 @@
 #include "character/BoardPicture.h"
 #include "character/DynamicBoardPictureUI.h"
 #include "core/Constants.h"
+#include "core/GrownUpRules.h"
 #include "engine/Resources.h"
 #include "engine/Tween.h"
 #include "engine/ui/RectTransform.h"
@@ -20,6 +21,7 @@
 #include "menus/ScrollSnap.h"
 #include "ui/Button.h"
 #include "ui/CoinsPanel.h"
+#include "ui/GrownUpButton.h"
 #include "ui/Level.h"
 #include "ui/ModeButton.h"
 #include "ui/ToggleButton.h"
@@ -33,7 +35,6 @@ using ui::UiKit::AddRect;
 
 constexpr engine::Vec2 PAGE_EXTENT{720, 270};
 constexpr engine::Vec2 CARD_SIZE{320, 240};
-constexpr int PAGE_COUNT = 2;  // the untimed modes, then the timed ones
 constexpr int MENU_FACE_BOARD = 2;  // the chick
 constexpr std::array<LevelMode, 4> MODES = {LevelMode::Normal, LevelMode::Hard, LevelMode::NormalTimed,
                                            LevelMode::HardTimed};
@@ -78,16 +79,24 @@ ScrollSnap* AddStrip(engine::GameObject* canvas, HomeUI* screen) {
     engine::GameObject* viewport = AddRect("Pages", canvas, {0.5f, 0.5f}, {0, -5}, PAGE_EXTENT);
     viewport->AddComponent<engine::RectMask>();
     viewport->AddComponent<engine::Image>()->color = {1, 1, 1, 0};  // takes the drags between the cards
+    // Only the modes a grown-up offers, two to a page; a lone card stands in the middle.
+    std::vector<LevelMode> offered;
+    for (const LevelMode mode : MODES)
+        if (core::GrownUpRules::Offers(mode)) offered.push_back(mode);
+    if (offered.empty()) offered.assign(std::begin(MODES), std::end(MODES));
+    const int pageCount = static_cast<int>(offered.size() + 1) / 2;
     engine::GameObject* content = AddRect("Content", viewport, {0, 0.5f}, {0, 0},
-                                          {PAGE_EXTENT.x * PAGE_COUNT, PAGE_EXTENT.y});
+                                          {PAGE_EXTENT.x * static_cast<float>(pageCount), PAGE_EXTENT.y});
     content->Rect()->pivot = {0, 0.5f};
     std::array<LevelModeButton*, 4> cards{};
-    for (int page = 0; page < PAGE_COUNT; ++page) {
+    for (int page = 0; page < pageCount; ++page) {
         engine::GameObject* pageObject = AddRect("Page" + std::to_string(page), content, {0, 0.5f},
                                                  {PAGE_EXTENT.x * (static_cast<float>(page) + 0.5f), 0}, PAGE_EXTENT);
-        for (int i = 0; i < 2; ++i) {
-            const size_t m = static_cast<size_t>(page * 2 + i);
-            cards[m] = AddModeCard(pageObject, i == 0 ? -178.0f : 178.0f, MODES[m]);
+        const size_t first = static_cast<size_t>(page * 2), count = std::min<size_t>(2, offered.size() - first);
+        for (size_t i = 0; i < count; ++i) {
+            const LevelMode mode = offered[first + i];
+            cards[static_cast<size_t>(mode)] =
+                AddModeCard(pageObject, count == 1 ? 0.0f : (i == 0 ? -178.0f : 178.0f), mode);
         }
     }
     screen->levelNormalButton = cards[0];
@@ -99,13 +108,16 @@ ScrollSnap* AddStrip(engine::GameObject* canvas, HomeUI* screen) {
     scroll->viewport = viewport->Rect();
     scroll->content = content->Rect();
     auto* snap = viewport->AddComponent<ScrollSnap>();
-    snap->pageCount = PAGE_COUNT;
+    snap->pageCount = pageCount;
     snap->prevButton = ui::UiKit::AddButton("PrevButton", canvas, {0.5f, 0.5f}, {-418, -5}, {80, 110},
                                            ui::UiKit::BLUE, "sprites/ui/prev.svg");
     snap->nextButton = ui::UiKit::AddButton("NextButton", canvas, {0.5f, 0.5f}, {418, -5}, {80, 110},
                                            ui::UiKit::BLUE, "sprites/ui/next.svg");
-    for (int page = 0; page < PAGE_COUNT; ++page) {
-        const float x = (static_cast<float>(page) - (PAGE_COUNT - 1) * 0.5f) * 64;
+    // One page needs no way to another.
+    snap->prevButton->GetGameObject()->SetActive(pageCount > 1);
+    snap->nextButton->GetGameObject()->SetActive(pageCount > 1);
+    for (int page = 0; page < pageCount && pageCount > 1; ++page) {
+        const float x = (static_cast<float>(page) - static_cast<float>(pageCount - 1) * 0.5f) * 64;
         engine::GameObject* dot = AddRect("PageButton" + std::to_string(page), canvas, {0.5f, 0.5f}, {x, -150}, {64, 64});
         dot->AddComponent<engine::Image>()->color = {1, 1, 1, 0};  // a finger-sized target round a small dot
         auto* ring = AddRect("Ring", dot, {0.5f, 0.5f}, {}, {38, 38})->AddComponent<engine::Image>();
@@ -188,11 +200,19 @@ HomeUI* BuildHomeScreen(engine::GameObject* canvas) {
     toggle->on.path = "sprites/ui/sound_on.svg";
     toggle->off.path = "sprites/ui/sound_off.svg";
     screen->soundButton = toggle;
-    screen->settingsButton = ui::UiKit::AddButton("SettingsButton", canvas, {0, 1}, {164, -58}, {90, 90},
-                                                  {0.55f, 0.6f, 0.75f, 1}, "sprites/ui/settings.svg");
+    screen->settingsButton = ui::UiKit::AddGrownUpButton("SettingsButton", canvas, {0, 1}, {164, -58}, {90, 90},
+                                                         {0.55f, 0.6f, 0.75f, 1}, "sprites/ui/settings.svg");
     // Top right: the player's profile button with the chosen avatar.
     screen->profileButtonAnchor = AddRect("ProfileButtonAnchor", canvas, {1, 1}, {-72, -70}, ProfileButton::SIZE);
     ProfileButton::Add(screen->profileButtonAnchor, {0.5f, 0.5f}, {0, 0}, screen);
+    // Under it, whose progress the screen shows (hidden until someone signs in).
+    engine::GameObject* nameTag = ui::UiKit::AddIcon("PlayerNameTag", canvas, {}, {150, 34}, "")->GetGameObject();
+    nameTag->Rect()->anchorMin = nameTag->Rect()->anchorMax = {1, 1};
+    nameTag->Rect()->anchoredPosition = {-80, -148};
+    nameTag->GetComponent<engine::Image>()->sprite.svgText =
+        ui::UiKit::RoundedRectSvg({150, 34}, 17, ui::UiKit::PANEL, ui::UiKit::PANEL_EDGE, 3);
+    screen->playerName = ui::UiKit::AddLabel("PlayerName", nameTag, {}, {140, 30}, 22);
+    nameTag->SetActive(false);
 
     // Along the bottom: sign-in and save on the left, the leaderboards on the right.
     screen->logInButton = ui::UiKit::AddButton("LogInButton", canvas, {0.5f, 0.0f}, {-290, 58}, {96, 90},

@@ -1,6 +1,8 @@
 #include "menus/HomeUI.h"
 
+#include "engine/Language.h"
 #include "core/Constants.h"
+#include "core/GrownUpRules.h"
 #include "core/PlayerPreferences.h"
 #include "engine/Application.h"
 #include "engine/Input.h"
@@ -31,6 +33,7 @@ namespace {
 using tessera::services::GameDataManager;
 constexpr float SQUEEZE = core::Constants::BUTTON_SQUEEZE_SCALE;
 constexpr const char* SETTINGS_DIALOG = "SettingsDialog";
+constexpr const char* TAKE_PROGRESS_DIALOG = "TakeProgressDialog";
 
 }  // namespace
 
@@ -82,8 +85,7 @@ void HomeUI::Start() {
         page->onButtonPressed.Subscribe([this, page] { OnPageButtonPressed(page); }, this);
 
     Initialize();
-    if (soundButton)
-        soundButton->Initialize(engine::Prefs::GetInt(core::PlayerPreferences::SOUND, core::Constants::SOUND_DEFAULT) > 0);
+    ui::ShowSoundSwitch(soundButton);
     const bool rotate = engine::Prefs::GetInt(core::PlayerPreferences::LOCK_SCREEN_ROTATION,
                                               core::Constants::LOCK_SCREEN_ROTATION_DEFAULT) <= 0;
     engine::Screen::SetAutoRotation(rotate, rotate);
@@ -112,8 +114,11 @@ void HomeUI::Initialize() {
 void HomeUI::OnUpdate() {
     ShowSaveProblemOnce();
     if (!engine::Input::TakeBack()) return;
-    // While leaving there is nothing left to ask about; where the game cannot close itself, nothing to ask.
-    if (!engine::Application::CanQuit() || IsDialogShowing() || IsLoading() || playButtonPressed) return;
+    // While leaving there is nothing left to ask about; in a classroom there is no leaving, nor
+    // where the game cannot end itself (a page in a browser).
+    if (IsDialogShowing() || IsLoading() || playButtonPressed || core::GrownUpRules::noQuitting ||
+        !engine::Application::CanQuit())
+        return;
     SetDialogShowing(true);
     StartRoutine(ExitAsync());
 }
@@ -126,7 +131,7 @@ void HomeUI::ShowSaveProblemOnce() {
     if (!progress || !progress->IsInStepWithStorage()) return;
     if (const std::optional<std::string> message = progress->TakeSaveProblemMessage()) {
         ShowShadePanel();
-        ShowMessageDialog(GameDataManager::SAVE_PROBLEM_TITLE, *message);
+        ShowMessageDialog(engine::Tr(GameDataManager::SAVE_PROBLEM_TITLE), *message);
     }
 }
 
@@ -187,12 +192,15 @@ void HomeUI::SignIn() {
         self->SetLoading(false);
         // Whatever failed, the way to try again is back on screen.
         self->ShowLogInButton();
-        if (success) return;
+        if (success) {
+            if (!self->IsDialogShowing() && self->gameServices->CanTakeGuestProgress()) self->OfferGuestProgress();
+            return;
+        }
         // A child who cancelled the name screen changed their mind: no error.
         if (self->gameServices->WasSignInCancelled()) return;
         if (self->IsDialogShowing()) return;  // never two dialogs at once
         self->ShowShadePanel();
-        self->ShowMessageDialog(ui::Messages::ERROR_TITLE, ui::Messages::LOG_IN_FAILED);
+        self->ShowMessageDialog(engine::Tr(ui::Messages::ERROR_TITLE), engine::Tr(ui::Messages::LOG_IN_FAILED));
     });
 }
 
@@ -207,16 +215,54 @@ void HomeUI::OnCloudInitialized() {
 void HomeUI::OnSignedInChanged(bool signedIn) {
     tessera::services::SignInPreference::Remember(signedIn);
     if (logInButton) logInButton->GetGameObject()->SetActive(!signedIn);
+    ShowPlayerName();
 }
 
 void HomeUI::ShowLogInButton() {
     if (logInButton) logInButton->GetGameObject()->SetActive(!(gameServices && gameServices->IsSignedIn()));
+    ShowPlayerName();
+}
+
+void HomeUI::ShowPlayerName() {
+    if (!playerName) return;
+    // Whose progress the screen shows: a signed-in player's name; none for play without sign-in.
+    const bool signedIn = gameServices && gameServices->IsSignedIn();
+    playerName->GetGameObject()->Parent()->SetActive(signedIn);
+    if (signedIn) playerName->SetText(engine::Upper(gameServices->GetPlayerDisplayName()));
+}
+
+void HomeUI::OfferGuestProgress() {
+    SetDialogShowing(true);
+    StartRoutine(OfferGuestProgressAsync());
+}
+
+engine::Routine HomeUI::OfferGuestProgressAsync() {
+    ShowShadePanel();
+    co_await engine::Templates::LoadAsync(DialogPath(TAKE_PROGRESS_DIALOG));
+    auto* dialog = CreateDialog<ui::ConfirmDialog>(TAKE_PROGRESS_DIALOG);
+    if (!dialog) co_return;
+    tessera::services::IGameServices* services = gameServices;
+    engine::Handle<ui::BaseDialog> handle = dialog;
+    // No: the player's own new copy is stored, so the question is not asked again.
+    if (ui::Button* no = dialog->closeButton.Get())
+        no->onButtonPressed.Subscribe([this, handle, services] {
+            if (!handle || handle->IsClosing()) return;
+            services->SaveStorage();
+            CloseDialog(handle.Get());
+        });
+    if (ui::Button* yes = dialog->confirmButton.Get())
+        yes->onButtonPressed.Subscribe([this, handle, services] {
+            if (!handle || handle->IsClosing()) return;
+            services->TakeGuestProgress();  // the load that follows shows it on the mode cards
+            CloseDialog(handle.Get());
+        });
+    ShowDialog(dialog, false);
 }
 
 void HomeUI::SoundTogglePressed() {
     if (!soundButton || IsDialogShowing()) return;
     ui::ToggleButton* toggle = soundButton;
-    const ui::AudioData click = clickToggleAudio;
+    const core::AudioData click = clickToggleAudio;
     ui::Utils::ButtonPressed(toggle->Rect(), {}, SQUEEZE, [toggle] { toggle->interactable = true; })
         .OnStart([toggle, click] {
             toggle->Switch();
@@ -243,10 +289,10 @@ void HomeUI::SaveButtonPressed(ui::Button* button) {
         GameDataManager* progress = GameDataManager::Instance();
         if (progress && progress->IsInStepWithStorage()) progress->SaveGameData();
         if (!progress || !progress->IsInStepWithStorage() || progress->SaveProblem()) {
-            ShowMessageDialog(ui::Messages::ERROR_TITLE, ui::Messages::GAME_NOT_SAVED);
+            ShowMessageDialog(engine::Tr(ui::Messages::ERROR_TITLE), engine::Tr(ui::Messages::GAME_NOT_SAVED));
             return;
         }
-        ShowMessageDialog(ui::Messages::SAVED_TITLE, ui::Messages::GAME_SAVED);
+        ShowMessageDialog(engine::Tr(ui::Messages::SAVED_TITLE), engine::Tr(ui::Messages::GAME_SAVED));
     }).OnStart([this] { ShowShadePanel(); });
 }
 

@@ -1,5 +1,6 @@
 #include "menus/LeaderBoardButton.h"
 
+#include "engine/Language.h"
 #include "core/Constants.h"
 #include "services/LeaderboardsManager.h"
 #include "services/PlatformServices.h"
@@ -36,7 +37,7 @@ void LeaderBoardButton::ShowLeaderboard() {
         return;
     }
     uiManager->ShowShadePanel();
-    uiManager->ShowMessageDialog(ui::Messages::INFORMATION_TITLE, ui::Messages::LOG_IN_REQUIRED);
+    uiManager->ShowMessageDialog(engine::Tr(ui::Messages::INFORMATION_TITLE), engine::Tr(ui::Messages::LOG_IN_REQUIRED));
 }
 
 }  // namespace menus

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "engine/Language.h"
 #include "core/Constants.h"
 #include "core/PlayerPreferences.h"
 #include "engine/Prefs.h"
@@ -16,6 +17,7 @@
 #include "ui/Level.h"
 #include "ui/ModeButton.h"
 #include "ui/ScreenTransition.h"
+#include "ui/GrownUpButton.h"
 #include "ui/UiKit.h"
 #include "ui/Utils.h"
 
@@ -78,6 +80,7 @@ void MyPicturesUI::Start() {
 }
 
 void MyPicturesUI::OnUpdate() {
+    if (keys) TypeFromKeyboard();
     if (!engine::Input::TakeBack()) return;
     if (card)
         CloseCard();
@@ -87,14 +90,16 @@ void MyPicturesUI::OnUpdate() {
 
 void MyPicturesUI::Message(const std::string& text) {
     ShowShadePanel();
-    ShowMessageDialog("INFORMATION", text);
+    ShowMessageDialog(engine::Tr("INFORMATION"), text);
 }
 
 void MyPicturesUI::NewPicture() {
     if (IsDialogShowing() || leaving || card) return;
     if (PictureFolder(MyPictures::DataDir()).IsFull()) {
         ui::Utils::ButtonPressed(newButton->Rect(), newButton->clickAudio, core::Constants::BUTTON_SQUEEZE_SCALE);
-        Message("MY PICTURES ARE FULL: 24 PICTURES. DELETE ONE TO PAINT A NEW ONE.");
+        Message(engine::TrN("MY PICTURES ARE FULL: {n} PICTURE. DELETE ONE TO PAINT A NEW ONE.",
+                            "MY PICTURES ARE FULL: {n} PICTURES. DELETE ONE TO PAINT A NEW ONE.",
+                            PictureFolder::MAX_PICTURES));
         return;
     }
     leaving = true;
@@ -166,6 +171,7 @@ void MyPicturesUI::CloseCard() {
     engine::Destroy(card->Parent());  // the panel with its shadow
     card = nullptr;
     keys = nullptr;
+    selection = nullptr;
     cardPicture.clear();
 }
 
@@ -173,7 +179,7 @@ void MyPicturesUI::PlayMode(int mode) {
     if (IsDialogShowing() || leaving || !card) return;
     std::string why;
     if (!MyPictures::PlayPicture(cardPicture, MODES[static_cast<std::size_t>(mode)], why)) {
-        Message("THIS PICTURE CANNOT BE OPENED. " + why);
+        Message(engine::Tr("THIS PICTURE CANNOT BE OPENED.") + " " + why);
         return;
     }
     leaving = true;
@@ -192,8 +198,9 @@ void MyPicturesUI::AskDelete() {
     // The question on a card of its own, over the picture's card.
     engine::GameObject* ask = ui::UiKit::AddPanel("DeleteCard", card, {420, 240})->GetGameObject();
     ui::UiKit::AddIcon("Bin", ask, {0, 50}, {90, 90}, "sprites/ui/bin.svg")->color = ui::UiKit::RED;
-    ui::Button* yes = ui::UiKit::AddButton("Yes", ask, {0.5f, 0.5f}, {-90, -60}, {130, 84}, ui::UiKit::GREEN,
-                                           "sprites/ui/check.svg");
+    // A picture deleted is gone: only a grown-up's long hold does it.
+    ui::Button* yes = ui::UiKit::AddGrownUpButton("Yes", ask, {0.5f, 0.5f}, {-90, -60}, {130, 84}, ui::UiKit::GREEN,
+                                                  "sprites/ui/check.svg");
     ui::Button* no = ui::UiKit::AddButton("No", ask, {0.5f, 0.5f}, {90, -60}, {130, 84}, ui::UiKit::RED,
                                           "sprites/ui/close.svg");
     yes->onButtonPressed.Subscribe([this, yes] {
@@ -216,6 +223,11 @@ void MyPicturesUI::OpenNameKeys() {
     if (!card || keys) return;
     name = cardPicture;
     keys = ui::UiKit::AddPanel("NameKeys", card, {740, 420})->GetGameObject();
+    // The old name starts selected: the first letter typed replaces it.
+    selection = ui::UiKit::AddIcon("Selection", keys, {0, 160}, {600, 64}, "");
+    selection->sprite.svgText = ui::UiKit::RoundedRectSvg({600, 64}, 16, {0.12f, 0.71f, 0.91f, 0.3f},
+                                                          {0.12f, 0.71f, 0.91f, 0.8f}, 3);
+    selection->raycastTarget = false;
     typed = ui::UiKit::AddLabel("Typed", keys, {0, 160}, {600, 64}, 48, name);
     const std::string rows[] = {"ABCDEFGHIJ", "KLMNOPQRST", "UVWXYZ 012", "3456789<"};
     for (std::size_t r = 0; r < 4; ++r)
@@ -230,6 +242,7 @@ void MyPicturesUI::OpenNameKeys() {
                                                            key == ' ' ? "_" : std::string(1, key));
                 letter->color = engine::Color::White();
             }
+            button->tapRate = 0;  // typing is quick: every tap is a letter
             button->onButtonPressed.Subscribe([this, button, key] {
                 ui::Utils::ButtonPressed(button->Rect(), button->clickAudio, core::Constants::BUTTON_SQUEEZE_SCALE);
                 TypeKey(key);
@@ -242,8 +255,26 @@ void MyPicturesUI::OpenNameKeys() {
     });
 }
 
+void MyPicturesUI::TypeFromKeyboard() {
+    for (char c : engine::Input::TypedText()) {
+        // Names are file names: capitals, digits and spaces.
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+        if ((c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == ' ') TypeKey(c);
+    }
+    for (int i = engine::Input::EditKeyPresses(engine::EditKey::Backspace); i > 0; --i) TypeKey('<');
+    if (engine::Input::EditKeyPresses(engine::EditKey::Enter) > 0) AcceptName();
+}
+
 void MyPicturesUI::TypeKey(char key) {
     if (!keys) return;
+    if (selection && selection->GetGameObject()->ActiveSelf()) {
+        selection->GetGameObject()->SetActive(false);
+        name.clear();  // replaced, or erased by the first Backspace
+        if (key == '<') {
+            typed->SetText(name);
+            return;
+        }
+    }
     if (key == '<') {
         if (!name.empty()) name.pop_back();
     } else if (static_cast<int>(name.size()) < PictureFile::MAX_NAME_LENGTH) {
@@ -264,10 +295,10 @@ void MyPicturesUI::AcceptName() {
         Reload();
         return;
     }
-    ui::AudioData{"sounds/refusal.wav", 1}.Play();
-    Message(result == PictureFolder::Result::NameTaken ? "ANOTHER PICTURE HAS THIS NAME."
-            : result == PictureFolder::Result::BadName ? "A NAME NEEDS A LETTER OR A NUMBER."
-                                                       : "THE PICTURE CANNOT BE RENAMED.");
+    core::AudioData{"sounds/refusal.wav", 1}.Play();
+    Message(result == PictureFolder::Result::NameTaken ? engine::Tr("ANOTHER PICTURE HAS THIS NAME.")
+            : result == PictureFolder::Result::BadName ? engine::Tr("A NAME NEEDS A LETTER OR A NUMBER.")
+                                                       : engine::Tr("THE PICTURE CANNOT BE RENAMED."));
 }
 
 void MyPicturesUI::Reload() {

@@ -37,7 +37,8 @@ public:
     void AskDelete();
     void Delete();
     void OpenNameKeys();
-    void TypeKey(char key);  // '<' takes the last letter back
+    // '<' takes the last letter back; the first key replaces the selected old name.
+    void TypeKey(char key);
     void AcceptName();
 
     const std::string& CardPicture() const { return cardPicture; }
@@ -49,11 +50,13 @@ private:
     void Message(const std::string& text);
     void Reload();
     void AddCardClose();
+    void TypeFromKeyboard();
 
     std::string cardPicture;
     engine::GameObject* card = nullptr;
     engine::GameObject* keys = nullptr;
     engine::Text* typed = nullptr;
+    engine::Image* selection = nullptr;  // over the old name until the first key
     std::string name;
     bool leaving = false;
 };

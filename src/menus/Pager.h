@@ -8,7 +8,7 @@
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Routine.h"
-#include "ui/AudioData.h"
+#include "core/AudioData.h"
 
 namespace engine {
 class Toggle;
@@ -36,7 +36,7 @@ public:
     ui::ScreenTransition* screenTransition = nullptr;
     int currentPage = 0;
     int maxPage = 8;
-    ui::AudioData clickToggleAudio;
+    core::AudioData clickToggleAudio;
     std::vector<engine::Handle<engine::GameObject>> currentList;
     std::vector<ui::LoadingIcon*> loadingIcons;
 

@@ -1,5 +1,6 @@
 #include "menus/PainterUI.h"
 
+#include "engine/Language.h"
 #include "core/Constants.h"
 #include "engine/Input.h"
 #include "engine/ui/RectTransform.h"
@@ -154,7 +155,7 @@ void PainterUI::ShowBadge() {
 void PainterUI::Save() {
     if (IsDialogShowing() || leaving) return;
     if (!badge || !badge->Ready()) {
-        ui::AudioData{"sounds/refusal.wav", 1}.Play();
+        core::AudioData{"sounds/refusal.wav", 1}.Play();
         return;
     }
     PictureFolder folder(MyPictures::DataDir());
@@ -166,9 +167,9 @@ void PainterUI::Save() {
     if (picture) result = editing.empty() ? folder.SaveNew(*picture) : folder.Replace(*picture);
     if (result != PictureFolder::Result::Saved) {
         ShowShadePanel();
-        ShowMessageDialog("INFORMATION", result == PictureFolder::Result::Full ? "MY PICTURES ARE FULL: 24 PICTURES."
-                                         : !picture                        ? "THE PICTURE CANNOT BE SAVED: " + why
-                                                                           : "THE PICTURE CANNOT BE SAVED.");
+        ShowMessageDialog(engine::Tr("INFORMATION"), result == PictureFolder::Result::Full ? engine::TrN("MY PICTURES ARE FULL: {n} PICTURE.", "MY PICTURES ARE FULL: {n} PICTURES.", PictureFolder::MAX_PICTURES)
+                                         : !picture                        ? engine::Tr("THE PICTURE CANNOT BE SAVED.") + " " + why
+                                                                           : engine::Tr("THE PICTURE CANNOT BE SAVED."));
         return;
     }
     leaving = true;
@@ -258,8 +259,10 @@ void BuildPainterScene() {
     engine::GameObject* clear = ui::UiKit::AddRect("ClearButton", canvas, {0.5f, 0.5f}, {-415, -235}, {88, 78});
     clear->AddComponent<engine::Image>()->sprite.svgText =
         ui::UiKit::RoundedRectSvg({88, 78}, 27, ui::UiKit::RED, {0.8f, 0.2f, 0.2f, 1}, 6);
-    engine::GameObject* fill = ui::UiKit::AddRect("Fill", clear, {0.5f, 0.5f}, {}, {88, 78});
+    // The fill is the button's own rounded face inside its rim, so it never spills past the corners.
+    engine::GameObject* fill = ui::UiKit::AddRect("Fill", clear, {0.5f, 0.5f}, {}, {82, 72});
     auto* fillImage = fill->AddComponent<engine::Image>();
+    fillImage->sprite.svgText = ui::UiKit::RoundedRectSvg({82, 72}, 24, {1, 1, 1, 1}, {1, 1, 1, 1}, 0.01f);
     fillImage->color = {1, 1, 1, 0.5f};
     fillImage->raycastTarget = false;
     fill->SetActive(false);
@@ -269,6 +272,12 @@ void BuildPainterScene() {
     hold->startAudio = {"sounds/click.wav", 1};
     hold->heldAudio = {"sounds/refusal.wav", 1};
     hold->onHeld = [screen] { screen->ClearPicture(); };
+    // A tap is answered: the bubble beside it asks for a held finger.
+    engine::Image* bubble = ui::UiKit::AddPanel("HoldHint", canvas, {130, 58});
+    bubble->GetGameObject()->Parent()->Rect()->anchoredPosition = {-290, -235};
+    ui::UiKit::AddLabel("Text", bubble->GetGameObject(), {}, {120, 50}, 30, engine::Tr("HOLD"));
+    hold->tapHint = bubble->GetGameObject()->Parent();
+    hold->tapHint->SetActive(false);
 
     // The badge, the colours and saving on the right.
     engine::Image* badge = ui::UiKit::AddPanel("Badge", canvas, {190, 100});

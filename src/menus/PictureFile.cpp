@@ -6,7 +6,7 @@
 #include <nlohmann/json.hpp>
 #include <set>
 
-#include "BoardChecker.h"
+#include "generation/BoardChecker.h"
 #include "generation/TileSearch.h"
 
 namespace menus {
@@ -118,7 +118,7 @@ PictureReadResult PictureFile::Read(std::string_view text, std::string_view name
         return refuse(std::to_string(have) + " distinct solutions, and the picture has more");
 
     // The stored tilings prove it tiles, so the checker's own search ends at once.
-    const auto problems = tessera::tools::BoardChecker::CheckTemplate(*parsed.board, who);
+    const auto problems = tessera::generation::BoardChecker::CheckTemplate(*parsed.board, who);
     if (!problems.empty()) return {std::nullopt, problems.front()};
     return {SavedPicture{who, std::move(*parsed.board), std::move(*checked)}, {}};
 }

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "BoardTiler.h"
+#include "generation/BoardTiler.h"
 #include "generation/TileSearch.h"
 #include "menus/PicturePlaces.h"
 
@@ -46,7 +46,7 @@ std::optional<SavedPicture> PictureMaker::Make(const PaintGrid& grid, const std:
     // A seed from the cells: the same picture always gets the same tilings.
     std::uint64_t seed = 1469598103934665603ULL;
     for (char c : cells.cells) seed = (seed ^ static_cast<std::uint64_t>(c)) * 1099511628211ULL;
-    picture.solutions = tessera::tools::BoardTiler().FindTilings(cells, STORED_SOLUTIONS, seed ^ static_cast<std::uint64_t>(cells.width));
+    picture.solutions = tessera::generation::BoardTiler().FindTilings(cells, STORED_SOLUTIONS, seed ^ static_cast<std::uint64_t>(cells.width));
     const int need = std::min(PictureFile::MIN_STORED_SOLUTIONS,
                               std::max(1, gen::TileSearch::CountTilings(cells, PictureFile::MIN_STORED_SOLUTIONS)));
     // A small picture may have fewer than 16 tilings: then all of them, as the checker counts.

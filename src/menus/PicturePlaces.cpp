@@ -2,14 +2,14 @@
 
 #include <cmath>
 
-#include "BoardChecker.h"
-#include "LayoutOverlap.h"
+#include "generation/BoardChecker.h"
+#include "generation/LayoutOverlap.h"
 #include "generation/RandomSource.h"
 
 namespace menus {
 
 namespace gen = tessera::generation;
-using tessera::tools::BoardChecker;
+using tessera::generation::BoardChecker;
 
 namespace {
 
@@ -119,7 +119,7 @@ std::vector<gen::PlaceDefinition> PicturePlaces::Choose(const gen::BoardTemplate
             if (halves) places = Halves(places);
             // The same seed for every candidate: each is judged on the same draws.
             gen::SeededRandomSource random(20240611);
-            const double cost = tessera::tools::LayoutOverlap::Measure(board, places, tilings, 2, random).Cost();
+            const double cost = tessera::generation::LayoutOverlap::Measure(board, places, tilings, 2, random).Cost();
             if (best.empty() || cost < bestCost) {
                 best = std::move(places);
                 bestCost = cost;

@@ -1,5 +1,6 @@
 #include "menus/ProfileButton.h"
 
+#include "engine/Language.h"
 #include "core/Constants.h"
 #include "engine/Templates.h"
 #include "engine/ui/RectTransform.h"
@@ -68,7 +69,7 @@ void ProfileButton::OnButtonClicked() {
 void ProfileButton::OnShowProfile() {
     tessera::services::IGameServices* services = Services();
     if (!services || !services->IsSignedIn()) {
-        StartRoutine(ShowProfileAsync(ProfileDialog::NO_NAME, std::nullopt));
+        StartRoutine(ShowProfileAsync(engine::Tr(ProfileDialog::NO_NAME), std::nullopt));
         return;
     }
     engine::Handle<ProfileButton> self = this;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "engine/Language.h"
 #include "core/Constants.h"
 #include "engine/Templates.h"
 #include "generation/ScoreRules.h"
@@ -14,16 +15,15 @@
 namespace menus {
 
 using tessera::services::GameDataManager;
-using Status = core::Constants::PlayerStatus;
+using Status = tessera::generation::PlayerStatus;
 
 namespace {
 
-std::string UpperCase(std::string text) {
-    // Only ASCII letters change: the bytes of other UTF-8 letters stay as they are.
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return static_cast<char>(c < 0x80 ? std::toupper(c) : c); });
-    return text;
-}
+// The statuses as the scoring names them (and the ribbons are chosen by),
+// marked here for the catalogue.
+[[maybe_unused]] constexpr const char* STATUS_WORDS[] = {engine::Msg("NEWBIE"),     engine::Msg("NOVICE"),
+                                                         engine::Msg("EXPERIENCED"), engine::Msg("SPECIALIST"),
+                                                         engine::Msg("EXPERT"),     engine::Msg("GENIUS")};
 
 }  // namespace
 
@@ -51,8 +51,8 @@ void ProfileDialog::Initialize(const std::string& userName,
     GameDataManager* data = GameDataManager::Instance();
     const int displayedScore = score ? static_cast<int>(score->value) : (data ? data->GetTotalScore() : 0);
     const int rank = score ? score->rank : 0;
-    if (userNameText) userNameText->SetText(UpperCase(userName));
-    if (rankText) rankText->SetText(rank <= 0 ? std::string("NONE") : "#" + std::to_string(rank));
+    if (userNameText) userNameText->SetText(engine::Upper(userName));
+    if (rankText) rankText->SetText(rank <= 0 ? engine::Tr("NONE") : "#" + std::to_string(rank));
     if (hiScoreText) hiScoreText->SetText(std::to_string(displayedScore));
     if (starsText)
         starsText->SetText("<size=" + std::to_string(STARS_TEXT_SIZE) + ">" +
@@ -60,7 +60,7 @@ void ProfileDialog::Initialize(const std::string& userName,
                            std::to_string(MODES * STARS_PER_MODE));
 
     const std::string_view title = tessera::generation::ScoreRules{}.GlobalStatistic(displayedScore);
-    if (titleText) titleText->SetText(std::string(title));
+    if (titleText) titleText->SetText(engine::Tr(std::string(title).c_str()));
     const engine::ImageSource* ribbon = title == Status::Novice        ? &noviceSprite
                                         : title == Status::Experienced ? &expreiencedSprite
                                         : title == Status::Specialist  ? &specialistSprite

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/Object.h"
+#include "engine/Language.h"
 #include "engine/ui/Graphic.h"
 #include "menus/ProfileImageData.h"
 #include "services/GameServices.h"
@@ -21,7 +22,7 @@ class ProfileDialog : public ui::BaseDialog {
 public:
     static constexpr const char* TEMPLATE = "ProfileDialog";
     static constexpr const char* PICKER_TEMPLATE = "ProfileImageDialog";
-    static constexpr const char* NO_NAME = "DEFAULT";
+    static constexpr const char* NO_NAME = engine::Msg("DEFAULT");
     static constexpr int MODES = 4;                 // MODE_COUNT
     static constexpr int STARS_PER_MODE = 48 * 5;   // boards x stars
     static constexpr int STARS_TEXT_SIZE = 42;

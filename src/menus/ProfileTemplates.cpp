@@ -1,10 +1,12 @@
 #include "menus/ProfileTemplates.h"
 
+#include "engine/Language.h"
 #include "engine/Templates.h"
 #include "engine/ui/RectTransform.h"
 #include "menus/ProfileDialog.h"
 #include "menus/ProfileImageDialog.h"
 #include "ui/BaseUI.h"
+#include "ui/GrownUpButton.h"
 #include "ui/UiKit.h"
 
 namespace menus {
@@ -52,8 +54,8 @@ engine::GameObject* BuildProfileDialog(engine::GameObject* parent) {
     avatar->onButtonPressed.Subscribe([dialog, avatar] { dialog->OpenImagePickUpDialog(avatar); }, dialog);
     dialog->profileImageButton = avatar;
     dialog->userNameText = AddLabel("UserName", root, {-225, -92}, {330, 56}, 34);
-    dialog->logOutButton = ui::UiKit::AddButton("LogOutButton", root, {0.5f, 0.5f}, {-225, -172}, {256, 76}, ORANGE,
-                                                "sprites/ui/exit.svg", "LOG OUT");
+    dialog->logOutButton = ui::UiKit::AddGrownUpButton("LogOutButton", root, {0.5f, 0.5f}, {-225, -172}, {256, 76}, ORANGE,
+                                                       "sprites/ui/exit.svg", engine::Tr("LOG OUT"));
 
     // The status on its ribbon, then rank, score and stars.
     engine::GameObject* ribbon = AddRect("Ribbon", root, {0.5f, 0.5f}, {128, 150}, {372, 98});
@@ -77,7 +79,7 @@ engine::GameObject* BuildProfileImageDialog(engine::GameObject* parent) {
     engine::GameObject* root =
         ui::UiKit::AddPanel("ProfileImageDialog", parent, DIALOG_SIZE)->GetGameObject()->Parent();
     auto* picker = root->AddComponent<ProfileImageDialog>();
-    AddLabel("Title", root, {0, 172}, {600, 60}, 36, "PICK YOUR ANIMAL");
+    AddLabel("Title", root, {0, 172}, {600, 60}, 36, engine::Tr("PICK YOUR ANIMAL"));
 
     constexpr int COLUMNS = 7;
     constexpr float CELL = 110, SIDE = 104;

@@ -1,12 +1,17 @@
 #include "menus/SettingsDialog.h"
 
+#include "engine/Language.h"
+
 #include "core/Constants.h"
+#include "core/GrownUpRules.h"
 #include "core/PlayerPreferences.h"
+#include "engine/Language.h"
 #include "engine/Prefs.h"
 #include "engine/Screen.h"
 #include "engine/Templates.h"
 #include "ui/BaseUI.h"
 #include "ui/Button.h"
+#include "ui/UiKit.h"
 #include "ui/Utils.h"
 
 namespace menus {
@@ -57,6 +62,16 @@ void SettingsDialog::Start() {
     InitializeToggle(inGameHudToggle, engine::Prefs::GetInt(P::SHOW_IN_GAME_HUD, C::SHOW_IN_GAME_HUD_DEFAULT));
     InitializeToggle(showBlockShadowToggle,
                      engine::Prefs::GetInt(P::SHOW_BLOCK_SHADOW, C::SHOW_BLOCK_SHADOW_DEFAULT));
+    InitializeToggle(tapToPickUpToggle, engine::Prefs::GetInt(P::TAP_TO_PICK_UP, C::TAP_TO_PICK_UP_DEFAULT));
+    InitializeToggle(lessMotionToggle, engine::Prefs::GetInt(P::LESS_MOTION, C::LESS_MOTION_DEFAULT));
+    if (core::GrownUpRules::settingsLocked) {
+        // Set for this machine by a grown-up: shown as they are, not to be moved here.
+        for (ui::SliderToggle* toggle : Toggles())
+            if (toggle && toggle->slider) toggle->slider->interactable = false;
+        engine::Text* note = ui::UiKit::AddLabel("LockedNote", GetGameObject(), {0, -226}, {700, 36}, 24,
+                                                 engine::Tr("THESE SETTINGS ARE LOCKED ON THIS COMPUTER"));
+        note->color = ui::UiKit::INK;
+    }
     initialized = true;
 }
 
@@ -95,6 +110,16 @@ void SettingsDialog::BlockClueValueChanged() {
 void SettingsDialog::InGameHUDValueChanged() {
     if (!initialized) return;
     Store(P::SHOW_IN_GAME_HUD, ValueOf(inGameHudToggle));
+}
+
+void SettingsDialog::TapToPickUpValueChanged() {
+    if (!initialized) return;
+    Store(P::TAP_TO_PICK_UP, ValueOf(tapToPickUpToggle));
+}
+
+void SettingsDialog::LessMotionValueChanged() {
+    if (!initialized) return;
+    Store(P::LESS_MOTION, ValueOf(lessMotionToggle));
 }
 
 void SettingsDialog::ShowBlockShadowValueChanged() {

@@ -1,10 +1,12 @@
 #pragma once
-// The home screen's settings: six switches, one stored preference each. The
+// The home screen's settings: eight switches, one stored preference each. The
 // switches start from the stored values without writing anything or making a
 // sound; a switch the player moves writes its preference, saves the store at
 // once and clicks. Play reads the new values when it builds its next level.
+#include <array>
+
 #include "engine/Routine.h"
-#include "ui/AudioData.h"
+#include "core/AudioData.h"
 #include "ui/BaseDialog.h"
 #include "ui/SliderToggle.h"
 
@@ -20,13 +22,15 @@ public:
     static constexpr const char* TEMPLATE = "SettingsDialog";
 
     // Configured on the template.
-    ui::AudioData clickToggleAudio;
+    core::AudioData clickToggleAudio;
     ui::SliderToggle* saveBatteryToggle = nullptr;
     ui::SliderToggle* pauseWithBackButtonToggle = nullptr;
     ui::SliderToggle* lockScreenToggle = nullptr;
     ui::SliderToggle* blockClueToggle = nullptr;
     ui::SliderToggle* inGameHudToggle = nullptr;
     ui::SliderToggle* showBlockShadowToggle = nullptr;
+    ui::SliderToggle* tapToPickUpToggle = nullptr;
+    ui::SliderToggle* lessMotionToggle = nullptr;
 
     // The home screen's settings button: the standard opening (ignored while a
     // dialog is up; squeeze with the shade, then the slide-in).
@@ -43,11 +47,17 @@ public:
     void BlockClueValueChanged();
     void InGameHUDValueChanged();
     void ShowBlockShadowValueChanged();
+    void TapToPickUpValueChanged();
+    void LessMotionValueChanged();
 
 private:
     static engine::Routine OpenAsync(ui::BaseUI* screen);
     // The switch's value as a whole number (truncated); 0 without a switch.
     static int ValueOf(const ui::SliderToggle* toggle);
+    std::array<ui::SliderToggle*, 8> Toggles() const {
+        return {saveBatteryToggle, pauseWithBackButtonToggle, lockScreenToggle, blockClueToggle,
+                inGameHudToggle,   showBlockShadowToggle,     tapToPickUpToggle, lessMotionToggle};
+    }
     void Store(const char* key, int value);
 
     bool initialized = false;

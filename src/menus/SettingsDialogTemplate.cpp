@@ -1,5 +1,6 @@
 #include "menus/SettingsDialogTemplate.h"
 
+#include "engine/Language.h"
 #include "engine/Templates.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
@@ -14,8 +15,8 @@ using ui::UiKit::AddIcon;
 using ui::UiKit::AddLabel;
 using ui::UiKit::AddRect;
 
-constexpr engine::Vec2 DIALOG_SIZE{880, 480};
-constexpr engine::Vec2 ROW_SIZE{410, 112};
+constexpr engine::Vec2 DIALOG_SIZE{880, 500};
+constexpr engine::Vec2 ROW_SIZE{410, 88};
 // Wide and tall enough for a small finger anywhere on it.
 constexpr engine::Vec2 SWITCH_SIZE{132, 72};
 constexpr float KNOB = 62;
@@ -67,7 +68,7 @@ ui::SliderToggle* AddSetting(SettingsDialog* dialog, engine::Vec2 position, cons
     engine::GameObject* row = AddRect(name, dialog->GetGameObject(), {0.5f, 0.5f}, position, ROW_SIZE);
     row->AddComponent<engine::Image>()->sprite.svgText = ui::UiKit::RoundedRectSvg(ROW_SIZE, 26, ROW_FACE, ROW_EDGE, 4);
     AddIcon("Icon", row, {-ROW_SIZE.x * 0.5f + 56, 0}, {80, 80}, icon);
-    engine::Text* text = AddLabel("Label", row, {-20, 0}, {140, ROW_SIZE.y - 12}, 24, label);
+    engine::Text* text = AddLabel("Label", row, {-20, 0}, {140, ROW_SIZE.y - 12}, 24, engine::Tr(label));
     text->alignment = engine::TextAlign::MiddleLeft;
     ui::SliderToggle* toggle = AddSwitch(row, {ROW_SIZE.x * 0.5f - SWITCH_SIZE.x * 0.5f - 16, 0});
     toggle->slider->onValueChanged.Subscribe([dialog, handler](float) { (dialog->*handler)(); }, dialog);
@@ -78,26 +79,31 @@ engine::GameObject* BuildSettingsDialog(engine::GameObject* parent) {
     engine::GameObject* root = ui::UiKit::AddPanel("SettingsDialog", parent, DIALOG_SIZE)->GetGameObject()->Parent();
     auto* dialog = root->AddComponent<SettingsDialog>();
     dialog->clickToggleAudio = {"sounds/toggle.wav", 1};
-    AddIcon("Gear", root, {-135, 182}, {70, 70}, "sprites/ui/settings_gear.svg");
-    engine::Text* title = AddLabel("Title", root, {50, 182}, {260, 64}, 40, "SETTINGS");
+    AddIcon("Gear", root, {-135, 202}, {70, 70}, "sprites/ui/settings_gear.svg");
+    engine::Text* title = AddLabel("Title", root, {50, 202}, {260, 64}, 40, engine::Tr("SETTINGS"));
     title->alignment = engine::TextAlign::MiddleLeft;
 
     // Play on the left (what the child sees), the device on the right.
     const float left = -DIALOG_SIZE.x * 0.25f + 6, right = DIALOG_SIZE.x * 0.25f - 6;
-    constexpr float TOP = 72, MIDDLE = -52, BOTTOM = -176;
-    dialog->blockClueToggle = AddSetting(dialog, {left, TOP}, "Clue", "sprites/ui/setting_clue.svg", "LANDING CLUE",
+    constexpr float TOP = 115, MIDDLE = 23, LOWER = -69, BOTTOM = -161;
+    dialog->blockClueToggle = AddSetting(dialog, {left, TOP}, "Clue", "sprites/ui/setting_clue.svg", engine::Msg("LANDING CLUE"),
                                          &SettingsDialog::BlockClueValueChanged);
     dialog->showBlockShadowToggle = AddSetting(dialog, {left, MIDDLE}, "Shadow", "sprites/ui/setting_shadow.svg",
-                                               "PIECE SHADOWS", &SettingsDialog::ShowBlockShadowValueChanged);
-    dialog->inGameHudToggle = AddSetting(dialog, {left, BOTTOM}, "Hud", "sprites/ui/setting_hud.svg",
-                                         "COINS AND HINTS", &SettingsDialog::InGameHUDValueChanged);
+                                               engine::Msg("PIECE SHADOWS"), &SettingsDialog::ShowBlockShadowValueChanged);
+    dialog->inGameHudToggle = AddSetting(dialog, {left, LOWER}, "Hud", "sprites/ui/setting_hud.svg",
+                                         engine::Msg("COINS AND HINTS"), &SettingsDialog::InGameHUDValueChanged);
     dialog->saveBatteryToggle = AddSetting(dialog, {right, TOP}, "Battery", "sprites/ui/setting_battery.svg",
-                                           "SAVE BATTERY", &SettingsDialog::SaveBatteryValueChanged);
+                                           engine::Msg("SAVE BATTERY"), &SettingsDialog::SaveBatteryValueChanged);
     dialog->pauseWithBackButtonToggle =
-        AddSetting(dialog, {right, MIDDLE}, "BackKey", "sprites/ui/setting_back_key.svg", "BACK KEY PAUSES",
+        AddSetting(dialog, {right, MIDDLE}, "BackKey", "sprites/ui/setting_back_key.svg", engine::Msg("BACK KEY PAUSES"),
                    &SettingsDialog::HidePauseButtonValueChanged);
-    dialog->lockScreenToggle = AddSetting(dialog, {right, BOTTOM}, "Rotation", "sprites/ui/setting_rotation.svg",
-                                          "LOCK ROTATION", &SettingsDialog::AutorotateScreenValueChanged);
+    dialog->lockScreenToggle = AddSetting(dialog, {right, LOWER}, "Rotation", "sprites/ui/setting_rotation.svg",
+                                          engine::Msg("LOCK ROTATION"), &SettingsDialog::AutorotateScreenValueChanged);
+    // For children who cannot drag, or who are upset by movement.
+    dialog->tapToPickUpToggle = AddSetting(dialog, {left, BOTTOM}, "TapToPickUp", "sprites/ui/setting_tap.svg",
+                                           engine::Msg("TAP TO PICK UP"), &SettingsDialog::TapToPickUpValueChanged);
+    dialog->lessMotionToggle = AddSetting(dialog, {right, BOTTOM}, "LessMotion", "sprites/ui/setting_motion.svg",
+                                          engine::Msg("LESS MOTION"), &SettingsDialog::LessMotionValueChanged);
     dialog->closeButton = ui::UiKit::AddCornerClose(root, DIALOG_SIZE);
     return root;
 }

@@ -10,12 +10,12 @@
 #include "engine/Time.h"
 #include "engine/Tween.h"
 #include "generation/ScoreRules.h"
+#include "play/BlockBoard.h"
 #include "play/BlockHint.h"
 #include "play/BlockPiece.h"
 #include "play/BlockPiecesGenerator.h"
 #include "play/BlockTable.h"
 #include "play/Board.h"
-#include "ui/Level.h"
 
 namespace play {
 
@@ -36,12 +36,6 @@ void BlockGame::OnEnable() { Board::OnGameCompleted.Subscribe(this, &BlockGame::
 
 void BlockGame::OnDisable() { Board::OnGameCompleted.Unsubscribe(this); }
 
-int BlockGame::BoardIndex() const {
-    // A saved picture scores as the first board does: by its pieces and time.
-    const ui::Level* level = ui::Level::Instance();
-    return level && !level->Picture() ? level->BoardIndex() : 0;
-}
-
 void BlockGame::SetGameState(core::GameState state) { gameState = state; }
 
 void BlockGame::PauseGame() {
@@ -55,17 +49,18 @@ void BlockGame::ResumeGame() {
 }
 
 engine::Routine BlockGame::StartUpAsync() {
-    if (const ui::Level* level = ui::Level::Instance()) levelMode = level->Mode();
     if (!table || !piecesGenerator) {
         CannotStart("the game scene has no table or no pieces generator");
         co_return;
     }
-    co_await table->Initialize();
-    if (!table->GetBoard()) {
-        CannotStart(table->LoadError());
+    std::string error;
+    co_await level.ReadBoard(error);
+    if (error.empty()) table->Build(level, error);
+    if (!error.empty()) {
+        CannotStart(error);
         co_return;
     }
-    co_await piecesGenerator->Generate([this] { OnGenerated(); });
+    co_await piecesGenerator->Generate(level, [this] { OnGenerated(); });
     if (!piecesGenerator->Error().empty()) {
         CannotStart(piecesGenerator->Error());
         co_return;
@@ -80,10 +75,9 @@ void BlockGame::CannotStart(const std::string& why) {
 }
 
 void BlockGame::OnGenerated() {
-    table->PieceList.assign(table->Blocks.begin(), table->Blocks.end());
     if (IsTimed())
         timeRemaining = static_cast<float>(tessera::generation::ScoreRules().MaxTime(
-            BoardIndex(), NoTurning(), static_cast<int>(table->Blocks.size())));
+            level.ScoringBoard(), NoTurning(), static_cast<int>(table->Blocks.size())));
     StartRoutine(OnInitialized());
 }
 
@@ -119,19 +113,19 @@ void BlockGame::OnFailed() {
 void BlockGame::OnFinished() {
     if (gameState != core::GameState::Running && gameState != core::GameState::Paused) return;
     gameState = core::GameState::Finished;
-    const int boardIndex = BoardIndex();
+    const int boardIndex = level.ScoringBoard();
     const int pieces = table ? static_cast<int>(table->Blocks.size()) : 0;
-    if (progress) progress->UnlockNextLevel(levelMode);
-    const int oldBest = progress ? progress->BestScore(boardIndex, levelMode) : 0;
+    if (progress) progress->UnlockNextLevel(level.mode);
+    const int oldBest = progress ? progress->BestScore(boardIndex, level.mode) : 0;
     const tessera::generation::ScoreRules statistics;
     const int seconds = static_cast<int>(std::nearbyint(timePassed));  // halves to even
     const int score = std::max(0, statistics.BoardScore(boardIndex, NoTurning(), pieces, seconds, HintCount));
     const int stars = statistics.BoardStars(boardIndex, NoTurning(), pieces, score);
     if (progress) {
-        const int storedStars = progress->Stars(boardIndex, levelMode);
-        progress->SetRecord(boardIndex, levelMode, std::max(oldBest, score), std::max(storedStars, stars));
+        const int storedStars = progress->Stars(boardIndex, level.mode);
+        progress->SetRecord(boardIndex, level.mode, std::max(oldBest, score), std::max(storedStars, stars));
         progress->SaveGameData();
-        progress->SubmitScoreToLeaderboard(levelMode);
+        progress->SubmitScoreToLeaderboard(level.mode);
     }
     engine::Tweens::DelayedCall(
         3,

@@ -9,8 +9,13 @@
 #include "core/GameState.h"
 #include "core/LevelMode.h"
 #include "engine/Event.h"
+#include "play/LevelDescription.h"
 #include "play/LevelServices.h"
-#include "ui/AudioData.h"
+#include "core/AudioData.h"
+
+namespace ui {
+class Level;
+}
 
 namespace play {
 
@@ -38,11 +43,13 @@ public:
     BlockPiecesGenerator* piecesGenerator = nullptr;
     InputController* inputController = nullptr;
     LevelProgress* progress = nullptr;
+    // The scene changes that leave this level (next, again, the board selection).
+    ui::Level* levelFlow = nullptr;
     Celebration* bubbleSpawner = nullptr;
     Celebration* balloonSpawner = nullptr;
-    ui::AudioData applauseAudio;
-    std::vector<ui::AudioData> victoryAudio;
-    ui::AudioData wrongAudio;
+    core::AudioData applauseAudio;
+    std::vector<core::AudioData> victoryAudio;
+    core::AudioData wrongAudio;
 
     bool IsHeadUpDisplayActive = true;
     bool IsPauseWithBackButton = false;
@@ -53,8 +60,11 @@ public:
     float TimePassed() const { return timePassed; }
     float TimeRemaining() const { return timeRemaining; }
     void SetTimeRemaining(float t) { timeRemaining = t; }
-    core::LevelMode GetLevelMode() const { return levelMode; }
-    const ui::AudioData& WrongAudio() const { return wrongAudio; }
+    core::LevelMode GetLevelMode() const { return level.mode; }
+    // The level this scene plays, set by the scene builder before Start.
+    const LevelDescription& Level() const { return level; }
+    void SetLevel(LevelDescription description) { level = std::move(description); }
+    const core::AudioData& WrongAudio() const { return wrongAudio; }
     const std::string& StartError() const { return startError; }
 
     // Pause and resume as the in-game screen and the touch input ask for them.
@@ -77,14 +87,13 @@ private:
     void OnGenerated();
     void OnFailed();
     void CannotStart(const std::string& why);
-    bool IsTimed() const { return core::IsTimed(levelMode); }
-    bool NoTurning() const { return !core::IsRotatable(levelMode); }
-    int BoardIndex() const;
+    bool IsTimed() const { return level.IsTimed(); }
+    bool NoTurning() const { return !level.IsRotatable(); }
 
     static inline engine::Handle<BlockGame> current;
 
     core::GameState gameState = core::GameState::Preparing;
-    core::LevelMode levelMode = core::LevelMode::Normal;
+    LevelDescription level;
     float timePassed = 0;
     float timeRemaining = 0;
     std::string startError;

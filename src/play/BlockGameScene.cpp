@@ -8,10 +8,11 @@
 #include "play/BlockPiecesGenerator.h"
 #include "play/BlockTable.h"
 #include "play/CelebrationLink.h"
-#include "play/DemoPlayer.h"
 #include "play/GameProgressLink.h"
 #include "play/GameUIBuilder.h"
 #include "play/InputController.h"
+#include "play/PieceKeys.h"
+#include "play/LevelDescription.h"
 #include "play/PlayTemplates.h"
 #include "ui/DialogTemplates.h"
 #include "ui/Level.h"
@@ -25,15 +26,17 @@ LevelProgress* pictureProgress = nullptr;
 
 void SetPictureProgress(LevelProgress* progress) { pictureProgress = progress; }
 
-void RegisterBlockGameScene() {
+void RegisterBlockGameScene(ChosenLevel chosen) {
     templates::Register();
     ui::RegisterDialogTemplates();
     RegisterGameUITemplates();
-    engine::Scenes::Register(BLOCK_GAME_SCENE, BuildBlockGameScene);
+    engine::Scenes::Register(BLOCK_GAME_SCENE, [chosen] { BuildBlockGameScene(chosen); });
 }
 
-void BuildBlockGameScene() {
+void BuildBlockGameScene(ChosenLevel chosen) {
     ui::AddSceneServices();
+    // The one reading of the menus' choice: everything below is given the description.
+    ui::Level* level = chosen ? chosen() : nullptr;
     effects::AddCameraAndSky();
     // The in-game screen lives on this canvas; the touch input asks it first.
     engine::GameObject* canvas = ui::AddCanvas();
@@ -53,7 +56,11 @@ void BuildBlockGameScene() {
     generator->hintTemplates = templates::HintTemplates();
     auto* input = engine::GameObject::Create("InputController", gameObject)->AddComponent<InputController>();
     input->game = game;
+    auto* keys = engine::GameObject::Create("PieceKeys", gameObject)->AddComponent<PieceKeys>();
+    keys->game = game;
 
+    game->SetLevel(LevelDescription::Of(level));
+    game->levelFlow = level;
     game->table = table;
     game->piecesGenerator = generator;
     game->inputController = input;
@@ -61,18 +68,14 @@ void BuildBlockGameScene() {
     game->victoryAudio = {{"sounds/victory_1.wav", 1}, {"sounds/victory_2.wav", 1}};
     game->wrongAudio = {"sounds/refusal.wav", 1};
     // A finished board is recorded in the run's GameDataManager (none yet: nothing is kept).
-    const ui::Level* level = ui::Level::Instance();
-    if (level && level->Picture())
+    if (game->Level().isPicture)
         game->progress = pictureProgress;
     else
         game->progress = &GameProgressLink::Instance();
     AddGameUI(canvas, game);
     AddCelebrations(game);
 
-    if (DemoPlayer::sink) {
-        auto* demo = engine::GameObject::Create("DemoPlayer", gameObject)->AddComponent<DemoPlayer>();
-        demo->game = game;
-    }
+    OnBlockGameBuilt.Invoke(game);
 }
 
 }  // namespace play

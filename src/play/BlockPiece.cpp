@@ -1,5 +1,8 @@
 #include "play/BlockPiece.h"
 
+#include <cmath>
+#include <limits>
+
 #include "core/Constants.h"
 #include "engine/Time.h"
 #include "engine/Tween.h"
@@ -32,9 +35,9 @@ engine::Vec2 BlockPiece::Size() const {
             static_cast<float>(px.y) / core::Constants::PIXELS_PER_UNIT};
 }
 
-void BlockPiece::Initialize(Table* t, bool rotatablePiece, int index, bool showBlockShadow) {
+void BlockPiece::Initialize(BlockTable* t, bool rotatablePiece, int index, bool showBlockShadow) {
     table = t;
-    board = t ? dynamic_cast<BlockBoard*>(t->GetBoard()) : nullptr;
+    board = t ? t->GetBoard() : nullptr;
     rotatable = rotatablePiece;
     angleIndex = index;
     occupiedSlots = core::Array<Slot*>(static_cast<int>(pieces.size()));
@@ -63,6 +66,21 @@ PieceCells BlockPiece::Cells() const {
         cells.points[static_cast<size_t>(i)] = points[static_cast<size_t>(i)];
     }
     return cells;
+}
+
+float BlockPiece::DistanceTo(engine::Vec2 world) const {
+    // In the piece's own coordinates its cells are squares of one cell size,
+    // also halfway through a turn.
+    const engine::Transform& t = GetTransform();
+    const engine::Vec2 local = t.InverseTransformPoint(world);
+    const float half = core::Constants::BLOCK_SIZE / 2;
+    float nearest = std::numeric_limits<float>::max();
+    for (const engine::Vec2 centre : pieces) {
+        const engine::Vec2 outside{std::max(std::abs(local.x - centre.x) - half, 0.0f),
+                                   std::max(std::abs(local.y - centre.y) - half, 0.0f)};
+        nearest = std::min(nearest, outside.Magnitude());
+    }
+    return nearest * std::abs(t.LossyScale().x);
 }
 
 int BlockPiece::ClampedAngleIndex() const {
@@ -111,12 +129,14 @@ void BlockPiece::OnSelect(int finger, engine::Vec3 touchPosition) {
     OnPickUpEvent.Invoke(&t);
 }
 
-void BlockPiece::OnMove(engine::Vec2 screenPosition) {
+void BlockPiece::OnMove(engine::Vec2 world) {
     if (!Selected()) return;
-    if (!mainCamera) mainCamera = engine::Camera::Main();
-    if (!mainCamera) return;
-    const engine::Vec3 world = mainCamera->ScreenToWorldPoint({screenPosition.x, screenPosition.y, 0});
-    GetTransform().SetPosition({world.x + offset.x, world.y + offset.y, 0});
+    MoveInHand({world.x + offset.x, world.y + offset.y, 0});
+}
+
+void BlockPiece::MoveInHand(engine::Vec3 world) {
+    if (!Selected()) return;
+    GetTransform().SetPosition({world.x, world.y, 0});
     if (!BoardShowsClue() || rotating) return;
     engine::Vec2 distance;
     const bool canLand = board->CanPutDownPiece(*this, distance, false, nullptr);
@@ -125,6 +145,20 @@ void BlockPiece::OnMove(engine::Vec2 screenPosition) {
         clue->GetTransform().SetPosition({p.x + distance.x, p.y + distance.y, 0});
     }
     ShowClue(canLand);
+}
+
+void BlockPiece::TurnInHand() {
+    if (!Selected() || !rotatable || rotating) return;
+    rotatePieceAudio.Play();
+    rotating = true;
+    if (BoardShowsClue()) ShowClue(false);
+    engine::Tweens::Rotate(GetGameObject(), GetNextAngle(), 0.2f)
+        .OnUpdate([this](float) { UpdateShadowPosition(); })
+        .OnComplete([this] {
+            rotating = false;
+            UpdateShadowPosition();
+            MoveInHand(GetTransform().Position());  // the clue for the new angle
+        });
 }
 
 void BlockPiece::OnDeselect(bool isTap) {

@@ -11,7 +11,7 @@
 #include "engine/Transform.h"
 #include "play/Board.h"
 #include "play/Piece.h"
-#include "ui/AudioData.h"
+#include "core/AudioData.h"
 
 namespace play {
 
@@ -37,19 +37,24 @@ public:
     engine::SpriteRenderer* renderer = nullptr;
     engine::GameObject* root = nullptr;                  // the visual part that grows while held
     engine::SpriteRenderer* shadowRenderer = nullptr;
-    ui::AudioData rotatePieceAudio, putDownInPlaceAudio, putDownAudio;
+    core::AudioData rotatePieceAudio, putDownInPlaceAudio, putDownAudio;
 
     // The solution piece this one was made from (its hint), set by the generator.
     int solutionIndex = -1;
 
-    virtual void Initialize(Table* table, bool rotatable, int angleIndex, bool showBlockShadow);
+    virtual void Initialize(BlockTable* table, bool rotatable, int angleIndex, bool showBlockShadow);
     virtual void PutDown(bool rotated);
 
     void SetSortingOrder(int order) override;
     void OnSelect(int touchId, engine::Vec3 worldPosition) override;
-    void OnMove(engine::Vec2 screenPosition) override;
+    void OnMove(engine::Vec2 worldPosition) override;
     void OnDeselect(bool isTap) override;
+    // While held without a finger (a tap lifted it, or a key): moved to a world
+    // point, or turned a quarter turn, and still held.
+    void MoveInHand(engine::Vec3 world);
+    void TurnInHand();
     engine::Vec3 GetClampedPosition(engine::Vec3 position) const override;
+    float DistanceTo(engine::Vec2 world) const override;
 
     int AngleIndex() const { return angleIndex; }
     bool Rotatable() const { return rotatable; }

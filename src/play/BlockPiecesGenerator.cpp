@@ -17,7 +17,7 @@
 #include "play/BlockHint.h"
 #include "play/BlockPiece.h"
 #include "play/BlockTable.h"
-#include "ui/Level.h"
+#include "play/LevelDescription.h"
 
 namespace play {
 namespace {
@@ -38,27 +38,20 @@ public:
     int Range(int minInclusive, int maxExclusive) override { return engine::Random::Range(minInclusive, maxExclusive); }
 };
 
-gen::BoardCells CellsOf(const BlockBoard& board) {
-    gen::BoardCells cells(board.width, board.height);
-    for (const auto& def : board.slotDefs) cells.Set(def.x, def.y);
-    return cells;
-}
-
 }  // namespace
 
-engine::Routine BlockPiecesGenerator::Generate(std::function<void()> onComplete) {
+engine::Routine BlockPiecesGenerator::Generate(const LevelDescription& description, std::function<void()> onComplete) {
     error.clear();
     stats = {};
-    BlockBoard* board = table ? table->GetBlockBoard() : nullptr;
-    if (!board) {
+    level = &description;
+    if (!table || !table->GetBoard()) {
         error = "there is no board to generate pieces for";
         co_return;
     }
-    blockSet.emplace(gen::BlockSet::ForBoard(CellsOf(*board)));
-    // A seeded run replays its levels: the solver's move generator then starts
-    // from the seeded source too; otherwise it keeps its clock seed.
-    if (engine::Random::IsSeeded())
-        gen::Move::SeedGenerator(static_cast<std::uint32_t>(engine::Random::Range(0, std::numeric_limits<int>::max())));
+    blockSet.emplace(gen::BlockSet::ForBoard(level->cells));
+    // The solver's move draws start from the engine's source, so a seeded run
+    // replays its levels.
+    blockSet->SeedMoveDraws(static_cast<std::uint32_t>(engine::Random::Range(0, std::numeric_limits<int>::max())));
     bool solved = false;
     co_await GenerateSolution(solved);
     if (!solved) {
@@ -94,19 +87,18 @@ engine::Routine BlockPiecesGenerator::GenerateSolution(bool& result) {
 
 engine::Routine BlockPiecesGenerator::LoadSolutionFromFile() {
     stats.fromStoredSolution = true;
-    const ui::Level* level = ui::Level::Instance();
-    if (const ui::PictureLevel* picture = level ? level->Picture() : nullptr) {
+    if (level->isPicture) {
         // A saved picture carries its tilings, checked when it was read.
-        if (picture->solutions.empty()) {
-            error = "the picture " + picture->name + " holds no stored solution";
+        const auto& solutions = level->pictureSolutions;
+        if (solutions.empty()) {
+            error = "the picture " + level->name + " holds no stored solution";
             co_return;
         }
-        const int k = engine::Random::Range(0, static_cast<int>(picture->solutions.size()));
-        blockSet->SetMoveList(gen::MovesFromStoredSolution(picture->solutions[static_cast<std::size_t>(k)]));
+        const int k = engine::Random::Range(0, static_cast<int>(solutions.size()));
+        blockSet->SetMoveList(gen::MovesFromStoredSolution(solutions[static_cast<std::size_t>(k)]));
         co_return;
     }
-    const int boardIndex = ui::Level::Instance() ? ui::Level::Instance()->BoardIndex() : 0;
-    const std::string name = gen::BoardName(boardIndex);
+    const std::string& name = level->name;
     const std::string path = std::string(core::Constants::ResourceAddress::Solutions) + name;
     auto request = engine::Resources::LoadBytesAsync(path);
     co_await request;
@@ -123,7 +115,7 @@ engine::Routine BlockPiecesGenerator::LoadSolutionFromFile() {
     }
     std::string why;
     const int k = engine::Random::Range(0, reader.Count());
-    const auto solution = reader.ReadSolution(k, CellsOf(*table->GetBlockBoard()), why);
+    const auto solution = reader.ReadSolution(k, level->cells, why);
     if (!solution) {
         error = "the stored solution " + path + " cannot be used: " + why;
         co_return;
@@ -132,7 +124,7 @@ engine::Routine BlockPiecesGenerator::LoadSolutionFromFile() {
 }
 
 void BlockPiecesGenerator::GenerateHints() {
-    const BlockBoard& board = *table->GetBlockBoard();
+    const BlockBoard& board = *table->GetBoard();
     const engine::Vec2 offset{0.4f * static_cast<float>(board.width), 0.4f * static_cast<float>(board.height)};
     for (const gen::Move& move : blockSet->GetMoveList().moves) {
         BlockHint* hint = GenerateHint(move.Choice.ShapeId, move.Choice.Angle, move.anchor.Col,
@@ -164,18 +156,18 @@ int BlockPiecesGenerator::GetAngleIndex(int angle, bool rotatablePieces) {
 }
 
 void BlockPiecesGenerator::GenerateBlocks() {
-    const BlockBoard& board = *table->GetBlockBoard();
     std::vector<gen::PieceLayout::Kind> tiling;
     for (const gen::Move& move : blockSet->GetMoveList().moves)
         tiling.push_back({move.Choice.ShapeId, move.Choice.Angle});
-    const ui::Level* level = ui::Level::Instance();
-    const bool rotatable = level && level->IsRotatable();
+    const bool rotatable = level->IsRotatable();
+    const bool showBlockShadow = engine::Prefs::GetInt(core::PlayerPreferences::SHOW_BLOCK_SHADOW,
+                                                       core::Constants::SHOW_BLOCK_SHADOW_DEFAULT) > 0;
     // The layout, the angles of the rotatable modes and the settling step that
     // moves pieces off the picture, each other and the display's controls.
     EngineRandom random;
     const engine::Vec2 bounds = table->Bounds();
     const gen::PieceLayout::Result laid = gen::PieceLayout::Lay(
-        CellsOf(board), board.places, tiling, rotatable, gen::PlayTable::ForView(bounds.x, bounds.y), random);
+        level->cells, level->board.places, tiling, rotatable, gen::PlayTable::ForView(bounds.x, bounds.y), random);
     stats.settling = laid.settling;
     stats.settlingSeconds = laid.settlingSeconds;
     constexpr float ppu = core::Constants::PIXELS_PER_UNIT;
@@ -183,7 +175,7 @@ void BlockPiecesGenerator::GenerateBlocks() {
         const gen::PieceLayout::Laid& piece = laid.pieces[i];
         BlockPiece* created = GeneratePiece(
             piece.blockId, {static_cast<float>(piece.centre.X) / ppu, static_cast<float>(piece.centre.Y) / ppu, 0},
-            piece.angleIndex, rotatable);
+            piece.angleIndex, rotatable, showBlockShadow);
         if (!created) {
             error = "no piece template for shape " + std::to_string(piece.blockId);
             continue;
@@ -194,9 +186,8 @@ void BlockPiecesGenerator::GenerateBlocks() {
     }
 }
 
-BlockPiece* BlockPiecesGenerator::GeneratePiece(int id, engine::Vec3 position, int angleIndex, bool rotatablePieces) {
-    const bool showBlockShadow = engine::Prefs::GetInt(core::PlayerPreferences::SHOW_BLOCK_SHADOW,
-                                                       core::Constants::SHOW_BLOCK_SHADOW_DEFAULT) > 0;
+BlockPiece* BlockPiecesGenerator::GeneratePiece(int id, engine::Vec3 position, int angleIndex, bool rotatablePieces,
+                                                bool showBlockShadow) {
     for (const PieceTemplate& t : pieceTemplates) {
         if (t.blockId != id) continue;
         BlockPiece* piece = engine::Templates::Instantiate<BlockPiece>(t.path);

@@ -1,8 +1,9 @@
 #pragma once
 // Makes what a level needs once its board lies on the table: a tiling of the
-// board (the solver, one attempt per frame for up to 3 s, else a stored
-// solution), one hidden hint per piece at its solved place, and the pieces,
-// laid out around the board and turned at random in the rotatable modes.
+// level's cells (the solver, attempts each frame within a budget for up to
+// 3 s of game time, else a stored solution), one hidden hint per piece at its
+// solved place, and the pieces, laid out around the board and turned at
+// random in the rotatable modes.
 #include <functional>
 #include <memory>
 #include <optional>
@@ -19,6 +20,7 @@ namespace play {
 class BlockHint;
 class BlockPiece;
 class BlockTable;
+struct LevelDescription;
 
 class BlockPiecesGenerator : public engine::Component {
 public:
@@ -58,11 +60,14 @@ public:
     const std::string& Error() const { return error; }
     const tessera::generation::BlockSet* GetBlockSet() const { return blockSet ? &*blockSet : nullptr; }
 
-    // The whole generation; onComplete runs at its end (not when it failed).
-    engine::Routine Generate(std::function<void()> onComplete);
+    // The whole generation for this level, whose board lies on the table;
+    // onComplete runs at its end (not when it failed). The description must
+    // outlive the routine (the level's controller owns it).
+    engine::Routine Generate(const LevelDescription& level, std::function<void()> onComplete);
 
     static int GetAngleIndex(int angle, bool rotatablePieces);
-    BlockPiece* GeneratePiece(int id, engine::Vec3 position, int angleIndex, bool rotatablePieces);
+    BlockPiece* GeneratePiece(int id, engine::Vec3 position, int angleIndex, bool rotatablePieces,
+                              bool showBlockShadow);
     BlockHint* GenerateHint(int blockId, int angleIndex, int col, int row, engine::Vec2 offset);
 
 private:
@@ -71,6 +76,7 @@ private:
     void GenerateHints();
     void GenerateBlocks();
 
+    const LevelDescription* level = nullptr;  // of the generation running
     std::optional<tessera::generation::BlockSet> blockSet;
     int currentOrder = 0;
     Stats stats;

@@ -1,18 +1,19 @@
 #include "play/BlockTable.h"
 
+#include <algorithm>
 #include <chrono>
-#include <optional>
+#include <limits>
 
 #include "core/Constants.h"
-#include "engine/Resources.h"
+#include "engine/Camera.h"
 #include "engine/Time.h"
 #include "engine/Templates.h"
-#include "generation/BoardTemplate.h"
 #include "play/BlockBoard.h"
 #include "play/BlockHint.h"
 #include "play/BlockPiece.h"
 #include "character/BoardPicture.h"
-#include "ui/Level.h"
+#include "play/BlockGame.h"
+#include "play/LevelDescription.h"
 
 namespace play {
 namespace {
@@ -28,8 +29,8 @@ engine::Vec3 ClampToTable(engine::Vec3 p, engine::Vec2 bounds, engine::Vec2 size
     const float W = bounds.x, H = bounds.y, w = size.x, h = size.y;
     // Clamp by hand: on a table narrower than the piece the low edge wins, never a crash.
     auto clamp = [](float v, float lo, float hi) { return v > hi ? (hi < lo ? lo : hi) : (v < lo ? lo : v); };
-    p.x = clamp(p.x, w / 2 - W + Table::PADDING_LEFT, W - w / 2 - Table::PADDING_RIGHT);
-    p.y = clamp(p.y, h / 2 - H + Table::PADDING_BOTTOM, H - h / 2 - Table::PADDING_TOP);
+    p.x = clamp(p.x, w / 2 - W + BlockTable::PADDING_LEFT, W - w / 2 - BlockTable::PADDING_RIGHT);
+    p.y = clamp(p.y, h / 2 - H + BlockTable::PADDING_BOTTOM, H - h / 2 - BlockTable::PADDING_TOP);
     const engine::Vec2 at{p.x, p.y};
     if (hud) {
         if (engine::Rect{W - 3, H - 2, 3, 2}.Contains(at)) p.y = H - BlockTable::TOP_RIGHT_AREA_SIZE - h / 2;
@@ -48,45 +49,21 @@ void BlockTable::Awake() {
     Hints.reserve(32);
 }
 
-engine::Routine BlockTable::Initialize() {
+void BlockTable::Build(const LevelDescription& level, std::string& error) {
     CalculateBounds();
-    const ui::Level* level = ui::Level::Instance();
-    if (const ui::PictureLevel* picture = level ? level->Picture() : nullptr) {
-        // A saved picture was read and checked when it was chosen.
-        BuildBoard(picture->board, level->BoardName());
-        co_return;
-    }
-    const int boardIndex = level ? level->BoardIndex() : 0;
-    const std::string name = tessera::generation::BoardName(boardIndex);
-    const std::string path = std::string(core::Constants::ResourceAddress::Boards) + name;
-    auto request = engine::Resources::LoadTextAsync(path);
-    co_await request;
-    const std::optional<std::string>& text = request.Result();
     const double started = WallSeconds();
-    if (!text) {
-        loadError = "the board template " + path + " (assets/boards/" + name + ".json) is missing";
-        co_return;
-    }
-    const tessera::generation::BoardTemplateResult parsed = tessera::generation::ParseBoardTemplate(*text, name);
-    if (!parsed.board) {
-        loadError = "the board template " + path + " cannot be read: " + parsed.error;
-        co_return;
-    }
-    BuildBoard(*parsed.board, name);
-    buildSeconds = WallSeconds() - started;
-}
-
-void BlockTable::BuildBoard(const tessera::generation::BoardTemplate& read, const std::string& name) {
     auto* boardObject = engine::Templates::Instantiate(boardTemplate);
     auto* blockBoard = boardObject ? boardObject->GetComponent<BlockBoard>() : nullptr;
     if (!blockBoard) {
-        loadError = "no board template is registered at " + boardTemplate;
+        error = "no board template is registered at " + boardTemplate;
         return;
     }
-    blockBoard->Configure(read);
+    blockBoard->Configure(level.board);
     blockBoard->Initialize(slotTemplate);
-    if (auto* picture = boardObject->GetComponentInChildren<character::BoardPicture>()) picture->Build(read, name);
+    if (auto* picture = boardObject->GetComponentInChildren<character::BoardPicture>())
+        picture->Build(level.board, level.name);
     board = blockBoard;
+    buildSeconds = level.readSeconds + (WallSeconds() - started);
 }
 
 void BlockTable::CoverSlotsWithHint(const BlockHint& hint) {
@@ -97,6 +74,24 @@ void BlockTable::CoverSlotsWithHint(const BlockHint& hint) {
 
 bool BlockTable::IsCoveredWithHints() const { return board && board->IsCoveredWithHints(); }
 
-BlockBoard* BlockTable::GetBlockBoard() const { return dynamic_cast<BlockBoard*>(board); }
+void BlockTable::FixExceededSortingOrders() {
+    constexpr int drop = core::Constants::MAX_SORTING_ORDER - SORTING_ORDER_EXCEED_GAP;
+    int highest = std::numeric_limits<int>::min();
+    for (BlockPiece* piece : Blocks) {
+        piece->SetSortingOrder(piece->SortingOrder() - drop);
+        highest = std::max(highest, piece->SortingOrder());
+    }
+    Piece::LastSortingOrder = highest;
+}
+
+void BlockTable::CalculateBounds() {
+    if (const engine::Camera* camera = engine::Camera::Main())
+        bounds = {camera->orthographicSize * camera->Aspect(), camera->orthographicSize};
+    OnBoundsChanged.Invoke(bounds);
+}
+
+bool BlockTable::IsHeadUpDisplayActive() const { return game ? game->IsHeadUpDisplayActive : true; }
+
+bool BlockTable::IsPauseWithBackButton() const { return game ? game->IsPauseWithBackButton : false; }
 
 }  // namespace play

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/Language.h"
 #include "core/Constants.h"
 #include "core/PlayerPreferences.h"
 #include "engine/Application.h"
@@ -63,7 +64,7 @@ void GameUI::OnDestroy() {
 }
 
 void GameUI::Start() {
-    if (soundButton) soundButton->Initialize(engine::Prefs::GetInt(P::SOUND, C::SOUND_DEFAULT) > 0);
+    ui::ShowSoundSwitch(soundButton);
     const bool hud = game && game->IsHeadUpDisplayActive;
     if (hud) {
         if (coinsPanel) coinsPanel->anchoredPosition.y = COINS_SHOWN_Y;
@@ -72,7 +73,7 @@ void GameUI::Start() {
     SetActive(coinsPanel, hud);
     SetActive(hintPanel, hud);
     SetActive(pauseButton, !(game && game->IsPauseWithBackButton));
-    if (helpButton) helpButton->Initialize(ui::Level::Instance() && ui::Level::Instance()->IsRotatable());
+    if (helpButton) helpButton->Initialize(game && game->Level().IsRotatable());
     PlayFrameRate();
 }
 
@@ -95,8 +96,8 @@ void GameUI::OnUpdate() {
     const float now = engine::Time::Now();
     if (now > lastTimeRefreshed + REFRESH_RATE) {
         if (State() == GameState::Paused && timeText)
-            timeText->SetText(ui::Utils::GetFormattedTime(game->TimePassed(), "TIME\n"));
-        if (ui::Level::Instance() && ui::Level::Instance()->IsTimed() && timeRemainingText && game)
+            timeText->SetText(ui::Utils::GetFormattedTime(game->TimePassed(), engine::Tr("TIME") + "\n"));
+        if (game && game->Level().IsTimed() && timeRemainingText)
             timeRemainingText->SetText(ui::Utils::GetFormattedTime(std::max(0.0f, game->TimeRemaining()), ""));
         lastTimeRefreshed = now;
     }
@@ -129,7 +130,7 @@ void GameUI::PauseButtonPressed() {
 }
 
 void GameUI::Pause() {
-    if (timeText) timeText->SetText(ui::Utils::GetFormattedTime(game->TimePassed(), "TIME\n"));
+    if (timeText) timeText->SetText(ui::Utils::GetFormattedTime(game->TimePassed(), engine::Tr("TIME") + "\n"));
     game->PauseGame();  // Paused, and the touch input lets go of a held piece
     ShowSidePanels(game->IsHeadUpDisplayActive);
     OnPaused.Invoke();
@@ -207,12 +208,12 @@ bool GameUI::BeginLeaving() {
 
 void GameUI::ShuffleButtonPressed() {
     if (IsDialogShowing() || !BeginLeaving()) return;
-    if (ui::Level* level = ui::Level::Instance()) level->ShuffleLevel(shuffleButton, screenTransition);
+    if (ui::Level* flow = game ? game->levelFlow : nullptr) flow->ShuffleLevel(shuffleButton, screenTransition);
 }
 
 void GameUI::SelectBoardButtonPressed() {
     if (IsDialogShowing() || !BeginLeaving()) return;
-    if (ui::Level* level = ui::Level::Instance()) level->SelectLevel(selectBoardButton, screenTransition);
+    if (ui::Level* flow = game ? game->levelFlow : nullptr) flow->SelectLevel(selectBoardButton, screenTransition);
 }
 
 void GameUI::ChangeColorButtonPressed() {
@@ -230,7 +231,7 @@ void GameUI::ChangeColorButtonPressed() {
 void GameUI::SoundTogglePressed() {
     if (IsDialogShowing() || !soundButton->interactable) return;
     ui::ToggleButton* toggle = soundButton;
-    const ui::AudioData click = clickToggleAudio;
+    const core::AudioData click = clickToggleAudio;
     engine::Tweens::Scale(toggle->GetGameObject(), {C::BUTTON_SQUEEZE_SCALE, C::BUTTON_SQUEEZE_SCALE, 1},
                           C::BUTTON_SCALE_SPEED)
         .SetPingPong()
@@ -262,7 +263,7 @@ engine::Routine GameUI::OpenMoveTipAsync() {
         engine::Tweens::Alpha(shadowPanel, SHADOW_OPACITY, SHADOW_FADE_TIME);
     }
     ShowShadePanel();
-    const bool rotatable = ui::Level::Instance() && ui::Level::Instance()->IsRotatable();
+    const bool rotatable = game && game->Level().IsRotatable();
     const char* name = rotatable ? "MoveRotateTipDialog" : "MoveTipDialog";
     co_await engine::Templates::LoadAsync(DialogPath(name));
     ui::BaseDialog* dialog = CreateDialog<ui::BaseDialog>(name);
@@ -305,7 +306,7 @@ engine::Routine GameUI::TipClosingAsync() {
             engine::GameObject* shadow = shadowPanel->GetGameObject();
             engine::Tweens::Alpha(shadowPanel, 0, SHADOW_FADE_TIME).OnComplete([shadow] { shadow->SetActive(false); });
         }
-        if (ui::Level::Instance() && ui::Level::Instance()->IsTimed()) co_await Countdown(3);
+        if (game->Level().IsTimed()) co_await Countdown(3);
         game->SetGameState(GameState::Running);
     }
     HideShadePanel([this] { SetDialogShowing(false); });
@@ -316,7 +317,7 @@ engine::Routine GameUI::Countdown(int seconds) {
     engine::GameObject* label = ObjectOf(countDownText);
     auto show = [this, label](int n) {
         if (!countDownText) return;
-        countDownText->SetText(n >= 1 ? std::to_string(n) : "GO!");
+        countDownText->SetText(n >= 1 ? std::to_string(n) : engine::Tr("GO!"));
         // Each number jumps in, so a child who cannot read still feels the beat.
         label->GetTransform().SetLocalScale({1.5f, 1.5f, 1});
         engine::Tweens::Scale(label, {1, 1, 1}, 0.25f).SetEase(engine::Ease::Spring);
@@ -410,7 +411,7 @@ void GameUI::BindLeave(ui::BaseDialog* dialog, ui::Button* button,
         // Two buttons pressed together must not start two scene changes.
         if (!d || d->IsClosing() || !BeginLeaving()) return;
         d->MarkClosing();
-        if (ui::Level* level = ui::Level::Instance()) (level->*transition)(button, screenTransition);
+        if (ui::Level* flow = game ? game->levelFlow : nullptr) (flow->*transition)(button, screenTransition);
     });
 }
 

@@ -1,14 +1,9 @@
 #include "play/Piece.h"
 
 #include "core/Constants.h"
-#include "play/Table.h"
+#include "play/BlockTable.h"
 
 namespace play {
-
-void Piece::Awake() {
-    BaseComponent::Awake();
-    mainCamera = engine::Camera::Main();
-}
 
 void Piece::OnSelect(int finger, engine::Vec3 /*worldPosition*/) {
     selected = true;
@@ -24,6 +19,15 @@ void Piece::SetTouchable(bool touchable) {
     engine::GameObject* go = GetGameObject();
     for (int i = 0; i < go->ComponentCount(); ++i)
         if (auto* collider = dynamic_cast<engine::Collider2D*>(go->ComponentAt(i))) collider->SetEnabled(touchable);
+}
+
+bool Piece::Touchable() const {
+    const engine::GameObject* go = GetGameObject();
+    if (!go->ActiveInHierarchy()) return false;
+    for (int i = 0; i < go->ComponentCount(); ++i)
+        if (auto* collider = dynamic_cast<const engine::Collider2D*>(go->ComponentAt(i)); collider && collider->IsActiveAndEnabled())
+            return true;
+    return false;
 }
 
 }  // namespace play

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <map>
 #include <set>
 #include <utility>
 
@@ -141,8 +142,59 @@ std::string PieceSvg(int blockId) {
 
 std::string SilhouetteSvg(const Cells& cells) { return CellsSvg(cells, 3, 16, "fill='#FFFFFF'"); }
 
-std::string HintSvg(const Cells& cells) {
-    return CellsSvg(cells, 6, 14, "fill='#FFFFFF' fill-opacity='0.55' stroke='#FFFFFF' stroke-width='6'");
+std::vector<engine::Vec2> Outline(const Cells& cells, float inset) {
+    std::set<std::pair<int, int>> set;
+    for (const auto c : cells) set.insert({c.x, c.y});
+    // The shape's edges that face no cell, each going round it counter-clockwise,
+    // keyed by where they start: a piece has no holes, so they chain into one loop.
+    std::map<std::pair<int, int>, std::pair<int, int>> next;
+    for (const auto c : cells) {
+        if (!Has(set, c.x, c.y - 1)) next[{c.x, c.y}] = {c.x + 1, c.y};
+        if (!Has(set, c.x + 1, c.y)) next[{c.x + 1, c.y}] = {c.x + 1, c.y + 1};
+        if (!Has(set, c.x, c.y + 1)) next[{c.x + 1, c.y + 1}] = {c.x, c.y + 1};
+        if (!Has(set, c.x - 1, c.y)) next[{c.x, c.y + 1}] = {c.x, c.y};
+    }
+    std::vector<std::pair<int, int>> loop;
+    if (next.empty()) return {};
+    const auto start = next.begin()->first;
+    auto at = start;
+    do {
+        loop.push_back(at);
+        at = next[at];
+    } while (at != start && loop.size() <= next.size());
+    std::vector<engine::Vec2> outline;
+    const size_t n = loop.size();
+    for (size_t i = 0; i < n; ++i) {
+        const auto [px, py] = loop[(i + n - 1) % n];
+        const auto [x, y] = loop[i];
+        const auto [nx, ny] = loop[(i + 1) % n];
+        const int inX = x - px, inY = y - py, outX = nx - x, outY = ny - y;
+        if (inX == outX && inY == outY) continue;  // no corner here
+        // Each edge moves inwards, to its left, by the inset.
+        outline.push_back({static_cast<float>(x) + inset * static_cast<float>(-inY - outY),
+                           static_cast<float>(y) + inset * static_cast<float>(inX + outX)});
+    }
+    return outline;
+}
+
+std::string HintSvg(int blockId, const Cells& cells) {
+    const engine::Vec2i extent = Extent(cells);
+    std::string path;
+    for (const engine::Vec2 p : Outline(cells, HINT_INSET)) {
+        char point[48];
+        std::snprintf(point, sizeof point, "%c%.1f %.1f ", path.empty() ? 'M' : 'L', p.x * CELL,
+                      (static_cast<float>(extent.y) - p.y) * CELL);
+        path += point;
+    }
+    path += "Z";
+    const std::string color = ShapeColor(blockId);
+    std::string svg = Open(0, 0, static_cast<float>(extent.x * CELL), static_cast<float>(extent.y * CELL));
+    // The white rim keeps the outline clear on a picture of the same colour.
+    svg += "<path d='" + path + "' fill='" + color +
+           "' fill-opacity='0.3' stroke='#FFFFFF' stroke-width='13' stroke-linejoin='round'/>";
+    svg += "<path d='" + path + "' fill='none' stroke='" + Shade(color, 0.85f) +
+           "' stroke-width='7' stroke-linejoin='round'/>";
+    return svg + "</svg>";
 }
 
 std::string ClueSvg(int blockId, const Cells& cells) {

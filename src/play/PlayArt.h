@@ -26,8 +26,13 @@ std::string ShapeColor(int blockId);
 std::string PieceSvg(int blockId);
 // The piece's silhouette in white, tinted by the shadow colour.
 std::string SilhouetteSvg(const Cells& cells);
-// A revealed hint: a glowing white outline over the cells.
-std::string HintSvg(const Cells& cells);
+// The outline of the cells as one loop, counter-clockwise, in cells (x right,
+// y up), drawn `inset` cells inside the shape's edge; one vertex per corner.
+std::vector<engine::Vec2> Outline(const Cells& cells, float inset);
+// A revealed hint: one outline round the whole shape in its piece's colour,
+// over a white rim, inset so that two hints side by side stay apart.
+std::string HintSvg(int blockId, const Cells& cells);
+inline constexpr float HINT_INSET = 0.15f;  // cells
 // A landing clue: a soft fill and a dashed edge in the shape's colour.
 std::string ClueSvg(int blockId, const Cells& cells);
 

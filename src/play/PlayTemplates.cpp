@@ -131,7 +131,7 @@ engine::GameObject* BuildHint(int blockId, int angleIndex, engine::GameObject* p
     for (const auto& p : shape.points) hint->shape.push_back({p.x, p.y});
     auto* visible = engine::GameObject::Create("Visible", root);
     auto* sprite = visible->AddComponent<engine::SpriteRenderer>();
-    sprite->image = {"", art::HintSvg(cells)};
+    sprite->image = {"", art::HintSvg(blockId, cells)};
     sprite->size = SizeOf(cells);
     // The object sits on the lower-left corner of the anchor cell, which lies
     // -minX cells from the picture's left edge.

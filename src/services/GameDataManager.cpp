@@ -2,6 +2,7 @@
 
 #include <cctype>
 
+#include "engine/Language.h"
 #include "engine/Prefs.h"
 #include "services/AdsManager.h"
 #include "services/PlatformServices.h"
@@ -25,13 +26,17 @@ void GameDataManager::OnEnable() {
     if (Instance() != this) return;
     if (gameServices) {
         gameServices->OnLoadComplete.Subscribe(this, &GameDataManager::OnCloudLoadComplete);
+        gameServices->OnSaveComplete.Subscribe([this] { CheckStorage(); }, this);
         listenedTo = gameServices;
     }
     AdsManager::OnRewarded.Subscribe([this](SafeInt count) { AddCoins(count); }, this);
 }
 
 void GameDataManager::OnDisable() {
-    if (listenedTo) listenedTo->OnLoadComplete.Unsubscribe(this);
+    if (listenedTo) {
+        listenedTo->OnLoadComplete.Unsubscribe(this);
+        listenedTo->OnSaveComplete.Unsubscribe(this);
+    }
     listenedTo = nullptr;
     AdsManager::OnRewarded.Unsubscribe(this);
 }
@@ -49,7 +54,7 @@ std::optional<std::string> GameDataManager::TakeSaveProblemMessage() {
     if (!why || why->empty()) return std::nullopt;
     saveProblemShown = true;
     (*why)[0] = static_cast<char>(std::toupper(static_cast<unsigned char>((*why)[0])));
-    return "PROGRESS CANNOT BE SAVED. " + *why + ".";
+    return engine::Tr("PROGRESS CANNOT BE SAVED.") + " " + *why + ".";
 }
 
 }  // namespace tessera::services

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "core/Singleton.h"
+#include "engine/Language.h"
 #include "engine/Event.h"
 #include "services/GameProgress.h"
 
@@ -35,7 +36,7 @@ public:
 
     // The message dialog's title for a save problem; the message itself starts
     // with "PROGRESS CANNOT BE SAVED." (the title is too short for it).
-    static constexpr const char* SAVE_PROBLEM_TITLE = "INFORMATION";
+    static constexpr const char* SAVE_PROBLEM_TITLE = engine::Msg("INFORMATION");
     // Once a save problem of progress or preferences is known: its message for
     // the parent, the first time this run asks; none otherwise. The home screen
     // asks every frame and shows it under SAVE_PROBLEM_TITLE.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/Language.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
 #include "services/PlatformUi.h"
@@ -10,7 +11,6 @@ namespace tessera::services {
 namespace {
 
 constexpr engine::Color SHADE{0, 0, 0, 0.6f};
-constexpr engine::Color PANEL{0.97f, 0.96f, 0.92f, 1};
 
 }  // namespace
 
@@ -18,9 +18,9 @@ LeaderboardScreen* LeaderboardScreen::Open(const std::vector<LeaderboardRow>& ro
     engine::BuildScope scope;
     engine::GameObject* root = PlatformUi::CreateOverlay("Leaderboard", SHADE);
     auto* screen = root->AddComponent<LeaderboardScreen>();
-    engine::GameObject* panel = PlatformUi::AddBox(root, "Panel", {0, 0}, {640, 500}, PANEL)->GetGameObject();
-    PlatformUi::AddLabel(panel, "Title", "LEADERBOARD", {0, 210}, {600, 50}, 36);
-    if (rows.empty()) PlatformUi::AddLabel(panel, "Empty", "NO SCORES YET", {0, 40}, {600, 40}, 28);
+    engine::GameObject* panel = PlatformUi::AddPanel(root, {640, 500})->GetGameObject();
+    PlatformUi::AddLabel(panel, "Title", engine::Tr("LEADERBOARD"), {0, 210}, {600, 50}, 36);
+    if (rows.empty()) PlatformUi::AddLabel(panel, "Empty", engine::Tr("NO SCORES YET"), {0, 40}, {600, 40}, 28);
 
     const size_t shown = std::min(rows.size(), ROWS_SHOWN);
     for (size_t i = 0; i < shown; ++i) {
@@ -29,7 +29,7 @@ LeaderboardScreen* LeaderboardScreen::Open(const std::vector<LeaderboardRow>& ro
         PlatformUi::AddLabel(panel, "Name", rows[i].playerName, {-40, y}, {300, 36}, 26);
         PlatformUi::AddLabel(panel, "Score", std::to_string(rows[i].value), {220, y}, {160, 36}, 26);
     }
-    PlatformUi::AddButton(panel, "Close", "CLOSE", {0, -205}, {220, 60}, [screen] { screen->Close(); });
+    PlatformUi::AddButton(panel, "Close", engine::Tr("CLOSE"), {0, -205}, {220, 60}, [screen] { screen->Close(); });
     return screen;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/Component.h"
@@ -14,7 +15,8 @@ namespace tessera::services {
 
 // The local platform's sign-in screen: "who is playing?" with a button for
 // every child already known on this computer and a letter keyboard for a new
-// name. Cancelling (or the back key) fails the sign-in.
+// name, which a keyboard types too (letters, Backspace, Enter). Cancelling
+// (or the back key) ends the sign-in as the child's own choice.
 class NamePromptScreen : public engine::Component {
 public:
     static constexpr size_t MAX_LETTERS = 12;
@@ -23,7 +25,7 @@ public:
     static NamePromptScreen* Open(const std::vector<LocalPlayer>& knownPlayers, LocalGameServices::NameAnswer answer);
 
     const std::string& TypedName() const { return typed; }
-    void Type(char letter);
+    void Type(std::string_view text);  // whole UTF-8 characters, up to MAX_LETTERS
     void Erase();
     void Confirm();                     // the typed name, when there is one
     void Choose(const std::string& name);
@@ -34,6 +36,7 @@ public:
 
 private:
     void Answer(std::optional<std::string> name);
+    size_t Letters() const;
 
     LocalGameServices::NameAnswer answer;
     std::string typed;

@@ -23,6 +23,23 @@ public:
 // 960 x 540 reference canvas with the origin in the middle.
 class PlatformUi {
 public:
+    // How the game draws its dialogs, handed down by the game so that these
+    // screens look like its own. Without it (tests of this layer) boxes are flat.
+    struct Look {
+        // SVG of a rounded rectangle drawn at its own size.
+        std::function<std::string(engine::Vec2 size, float radius, engine::Color fill, engine::Color edge,
+                                  float edgeWidth)>
+            roundedRect;
+        engine::Color panel{0.97f, 0.96f, 0.92f, 1};
+        engine::Color panelEdge{0.97f, 0.96f, 0.92f, 1};
+        engine::Color ink{0.1f, 0.1f, 0.15f, 1};
+        engine::Color button{0.2f, 0.55f, 0.85f, 1};
+        engine::Color yes{0.2f, 0.55f, 0.85f, 1};
+        engine::Color no{0.2f, 0.55f, 0.85f, 1};
+    };
+    static void SetLook(Look look);
+    static const Look& GetLook();
+
     // Above every canvas of the game.
     static constexpr int OVERLAY_SORTING_ORDER = 10000;
 
@@ -33,10 +50,15 @@ public:
     static bool TakeBack(engine::Component& onOverlay);
     static engine::Image* AddBox(engine::GameObject* parent, const std::string& name, engine::Vec2 position,
                                  engine::Vec2 size, engine::Color color);
+    // The dialog panel of the look.
+    static engine::Image* AddPanel(engine::GameObject* parent, engine::Vec2 size);
     static engine::Text* AddLabel(engine::GameObject* parent, const std::string& name, const std::string& text,
                                   engine::Vec2 position, engine::Vec2 size, int fontSize);
     static TapArea* AddButton(engine::GameObject* parent, const std::string& name, const std::string& label,
                               engine::Vec2 position, engine::Vec2 size, std::function<void()> onTap);
+    static TapArea* AddButton(engine::GameObject* parent, const std::string& name, const std::string& label,
+                              engine::Vec2 position, engine::Vec2 size, engine::Color face,
+                              std::function<void()> onTap);
 };
 
 }  // namespace tessera::services

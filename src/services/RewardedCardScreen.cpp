@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "engine/Language.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
 #include "engine/Time.h"
@@ -22,8 +23,8 @@ RewardedCardScreen* RewardedCardScreen::Open(LocalAdsPlatform::Card card) {
     auto* screen = root->AddComponent<RewardedCardScreen>();
     screen->secondsLeft = static_cast<float>(card.seconds);
     screen->card = std::move(card);
-    PlatformUi::AddLabel(root, "Title", "TIME FOR A SHORT BREAK", {0, 120}, {900, 60}, 44);
-    PlatformUi::AddLabel(root, "Text", "YOUR COINS ARE ON THEIR WAY", {0, 50}, {900, 40}, 28);
+    PlatformUi::AddLabel(root, "Title", engine::Tr("TIME FOR A SHORT BREAK"), {0, 120}, {900, 60}, 44);
+    PlatformUi::AddLabel(root, "Text", engine::Tr("YOUR COINS ARE ON THEIR WAY"), {0, 50}, {900, 40}, 28);
     screen->countdown = PlatformUi::AddLabel(root, "Countdown", "", {0, -60}, {300, 100}, 80);
     PlatformUi::AddButton(root, "Close", "X", {430, 220}, {70, 70}, [screen] { screen->Close(); });
     screen->ShowSecondsLeft();
@@ -37,7 +38,7 @@ void RewardedCardScreen::EngineUpdate() {
     secondsLeft = std::max(0.0f, secondsLeft - engine::Time::DeltaTime());
     if (secondsLeft > 0) return ShowSecondsLeft();
     earned = true;
-    countdown->SetText("THANK YOU!");
+    countdown->SetText(engine::Tr("THANK YOU!"));
     if (card.onEarned) card.onEarned();
 }
 

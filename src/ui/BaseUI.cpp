@@ -1,5 +1,6 @@
 #include "ui/BaseUI.h"
 
+#include "engine/Language.h"
 #include "core/Constants.h"
 #include "engine/Application.h"
 #include "engine/Random.h"
@@ -8,6 +9,7 @@
 #include "ui/CoinOfferDialogs.h"
 #include "ui/MessageDialog.h"
 #include "ui/Utils.h"
+#include "core/Motion.h"
 
 namespace ui {
 
@@ -58,7 +60,12 @@ void BaseUI::HideShadePanel(std::function<void()> onComplete) {
 void BaseUI::ShowDialog(BaseDialog* dialog, bool scaledPopUp) {
     isDialogShowing = true;
     engine::GameObject* object = dialog->GetGameObject();
-    const AudioData sound = showWindowAudio;
+    const core::AudioData sound = showWindowAudio;
+    if (core::Motion::Less()) {
+        // It is simply there, where it rests.
+        sound.Play();
+        return;
+    }
     if (scaledPopUp) {
         object->GetTransform().SetLocalScale({POP_UP_START_SCALE, POP_UP_START_SCALE, 1});
         engine::Tweens::Scale(object, {1, 1, 1}, SHOW_TIME)
@@ -173,7 +180,7 @@ void BaseUI::OnRewardedOffer(CoinOfferDialog* offer) {
         return;
     }
     // The message takes the offer's place under the same shade and flag.
-    ShowMessageDialog(Messages::INFORMATION_TITLE, Messages::REWARDED_AD_NOT_AVAILABLE);
+    ShowMessageDialog(engine::Tr(Messages::INFORMATION_TITLE), engine::Tr(Messages::REWARDED_AD_NOT_AVAILABLE));
 }
 
 }  // namespace ui

@@ -18,7 +18,7 @@
 #include "engine/Tween.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
-#include "ui/AudioData.h"
+#include "core/AudioData.h"
 #include "ui/BaseDialog.h"
 
 namespace ui {
@@ -38,8 +38,8 @@ public:
     engine::RectTransform* parentPanel = nullptr;  // dialogs are made in it
     engine::Image* shadePanel = nullptr;           // under the dialogs, over the screen
     ScreenTransition* screenTransition = nullptr;  // the scene's curtain
-    AudioData showWindowAudio;                     // when a dialog starts to appear
-    AudioData clickToggleAudio;                    // toggles of the derived screens
+    core::AudioData showWindowAudio;                     // when a dialog starts to appear
+    core::AudioData clickToggleAudio;                    // toggles of the derived screens
 
     ScreenTransition* GetScreenTransition() const { return screenTransition; }
     bool IsInitialized() const { return isInitialized; }

@@ -4,7 +4,7 @@
 #include "engine/Component.h"
 #include "engine/Event.h"
 #include "engine/ui/UIEvents.h"
-#include "ui/AudioData.h"
+#include "core/AudioData.h"
 #include "ui/TapRate.h"
 
 namespace engine {
@@ -16,7 +16,7 @@ namespace ui {
 class Button : public engine::Component, public engine::IPointerDownHandler, public TapRateGate {
 public:
     engine::Event<> onButtonPressed;
-    AudioData clickAudio;           // played by the press animation, not by the button
+    core::AudioData clickAudio;           // played by the press animation, not by the button
     int buttonId = 0;               // what the button stands for (an avatar, a page)
 
     engine::RectTransform* Rect() const;

@@ -4,7 +4,7 @@
 #include "engine/Component.h"
 #include "engine/ui/Graphic.h"
 #include "services/SafeInt.h"
-#include "ui/AudioData.h"
+#include "core/AudioData.h"
 
 namespace ui {
 
@@ -23,7 +23,7 @@ public:
 
     engine::Text* coins = nullptr;
     Button* storeButton = nullptr;  // the "+"
-    AudioData cashRegister;
+    core::AudioData cashRegister;
 
     // Panel width in canvas units for a balance: room for up to two digits,
     // then 20 more for each digit.

@@ -1,10 +1,14 @@
 #include "ui/DialogTemplates.h"
 
+#include "services/PlatformUi.h"
+
+#include "engine/Language.h"
 #include "engine/Templates.h"
 #include "ui/BaseUI.h"
 #include "ui/CoinOfferDialogs.h"
 #include "ui/ConfirmDialog.h"
 #include "ui/MessageDialog.h"
+#include "ui/GrownUpButton.h"
 #include "ui/UiKit.h"
 
 namespace ui {
@@ -49,9 +53,26 @@ engine::GameObject* BuildExitDialog(engine::GameObject* parent) {
     engine::GameObject* root = dialog->GetGameObject();
     UiKit::AddIcon("Door", root, {0, 70}, {140, 140}, "sprites/ui/exit.svg");
     // Yes and no as pictures: a child who cannot read yet still knows them.
-    dialog->confirmButton = UiKit::AddButton("ConfirmButton", root, {0.5f, 0.5f}, {-110, -95}, {170, 100},
-                                             UiKit::GREEN, "sprites/ui/check.svg");
+    // Leaving is for grown-ups: the yes button wants a long hold.
+    dialog->confirmButton = UiKit::AddGrownUpButton("ConfirmButton", root, {0.5f, 0.5f}, {-110, -95}, {170, 100},
+                                                    UiKit::GREEN, "sprites/ui/check.svg");
     dialog->closeButton = UiKit::AddButton("CloseButton", root, {0.5f, 0.5f}, {110, -95}, {170, 100}, UiKit::RED,
+                                           "sprites/ui/close.svg");
+    return root;
+}
+
+// After a sign-in to a player who never saved: take along what was played
+// before signing in? The player's name, the question, yes and no.
+engine::GameObject* BuildTakeProgressDialog(engine::GameObject* parent) {
+    const engine::Vec2 size{600, 360};
+    auto* dialog = AddDialogRoot<ConfirmDialog>("TakeProgressDialog", parent, size);
+    engine::GameObject* root = dialog->GetGameObject();
+    UiKit::AddIcon("Star", root, {0, 118}, {76, 76}, "sprites/ui/star.svg");
+    UiKit::AddLabel("Question", root, {0, 22}, {560, 110}, 28,
+                    engine::Tr("KEEP PLAYING WITH THE STARS AND COINS WON BEFORE SIGNING IN?"));
+    dialog->confirmButton = UiKit::AddButton("ConfirmButton", root, {0.5f, 0.5f}, {-120, -105}, {170, 100},
+                                             UiKit::GREEN, "sprites/ui/check.svg");
+    dialog->closeButton = UiKit::AddButton("CloseButton", root, {0.5f, 0.5f}, {120, -105}, {170, 100}, UiKit::RED,
                                            "sprites/ui/close.svg");
     return root;
 }
@@ -73,6 +94,9 @@ engine::GameObject* BuildTip(const char* name, engine::GameObject* parent, bool 
 }  // namespace
 
 void RegisterDialogTemplates() {
+    // The platform's own screens (sign-in, leaderboard) in the game's look.
+    tessera::services::PlatformUi::SetLook({UiKit::RoundedRectSvg, UiKit::PANEL, UiKit::PANEL_EDGE, UiKit::INK,
+                                            UiKit::BLUE, UiKit::GREEN, UiKit::RED});
     auto path = [](const char* name) { return BaseUI::DialogPath(name); };
     engine::Templates::Register(path("MessageDialog"), BuildMessageDialog);
     engine::Templates::Register(path("FreeCoinsDialog"), [](engine::GameObject* parent) {
@@ -82,6 +106,7 @@ void RegisterDialogTemplates() {
         return BuildCoinOffer<StoreDialog>("StoreDialog", parent, &StoreDialog::freeCoinsButton);
     });
     engine::Templates::Register(path("ExitDialog"), BuildExitDialog);
+    engine::Templates::Register(path("TakeProgressDialog"), BuildTakeProgressDialog);
     engine::Templates::Register(path("MoveTipDialog"),
                                 [](engine::GameObject* parent) { return BuildTip("MoveTipDialog", parent, false); });
     engine::Templates::Register(path("MoveRotateTipDialog"), [](engine::GameObject* parent) {

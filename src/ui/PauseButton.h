@@ -4,12 +4,12 @@
 // sorting order of -1 is below every piece.
 #include "engine/Component.h"
 #include "engine/Event.h"
-#include "ui/ISelectable.h"
+#include "core/ISelectable.h"
 #include "ui/TapRate.h"
 
 namespace ui {
 
-class PauseButton : public engine::Component, public ISelectable {
+class PauseButton : public engine::Component, public core::ISelectable {
 public:
     float tapRate = 0.5f;
     engine::GameObject* button = nullptr;  // the visual; configured, not used by code
@@ -23,7 +23,6 @@ public:
     void SetSortingOrder(int order) override { sortingOrder = order; }
     // Never held and never placed: the input may always pick it.
     bool Selected() const override { return false; }
-    bool IsPlaced() const override { return false; }
 
     void OnSelect(int touchId, engine::Vec3 worldPosition) override;
     void OnMove(engine::Vec2) override {}

@@ -1,5 +1,6 @@
 #include "ui/ResultDialogTemplates.h"
 
+#include "engine/Language.h"
 #include "engine/Templates.h"
 #include "engine/Tween.h"
 #include "ui/BaseUI.h"
@@ -49,7 +50,7 @@ engine::GameObject* BuildLevelCompletedDialog(engine::GameObject* parent) {
     dialog->hiscoreText = AddStat(dialog->hiScore, "Best", 200, "sprites/ui/trophy.svg");
     dialog->newHiScore = UiKit::AddRect("NewHiScore", root, {0.5f, 0.5f}, {200, -10}, {170, 130});
     UiKit::AddIcon("Badge", dialog->newHiScore, {0, 24}, {100, 100}, "sprites/ui/new_best.svg");
-    engine::Text* badge = UiKit::AddLabel("Caption", dialog->newHiScore, {0, -44}, {190, 40}, 28, "NEW BEST!");
+    engine::Text* badge = UiKit::AddLabel("Caption", dialog->newHiScore, {0, -44}, {190, 40}, 28, engine::Tr("NEW BEST!"));
     badge->color = {0.85f, 0.23f, 0.42f, 1};
     // The badge breathes, so a new best is noticed without reading.
     engine::Tweens::Scale(dialog->newHiScore, {1.08f, 1.08f, 1}, 0.6f).SetEase(engine::Ease::ExpoInOut).SetPingPong(0);

@@ -3,7 +3,7 @@
 #include "core/FrameDispatcher.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
-#include "ui/AudioManager.h"
+#include "core/AudioManager.h"
 #include "ui/Level.h"
 
 namespace ui {
@@ -11,7 +11,7 @@ namespace ui {
 void AddSceneServices() {
     engine::GameObject::Create("FrameDispatcher")->AddComponent<core::FrameDispatcher>();
     engine::GameObject::Create("Level")->AddComponent<Level>();
-    engine::GameObject::Create("AudioManager")->AddComponent<AudioManager>();
+    engine::GameObject::Create("AudioManager")->AddComponent<core::AudioManager>();
 }
 
 engine::GameObject* AddCanvas() {

@@ -1,4 +1,5 @@
 #include "ui/ScreenTransition.h"
+#include "core/Motion.h"
 
 namespace ui {
 
@@ -19,7 +20,7 @@ void ScreenTransition::CrossFadeStart(std::function<void()> onComplete) {
     Curtain()->SetAsLastSibling();
     screen->color = engine::Color::Clear();
     engine::GameObject* curtain = Curtain();
-    fade = engine::Tweens::Alpha(screen, 1, time)
+    fade = engine::Tweens::Alpha(screen, 1, core::Motion::TransitionTime(time))
                .OnStart([curtain] { curtain->SetActive(true); })
                .OnComplete([onComplete = std::move(onComplete)] {
                    if (onComplete) onComplete();
@@ -30,7 +31,7 @@ void ScreenTransition::CrossFadeEnd() {
     fade.Cancel();
     Curtain()->SetAsLastSibling();
     engine::GameObject* curtain = Curtain();
-    fade = engine::Tweens::Alpha(screen, 0, time).OnComplete([curtain] { curtain->SetActive(false); });
+    fade = engine::Tweens::Alpha(screen, 0, core::Motion::TransitionTime(time)).OnComplete([curtain] { curtain->SetActive(false); });
 }
 
 }  // namespace ui

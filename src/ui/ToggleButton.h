@@ -30,4 +30,9 @@ private:
     bool isOn = false;
 };
 
+// A sound switch shows the stored choice; on a computer with no sound device
+// it shows sound off, greyed and still, for nothing can be heard (the choice
+// stays stored for a computer that has one).
+void ShowSoundSwitch(ToggleButton* toggle);
+
 }  // namespace ui

@@ -6,6 +6,7 @@
 #include "engine/ui/RectTransform.h"
 #include "ui/BaseUI.h"
 #include "ui/Button.h"
+#include "ui/GrownUpButton.h"
 #include "ui/ScreenTransition.h"
 
 namespace ui::UiKit {
@@ -29,16 +30,6 @@ engine::Image* AddFullScreenImage(const std::string& name, engine::GameObject* p
 }
 
 }  // namespace
-
-engine::GameObject* AddRect(const std::string& name, engine::GameObject* parent, engine::Vec2 anchor,
-                            engine::Vec2 position, engine::Vec2 size) {
-    engine::GameObject* object = engine::GameObject::Create(name, parent);
-    auto* rect = object->AddComponent<engine::RectTransform>();
-    rect->anchorMin = rect->anchorMax = anchor;
-    rect->anchoredPosition = position;
-    rect->sizeDelta = size;
-    return object;
-}
 
 std::string RoundedRectSvg(engine::Vec2 size, float radius, engine::Color fill, engine::Color edge,
                            float edgeWidth) {
@@ -110,6 +101,23 @@ Button* AddButton(const std::string& name, engine::GameObject* parent, engine::V
                   engine::Vec2 size, engine::Color face, const std::string& iconPath, const std::string& caption) {
     auto* button = AddButtonFace(name, parent, anchor, position, size, face, iconPath, caption)->AddComponent<Button>();
     button->clickAudio = {"sounds/click.wav", 1};
+    return button;
+}
+
+GrownUpButton* AddGrownUpButton(const std::string& name, engine::GameObject* parent, engine::Vec2 anchor,
+                                engine::Vec2 position, engine::Vec2 size, engine::Color face,
+                                const std::string& iconPath, const std::string& caption) {
+    engine::GameObject* face_ = AddButtonFace(name, parent, anchor, position, size, face, iconPath, caption);
+    auto* button = face_->AddComponent<GrownUpButton>();
+    button->clickAudio = {"sounds/click.wav", 1};
+    const engine::Vec2 faceSize = face_->Rect()->sizeDelta;
+    // Round the icon: the whole of a square button, the left end of a wide one with a caption.
+    const float side = std::min(faceSize.x, faceSize.y) + 22;
+    const engine::Vec2 at = caption.empty() ? engine::Vec2{} : engine::Vec2{-faceSize.x * 0.5f + faceSize.y * 0.5f, 0};
+    engine::Image* ring = AddIcon("Ring", face_, at, {side, side}, "");
+    ring->raycastTarget = false;
+    ring->sprite.svgText = GrownUpButton::RingSvg(side, 0);
+    button->ring = ring;
     return button;
 }
 

@@ -5,6 +5,7 @@
 // like it belongs to the same game.
 #include <string>
 
+#include "engine/ui/RectTransform.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Graphic.h"
 
@@ -12,6 +13,7 @@ namespace ui {
 
 class BaseUI;
 class Button;
+class GrownUpButton;
 
 namespace UiKit {
 
@@ -26,9 +28,8 @@ inline constexpr engine::Color RED{1.0f, 0.36f, 0.36f, 1};          // close, no
 inline constexpr engine::Color BLUE{0.12f, 0.71f, 0.91f, 1};
 
 // A UI object with its rectangle, centred on `anchor` (0..1 of the parent)
-// and moved by `position` canvas units.
-engine::GameObject* AddRect(const std::string& name, engine::GameObject* parent, engine::Vec2 anchor,
-                            engine::Vec2 position, engine::Vec2 size);
+// and moved by `position` canvas units (the engine's, named here too).
+using engine::AddRect;
 // A rounded rectangle drawn from SVG at its own size, so corners stay round.
 std::string RoundedRectSvg(engine::Vec2 size, float radius, engine::Color fill, engine::Color edge,
                            float edgeWidth);
@@ -48,6 +49,11 @@ engine::GameObject* AddButtonFace(const std::string& name, engine::GameObject* p
 Button* AddButton(const std::string& name, engine::GameObject* parent, engine::Vec2 anchor, engine::Vec2 position,
                   engine::Vec2 size, engine::Color face, const std::string& iconPath,
                   const std::string& caption = "");
+// The same button for grown-ups only: it presses after a 3-second hold, and
+// a dashed ring round it (which fills while held) marks it as such.
+GrownUpButton* AddGrownUpButton(const std::string& name, engine::GameObject* parent, engine::Vec2 anchor,
+                                engine::Vec2 position, engine::Vec2 size, engine::Color face,
+                                const std::string& iconPath, const std::string& caption = "");
 // A dialog's red close button on its panel's top-right corner, half outside,
 // so it is found in the same place on every dialog.
 Button* AddCornerClose(engine::GameObject* panel, engine::Vec2 panelSize);

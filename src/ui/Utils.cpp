@@ -21,7 +21,7 @@ std::string Pad(int value, int digits) {
 
 }  // namespace
 
-engine::Tween Utils::ButtonPressed(engine::RectTransform* rect, const AudioData& audioData, float scale,
+engine::Tween Utils::ButtonPressed(engine::RectTransform* rect, const core::AudioData& audioData, float scale,
                                    std::function<void()> onComplete) {
     audioData.Play();
     engine::GameObject* control = rect->GetGameObject();
@@ -34,7 +34,7 @@ engine::Tween Utils::ButtonPressed(engine::RectTransform* rect, const AudioData&
         });
 }
 
-engine::Tween Utils::LoadScene(engine::RectTransform* rect, const AudioData& audioData,
+engine::Tween Utils::LoadScene(engine::RectTransform* rect, const core::AudioData& audioData,
                                ScreenTransition* screenTransition, const std::string& sceneName, float scale,
                                std::function<void()> onComplete) {
     return ButtonPressed(rect, audioData, scale,

@@ -7,7 +7,7 @@
 
 #include "engine/Math.h"
 #include "engine/Tween.h"
-#include "ui/AudioData.h"
+#include "core/AudioData.h"
 
 namespace engine {
 class RectTransform;
@@ -23,12 +23,12 @@ struct Utils {
     // action of a control goes in onComplete, after the visible squeeze; what
     // must be at once (the shade) goes in an OnStart of the returned tween.
     // Do not set OnComplete on the returned tween: it would replace the reset.
-    static engine::Tween ButtonPressed(engine::RectTransform* rect, const AudioData& audioData, float scale,
+    static engine::Tween ButtonPressed(engine::RectTransform* rect, const core::AudioData& audioData, float scale,
                                        std::function<void()> onComplete = nullptr);
     // Press animation, then the curtain fades in; once it is opaque onComplete
     // runs, or, without one, the scene is loaded. A given onComplete replaces
     // the load (the level flow loads the scene its own way).
-    static engine::Tween LoadScene(engine::RectTransform* rect, const AudioData& audioData,
+    static engine::Tween LoadScene(engine::RectTransform* rect, const core::AudioData& audioData,
                                    ScreenTransition* screenTransition, const std::string& sceneName, float scale,
                                    std::function<void()> onComplete = nullptr);
     // Puts the panel at `from` on that axis (the other axis stays) and slides it

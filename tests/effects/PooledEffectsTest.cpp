@@ -7,6 +7,7 @@
 
 #include "core/Constants.h"
 #include "core/FrameDispatcher.h"
+#include "core/PlayerPreferences.h"
 #include "effects/Balloon.h"
 #include "effects/Bubble.h"
 #include "effects/CelebrationSpawner.h"
@@ -15,11 +16,12 @@
 #include "effects/Square.h"
 #include "engine/Camera.h"
 #include "engine/Engine.h"
+#include "engine/Prefs.h"
 #include "engine/Random.h"
 #include "engine/Templates.h"
 #include "engine/Time.h"
 #include "engine/headless/HeadlessPlatform.h"
-#include "ui/AudioManager.h"
+#include "core/AudioManager.h"
 
 namespace {
 
@@ -34,7 +36,7 @@ protected:
         engine::Random::Seed(12345);
         engine::GameObject::Create("Dispatcher")->AddComponent<core::FrameDispatcher>();
         engine::GameObject::Create("Camera")->AddComponent<engine::Camera>();  // a 19.2 x 10.8 view
-        engine::GameObject::Create("Audio")->AddComponent<ui::AudioManager>();
+        engine::GameObject::Create("Audio")->AddComponent<core::AudioManager>();
         effects::RegisterEffectTemplates();
         pool = effects::AddObjectPooler();
     }
@@ -192,6 +194,31 @@ TEST_F(PooledEffectsTest, TheSquareSpawnerKeepsAtMostTwentyAndALeavingSquareMake
     EXPECT_EQ(spawner->count, 20);
     EXPECT_EQ(pool->PooledCount(C::Square), 20);
     EXPECT_TRUE(Active(leaving));
+}
+
+// Less motion: nothing drifts behind the screen, balloons rise straight up
+// without turning, and a tap still pops them.
+TEST_F(PooledEffectsTest, WithLessMotionNoSquaresDriftAndBalloonsRiseStraightAndStillPop) {
+    engine::Prefs::Override(core::PlayerPreferences::LESS_MOTION, 1);
+    effects::SquareSpawner* spawner = effects::AddSquareSpawner();
+    pool->AddTemplate({C::Balloon, "VFX/Balloon"});
+    pool->AddTemplate({C::BalloonBurst, "VFX/BalloonBurst"});
+    std::vector<effects::Balloon*> balloons;
+    for (int i = 0; i < 8; ++i) balloons.push_back(SpawnActive<effects::Balloon>(C::Balloon, {float(i) - 4, -4, 0}));
+    std::vector<engine::Vec3> starts;
+    for (auto* b : balloons) starts.push_back(b->GetTransform().Position());
+    RunSeconds(0.5f);
+    EXPECT_EQ(spawner->count, 0);
+    EXPECT_EQ(pool->PooledCount(C::Square), 0);
+    for (size_t i = 0; i < balloons.size(); ++i) {
+        const engine::Vec3 at = balloons[i]->GetTransform().Position();
+        EXPECT_FLOAT_EQ(at.x, starts[i].x) << i;
+        EXPECT_GT(at.y, starts[i].y) << i;
+        EXPECT_FLOAT_EQ(balloons[i]->GetTransform().Rotation(), 0) << i;
+    }
+    balloons[0]->OnSelect(0, balloons[0]->GetTransform().Position());
+    EXPECT_FALSE(Active(balloons[0]));
+    EXPECT_TRUE(fake->WasPlayed("sounds/balloon_pop.wav"));
 }
 
 TEST_F(PooledEffectsTest, ACelebrationLetsFiveGoAtOnceThenFiveASecondFromAPoolThatStopsGrowing) {

@@ -55,6 +55,29 @@ TEST(Prefs, ValuesSurviveARestart) {
     EXPECT_FALSE(fs::exists(dir.path / "prefs.json.new"));
 }
 
+// A grown-up's settings file decides a value for the run; it is never written
+// down, so the file keeps deciding at the next start, unless the game changes it.
+TEST(Prefs, AnOverrideHoldsForTheRunAndIsNeverSaved) {
+    TempDir dir;
+    {
+        auto eng = MakeEngine(dir.path.string());
+        Prefs::SetInt("SOUND", 1);
+        Prefs::Override("SOUND", 0);
+        Prefs::Override("LESS_MOTION", 1);
+        EXPECT_EQ(Prefs::GetInt("SOUND", 1), 0);
+        EXPECT_EQ(Prefs::GetInt("LESS_MOTION", 0), 1);
+        Prefs::SetInt("FRAME_RATE", 30);
+        ASSERT_TRUE(Prefs::Save());
+        Prefs::SetInt("LESS_MOTION", 0);  // a grown-up changed it in the game
+        EXPECT_EQ(Prefs::GetInt("LESS_MOTION", 1), 0);
+        ASSERT_TRUE(Prefs::Save());
+    }
+    auto eng = MakeEngine(dir.path.string());
+    EXPECT_EQ(Prefs::GetInt("SOUND", 7), 1) << "the stored value was kept under the override";
+    EXPECT_EQ(Prefs::GetInt("LESS_MOTION", 7), 0);
+    EXPECT_EQ(Prefs::GetInt("FRAME_RATE", 60), 30);
+}
+
 // The files beside prefs.json that hold a preferences file we could not read.
 std::vector<fs::path> KeptAside(const fs::path& dir) {
     std::vector<fs::path> aside;
@@ -63,9 +86,33 @@ std::vector<fs::path> KeptAside(const fs::path& dir) {
     return aside;
 }
 
+// Keys are read as JSON strings, escapes decoded, and written back the same.
+TEST(Prefs, EscapedKeysAreDecodedAndSurviveARestart) {
+    struct Case {
+        const char* file;
+        std::string key;
+    };
+    for (const Case& c : std::vector<Case>{{R"({"A\"B": 5})", "A\"B"},
+                                           {R"({"A\\B": 5})", "A\\B"},
+                                           {R"({"\u00e9t\u00e9": 5})", "\xc3\xa9t\xc3\xa9"},
+                                           {R"({"tab\there": 5})", "tab\there"}}) {
+        TempDir dir;
+        dir.Write("prefs.json", c.file);
+        {
+            auto eng = MakeEngine(dir.path.string());
+            EXPECT_EQ(Prefs::GetInt(c.key, 0), 5) << c.file;
+            EXPECT_TRUE(Prefs::Save());
+        }
+        auto eng = MakeEngine(dir.path.string());
+        EXPECT_EQ(Prefs::GetInt(c.key, 0), 5) << c.file;
+        EXPECT_TRUE(KeptAside(dir.path).empty()) << c.file;
+    }
+}
+
 TEST(Prefs, ACorruptFileGivesDefaultsAndIsRewrittenAtTheNextSave) {
     for (const char* bad : {"{\"SOUND\": 0", "not json", "{\"SOUND\": \"zero\"}", "", "{\"SOUND\": 99999999999}",
-                            "{\"SOUND\": 1} trailing"}) {
+                            "{\"SOUND\": 1} trailing", "{\"SOUND\": 4294967301}", "{\"SOUND\": -2147483649}",
+                            "{\"SOUND\": 1.5}", "{\"SOUND\": true}", "[1]", "{\"SOUND\": {\"x\": 1}}"}) {
         TempDir dir;
         dir.Write("prefs.json", bad);
         {

@@ -1,10 +1,13 @@
 #include <array>
+#include <memory>
 #include <vector>
 
 #include "EngineFixture.h"
 #include "engine/Camera.h"
 #include "engine/Collider2D.h"
 #include "engine/Input.h"
+#include "engine/InputSource.h"
+#include "engine/Time.h"
 
 using namespace engine;
 
@@ -98,6 +101,80 @@ TEST_F(Touches, ATapWithinOneFrameIsStillSeenAsPressThenRelease) {
     ASSERT_EQ(Input::TouchCount(), 1);
     EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Ended);
     EXPECT_FALSE(Input::BackPressed());
+}
+
+// What a finger did since it landed: where and when, how far it strayed, even
+// when the press and its moves arrive in one frame; a press of a finger still
+// down (its lift was lost) is a new landing.
+TEST_F(Touches, EachTouchKnowsWhereAndWhenItLandedAndHowFarItStrayed) {
+    eng->RunFrames(3);
+    const float landed = Time::Now() + Time::DeltaTime();
+    fake->Press(4, {100, 100});
+    fake->Move(4, {130, 100});  // the same frame
+    eng->RunFrame();
+    ASSERT_EQ(Input::TouchCount(), 1);
+    Touch t = Input::GetTouch(0);
+    EXPECT_EQ(t.phase, TouchPhase::Began);
+    EXPECT_EQ(t.position, (Vec2{130, 100}));
+    EXPECT_EQ(t.pressPosition, (Vec2{100, 100}));
+    EXPECT_NEAR(t.pressTime, landed, 1e-4);
+    fake->Move(4, {100, 60});
+    fake->Move(4, {104, 100});  // out and back within one frame
+    eng->RunFrames(2);
+    t = Input::GetTouch(0);
+    EXPECT_EQ(t.farthest, (Vec2{0, -40}));
+    EXPECT_NEAR(t.pressTime, landed, 1e-4) << "the landing time stays";
+    fake->Press(4, {300, 200});
+    eng->RunFrame();
+    t = Input::GetTouch(0);
+    EXPECT_EQ(t.phase, TouchPhase::Began);
+    EXPECT_EQ(t.pressPosition, (Vec2{300, 200}));
+    EXPECT_EQ(t.farthest, (Vec2{0, 0}));
+}
+
+// The window going away cancels every finger down; the moves and lifts of a
+// finger the engine never saw land are dropped.
+TEST_F(Touches, FingersAreCancelledWhenTheWindowGoesAndUnknownOnesIgnored) {
+    fake->Press(1, {10, 10});
+    fake->Press(2, {20, 20});
+    eng->RunFrame();
+    fake->CancelTouches();
+    eng->RunFrame();
+    ASSERT_EQ(Input::TouchCount(), 2);
+    for (int i = 0; i < 2; ++i) EXPECT_EQ(Input::GetTouch(i).phase, TouchPhase::Canceled);
+    fake->Move(1, {40, 40});
+    fake->Release(2);
+    eng->RunFrame();
+    EXPECT_EQ(Input::TouchCount(), 0);
+}
+
+// A source of its own (an automatic player's finger) is read every frame after
+// the platform, and its touches are touches like any other.
+TEST_F(Touches, AnInputSourcesTouchesArriveLikeTheMachinesOwn) {
+    struct Script : InputSource {
+        std::vector<PlatformEvent> next;
+        void Poll(std::vector<PlatformEvent>& out) override {
+            out.insert(out.end(), next.begin(), next.end());
+            next.clear();
+        }
+    };
+    auto script = std::make_shared<Script>();
+    Input::AddSource(script);
+    PlatformEvent down;
+    down.phase = PointerPhase::Down;
+    down.fingerId = 9;
+    down.position = {50, 60};
+    script->next.push_back(down);
+    fake->Press(1, {10, 10});
+    eng->RunFrame();
+    ASSERT_EQ(Input::TouchCount(), 2);
+    EXPECT_EQ(Input::GetTouch(1).phase, TouchPhase::Began);
+    EXPECT_EQ(Input::GetTouch(1).position, (Vec2{50, 60}));
+    Input::RemoveSource(script.get());
+    script->next.push_back(down);
+    eng->RunFrame();
+    EXPECT_EQ(Input::TouchCount(), 2) << "a removed source is no longer read";
+    EXPECT_EQ(Input::GetTouch(1).phase, TouchPhase::Stationary);
 }
 
 // One press of the back key is acted on once: by the topmost layer over the

@@ -2,8 +2,8 @@
 
 #include <filesystem>
 
-#include "BoardChecker.h"
-#include "BoardTiler.h"
+#include "generation/BoardChecker.h"
+#include "generation/BoardTiler.h"
 #include "generation/BlockSet.h"
 #include "generation/BoardTemplate.h"
 
@@ -19,16 +19,16 @@ BoardTemplate LoadBoard(int index) {
 }
 
 TEST(BoardAssets, EveryBoardAndStoredSolutionPassesTheChecker) {
-    const auto problems = tools::BoardChecker::CheckAssets(ASSETS);
+    const auto problems = generation::BoardChecker::CheckAssets(ASSETS);
     for (const auto& problem : problems) ADD_FAILURE() << problem;
 }
 
 TEST(BoardAssets, EveryStoredSolutionIsAnExactTilingReadByTheGame) {
-    for (int i = 0; i < tools::BoardChecker::BOARD_COUNT; ++i) {
+    for (int i = 0; i < generation::BoardChecker::BOARD_COUNT; ++i) {
         const BoardTemplate board = LoadBoard(i);
         const auto reader = SolutionFileReader::FromFile(ASSETS / "solutions" / BoardName(i));
         ASSERT_TRUE(reader.IsValid()) << reader.Error();
-        EXPECT_GE(reader.Count(), tools::BoardChecker::MIN_STORED_SOLUTIONS);
+        EXPECT_GE(reader.Count(), generation::BoardChecker::MIN_STORED_SOLUTIONS);
         for (int k = 0; k < reader.Count(); ++k) {
             std::string why;
             const auto solution = reader.ReadSolution(k, board.Cells(), why);
@@ -42,7 +42,7 @@ TEST(BoardAssets, EveryStoredSolutionIsAnExactTilingReadByTheGame) {
 // worth of attempts (the rarest board tiles about one attempt in twenty).
 TEST(BoardAssets, GameSolverTilesEveryBoard) {
     SeededRandomSource random(2024);
-    for (int i = 0; i < tools::BoardChecker::BOARD_COUNT; ++i) {
+    for (int i = 0; i < generation::BoardChecker::BOARD_COUNT; ++i) {
         const BoardTemplate board = LoadBoard(i);
         BlockSet solver = BlockSet::ForBoard(board.Cells());
         bool solved = false;
@@ -126,7 +126,7 @@ TEST(BoardChecker, NamesTheBoardAndTheBrokenRule) {
         {{-6.0F, -2.5F}, {1.0F, 1.0F}},   // overlaps the one before
     };
     board.picture = {"Broken", "plain", "Red", {{0, 0}}};
-    const auto problems = tools::BoardChecker::CheckTemplate(board, "Board_3");
+    const auto problems = generation::BoardChecker::CheckTemplate(board, "Board_3");
     for (const char* rule : {"cells are a sum of fours and fives", "places avoid the board", "places lie inside the table",
                              "places avoid the pause button corner", "places avoid the top right HUD corner",
                              "places avoid the bottom right HUD corner", "places hold a square piece",
@@ -146,7 +146,7 @@ TEST(BoardChecker, SetRulesCatchOrderAndMissingCharacters) {
     small.picture = {"Same", "plain", "Red", {}};
     BoardTemplate smaller = small;
     smaller.slotDefs.resize(12);
-    const auto problems = tools::BoardChecker::CheckSet({small, smaller});
+    const auto problems = generation::BoardChecker::CheckSet({small, smaller});
     const auto has = [&](const char* text) {
         return std::any_of(problems.begin(), problems.end(), [&](const std::string& p) { return p.find(text) != std::string::npos; });
     };
@@ -156,13 +156,13 @@ TEST(BoardChecker, SetRulesCatchOrderAndMissingCharacters) {
     EXPECT_TRUE(has("the last boards have about 18 to 20 pieces"));
 }
 
-TEST(BoardTiler, TurnedOrientationsAreTheCatalogues) { EXPECT_TRUE(tools::BoardTiler().MatchesCatalogue()); }
+TEST(BoardTiler, TurnedOrientationsAreTheCatalogues) { EXPECT_TRUE(generation::BoardTiler().MatchesCatalogue()); }
 
 TEST(BoardTiler, FindsDistinctExactTilingsOrNone) {
     BoardCells rectangle(5, 4);
     for (int y = 0; y < 4; ++y)
         for (int x = 0; x < 5; ++x) rectangle.Set(x, y);
-    const auto tilings = tools::BoardTiler().FindTilings(rectangle, 16, 3);
+    const auto tilings = generation::BoardTiler().FindTilings(rectangle, 16, 3);
     EXPECT_EQ(tilings.size(), 16u);
     for (const auto& tiling : tilings) {
         std::string why;
@@ -170,7 +170,7 @@ TEST(BoardTiler, FindsDistinctExactTilingsOrNone) {
     }
     BoardCells seven(7, 1);
     for (int x = 0; x < 7; ++x) seven.Set(x, 0);
-    EXPECT_TRUE(tools::BoardTiler().FindTilings(seven, 4, 3).empty());
+    EXPECT_TRUE(generation::BoardTiler().FindTilings(seven, 4, 3).empty());
 }
 
 }  // namespace

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "BoardChecker.h"
-#include "LayoutOverlap.h"
+#include "generation/BoardChecker.h"
+#include "generation/LayoutOverlap.h"
 #include "generation/BlockId.h"
 
-namespace tessera::tools {
+namespace tessera::generation {
 namespace {
 
 using generation::BoardTemplate;
@@ -83,4 +83,4 @@ TEST(LayoutOverlap, APieceThatClampingWouldMoveIsCounted) {
 }
 
 }  // namespace
-}  // namespace tessera::tools
+}  // namespace tessera::generation

@@ -21,6 +21,7 @@ struct LiteralSearch {
     TilingBoard pole;
     Blocks blocks = Blocks::SolverCatalogue();
     std::vector<Move> moves;
+    SplitMix draws{0};
     int steps = 0;
 
     int N() const { return blocks.Count(); }
@@ -66,7 +67,7 @@ struct LiteralSearch {
         for (int i = 0; i + 1 < N(); ++i)
             std::swap(blocks.Catalogue[static_cast<std::size_t>(i)],
                       blocks.Catalogue[static_cast<std::size_t>(random.Range(i, N()))]);
-        moves.emplace_back(*pole.FirstFreeCell(), blocks, -1);
+        moves.emplace_back(*pole.FirstFreeCell(), blocks, -1, draws);
         steps = 0;
         while (HasNextMove()) {
             if (steps > BlockSet::MAX_STEPS) {
@@ -80,7 +81,7 @@ struct LiteralSearch {
                                              static_cast<int>(moves.size()));
                 const auto next = pole.FirstFreeCell();
                 if (!next) return pole.AllCovered();
-                moves.emplace_back(*next, blocks, moves.back().Choice.Ordinal);
+                moves.emplace_back(*next, blocks, moves.back().Choice.Ordinal, draws);
             } else if (!NextMove(random)) {
                 return false;
             }
@@ -119,9 +120,9 @@ const std::vector<std::string> ISLAND = {  // tiles nearly everywhere, except a 
 // and on success the same board. Returns whether the attempt succeeded.
 bool ExpectSameAttempt(BlockSet& solver, LiteralSearch& literal, std::uint32_t seed, std::uint32_t moveSeed) {
     SeededRandomSource randomA(seed), randomB(seed);
-    Move::SeedGenerator(moveSeed);
+    solver.SeedMoveDraws(moveSeed);
+    literal.draws.Seed(moveSeed);
     const bool fast = solver.RunAttempt(randomA);
-    Move::SeedGenerator(moveSeed);
     const bool slow = literal.Run(randomB);
     EXPECT_EQ(fast, slow) << "seed " << seed;
     if (fast != slow) return false;
@@ -244,8 +245,8 @@ TEST(TilingSolver, NewMoveStartsAfterThePreviousShapeAndWraps) {
     };
     for (const Case c : {Case{-1, 0}, Case{4, 5}, Case{16, 17}, Case{17, 0}}) {
         for (std::uint32_t seed = 0; seed < 8; ++seed) {
-            Move::SeedGenerator(seed);
-            const Move move({2, 3}, blocks, c.previous);
+            SplitMix draws(seed);
+            const Move move({2, 3}, blocks, c.previous, draws);
             EXPECT_EQ(move.anchor, CellPos(2, 3));
             EXPECT_EQ(move.Choice.Ordinal, c.expectedOrdinal);
             EXPECT_EQ(move.Choice.ShapeId, blocks.Catalogue[static_cast<std::size_t>(c.expectedOrdinal)].OutwardId);

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "BoardTiler.h"
+#include "generation/BoardTiler.h"
 #include "generation/TileSearch.h"
 
 namespace tessera::generation {
@@ -61,7 +61,7 @@ TEST(TileSearchTest, BadgeAnswersAsTheTilingsAllow) {
             EXPECT_LE(answer.Pieces() * 4, answer.cells);
         } else if (answer.reason == Reason::NoTiling || answer.reason == Reason::NoCount) {
             // The tools' own search, apart from the badge's, finds nothing either.
-            EXPECT_TRUE(tools::BoardTiler().FindTilings(c.cells, 1, 3).empty());
+            EXPECT_TRUE(generation::BoardTiler().FindTilings(c.cells, 1, 3).empty());
         }
     }
 }

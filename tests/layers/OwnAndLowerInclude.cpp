@@ -2,4 +2,4 @@
 // its own layer and the layers below it, so the refusal there is the layer rule.
 #include "core/Constants.h"
 #include "engine/Event.h"
-#include "generation/Block.h"
+#include "engine/Math.h"

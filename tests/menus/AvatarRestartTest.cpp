@@ -18,7 +18,7 @@
 #include "menus/ProfileTemplates.h"
 #include "services/GameDataManager.h"
 #include "services/PlatformServices.h"
-#include "ui/AudioManager.h"
+#include "core/AudioManager.h"
 #include "ui/BaseUI.h"
 #include "ui/UiKit.h"
 
@@ -43,7 +43,7 @@ public:
         engine::BuildScope scope;
         services->Start();
         engine::GameObject::Create("FrameDispatcher")->AddComponent<core::FrameDispatcher>();
-        engine::GameObject::Create("AudioManager")->AddComponent<ui::AudioManager>();
+        engine::GameObject::Create("AudioManager")->AddComponent<core::AudioManager>();
         progress = engine::GameObject::Create("GameDataManager")->AddComponent<GameDataManager>();
         engine::GameObject* canvas = engine::GameObject::Create("Canvas");
         canvas->AddComponent<engine::RectTransform>()->Stretch();

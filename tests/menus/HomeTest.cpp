@@ -2,6 +2,7 @@
 // the save button, the back key and its exit question, the figures per mode,
 // the strip of pages and the leaderboards.
 #include "MenusFixture.h"
+#include "core/GrownUpRules.h"
 #include "core/PlayerPreferences.h"
 #include "engine/Application.h"
 #include "engine/Prefs.h"
@@ -74,6 +75,43 @@ TEST_F(HomeTest, SignedInChangesAreRememberedForTheNextStart) {
     cloud.OnSignedInChanged.Invoke(false);  // signed out from the profile
     EXPECT_EQ(engine::Prefs::GetInt(core::PlayerPreferences::AUTO_SIGN_IN_GAME_SERVICES, 1), 0);
     EXPECT_TRUE(Active(home->logInButton));
+}
+
+// Signed in, the screen names whose progress it shows; a player who never
+// saved is asked once whether to take along what was played before.
+TEST_F(HomeTest, ASignInNamesThePlayerAndOffersTheGuestsProgressToANewPlayer) {
+    struct Case {
+        bool guestProgress;
+        bool yes;
+        int taken;
+        int saves;  // "no" stores the player's own new copy, so the question is not asked again
+    };
+    for (const Case c : {Case{false, false, 0, 0}, Case{true, true, 1, 0}, Case{true, false, 0, 1}}) {
+        SCOPED_TRACE(testing::Message() << c.guestProgress << c.yes);
+        cloud.signedIn = false;
+        cloud.guestProgress = c.guestProgress;
+        cloud.taken = cloud.saves = 0;
+        HomeUI* home = LoadHome();
+        EXPECT_FALSE(Active(home->playerName)) << "nobody signed in";
+        Tap(home->logInButton);
+        RunSeconds(0.4f);
+        cloud.Answer(true);
+        RunSeconds(0.7f);
+        ASSERT_TRUE(Active(home->playerName));
+        EXPECT_EQ(home->playerName->GetText(), "ZO\xC3\x8B");
+        auto* offer = OpenDialog<ui::ConfirmDialog>(*home);
+        ASSERT_EQ(offer != nullptr, c.guestProgress);
+        if (!offer) continue;
+        Tap(c.yes ? offer->confirmButton.Get() : offer->closeButton.Get());
+        RunSeconds(0.7f);
+        EXPECT_EQ(OpenDialog(*home), nullptr);
+        EXPECT_FALSE(home->IsDialogShowing());
+        EXPECT_EQ(cloud.taken, c.taken);
+        EXPECT_EQ(cloud.saves, c.saves);
+    }
+    cloud.signedIn = false;
+    cloud.OnSignedInChanged.Invoke(false);
+    EXPECT_FALSE(Active(HomeUI::Current()->playerName)) << "signed out: the name goes";
 }
 
 TEST_F(HomeTest, AFailedSignInSaysSoAndLeavesTheButtonToTryAgain) {
@@ -233,6 +271,9 @@ TEST_F(HomeTest, BackKeyAsksBeforeQuittingAndIsIgnoredWhileBusy) {
     PressBack();
     RunSeconds(0.7f);
     Tap(OpenDialog<ui::ConfirmDialog>(*home)->confirmButton.Get());
+    RunSeconds(0.7f);
+    EXPECT_FALSE(eng->ShouldQuit()) << "leaving is for grown-ups: a tap on yes does not do it";
+    HoldDown(OpenDialog<ui::ConfirmDialog>(*home)->confirmButton.Get());
     RunSeconds(0.4f);
     EXPECT_TRUE(eng->ShouldQuit());
 }
@@ -250,6 +291,49 @@ TEST_F(HomeTest, WhereTheGameCannotEndItselfTheBackKeyOffersNoWayOut) {
     EXPECT_FALSE(eng->ShouldQuit());
     Tap(home->levelNormalButton);
     EXPECT_TRUE(AtTheBoardSelection());
+}
+
+// A classroom: the game cannot be left from inside it.
+TEST_F(HomeTest, WithNoQuittingTheBackKeyAndTheCloseButtonDoNothing) {
+    core::GrownUpRules::noQuitting = true;
+    engine::Application::SetCloseAllowed(false);
+    HomeUI* home = LoadHome();
+    PressBack();
+    RunSeconds(0.7f);
+    EXPECT_EQ(OpenDialog<ui::ConfirmDialog>(*home), nullptr) << "no exit question";
+    EXPECT_FALSE(home->IsDialogShowing());
+    platform->CloseWindow();
+    RunSeconds(0.2f);
+    EXPECT_FALSE(eng->ShouldQuit());
+    core::GrownUpRules::noQuitting = false;
+    engine::Application::SetCloseAllowed(true);
+    platform->CloseWindow();
+    RunSeconds(0.2f);
+    EXPECT_TRUE(eng->ShouldQuit());
+}
+
+// Only the modes a grown-up offers are on the strip, packed two to a page.
+TEST_F(HomeTest, OnlyTheOfferedModesAreShown) {
+    struct Case {
+        unsigned modes;
+        std::array<bool, 4> shown;
+        bool pages;  // the ways between pages show
+    };
+    const Case cases[] = {
+        {0xF, {true, true, true, true}, true},
+        {1u << 1, {false, true, false, false}, false},
+        {(1u << 0) | (1u << 3), {true, false, false, true}, false},
+        {(1u << 0) | (1u << 1) | (1u << 2), {true, true, true, false}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.modes);
+        core::GrownUpRules::offeredModes = c.modes;
+        HomeUI* home = LoadHome();
+        core::GrownUpRules::offeredModes = 0xF;
+        const auto buttons = home->ModeButtons();
+        for (size_t m = 0; m < 4; ++m) EXPECT_EQ(Active(buttons[m]), c.shown[m]) << m;
+        EXPECT_EQ(Active(home->scroller->nextButton), c.pages);
+    }
 }
 
 TEST_F(HomeTest, EachModeShowsItsOwnScoreAndStars) {
@@ -331,6 +415,9 @@ TEST_F(HomeTest, SettingsButtonShowsOnlyOnceThereIsADialogToOpen) {
     HomeUI* home = LoadHome();
     ASSERT_TRUE(Active(home->settingsButton));
     Tap(home->settingsButton);
+    RunSeconds(0.8f);
+    EXPECT_EQ(OpenDialog(*home), nullptr) << "the settings are for grown-ups: a tap does not open them";
+    HoldDown(home->settingsButton);
     RunSeconds(0.8f);
     EXPECT_NE(OpenDialog(*home), nullptr);
 }

@@ -24,7 +24,8 @@
 #include "menus/SelectBoardUI.h"
 #include "services/GameDataManager.h"
 #include "services/LeaderboardsManager.h"
-#include "ui/AudioManager.h"
+#include "ui/GrownUpButton.h"
+#include "core/AudioManager.h"
 #include "ui/DialogTemplates.h"
 #include "ui/Level.h"
 #include "ui/MessageDialog.h"
@@ -53,6 +54,12 @@ public:
     bool IsSignedIn() const override { return signedIn; }
     bool WasSignInCancelled() const override { return cancelled; }
     bool cancelled = false;
+    std::string name = "Zo\xC3\xAB";
+    std::string GetPlayerDisplayName() const override { return signedIn ? name : std::string(); }
+    bool guestProgress = false;  // what CanTakeGuestProgress answers
+    int taken = 0;
+    bool CanTakeGuestProgress() override { return guestProgress && taken == 0; }
+    void TakeGuestProgress() override { ++taken; }
     bool IsInitialized() const override { return initialized; }
     void ShowLeaderboard(std::string_view id) override { shownBoards.emplace_back(id); }
 
@@ -102,7 +109,7 @@ protected:
     static engine::GameObject* SceneCanvas() {
         engine::GameObject::Create("FrameDispatcher")->AddComponent<core::FrameDispatcher>();
         engine::GameObject::Create("Level")->AddComponent<ui::Level>();
-        engine::GameObject::Create("AudioManager")->AddComponent<ui::AudioManager>();
+        engine::GameObject::Create("AudioManager")->AddComponent<core::AudioManager>();
         engine::GameObject* canvas = engine::GameObject::Create("Canvas");
         canvas->AddComponent<engine::RectTransform>()->Stretch();
         canvas->AddComponent<engine::Canvas>();
@@ -142,6 +149,14 @@ protected:
         eng->RunFrame();
     }
     void Tap(engine::Component* control) { Tap(control->GetGameObject()); }
+    // A finger held on a grown-ups' button until it gives way.
+    void HoldDown(engine::Component* control) {
+        platform->Press(0, control->GetGameObject()->Rect()->ComputeScreenQuad().Center());
+        eng->RunFrame();
+        RunSeconds(ui::GrownUpButton::HOLD_TIME + 0.1f);
+        platform->Release(0);
+        eng->RunFrame();
+    }
     void PressBack() {
         platform->PressBack();
         eng->RunFrame();

@@ -26,8 +26,11 @@
 #include "menus/PictureProgress.h"
 #include "play/BlockGame.h"
 #include "play/BlockGameScene.h"
-#include "play/DemoPlayer.h"
+#include "harness/Autoplay.h"
+#include "harness/ScriptedTouches.h"
 #include "play/GameProgressLink.h"
+#include "engine/Time.h"
+#include "ui/GrownUpButton.h"
 #include "ui/Button.h"
 #include "ui/Level.h"
 
@@ -44,13 +47,12 @@ protected:
         eng = std::make_unique<engine::Engine>(std::move(platform));
         engine::Random::Seed(777);
         engine::Prefs::SetInt(core::PlayerPreferences::FIRST_TIME_PLAY, 0);
-        play::RegisterBlockGameScene();
+        play::RegisterBlockGameScene(ui::Level::Instance);
         dir = fake->DataDir();
         MyPictures::Register(dir);
         engine::GameObject::Create("Level")->AddComponent<ui::Level>();
     }
     ~PicturesSceneTest() override {
-        play::DemoPlayer::sink = nullptr;
         play::SetPictureProgress(nullptr);
         eng.reset();
     }
@@ -74,6 +76,16 @@ protected:
         fake->Release(0);
         eng->RunFrame();
     }
+    // A grown-up's finger held on the button until it gives way.
+    void HoldDown(ui::Button* button) {
+        ASSERT_TRUE(button);
+        fake->Press(0, button->Rect()->ComputeScreenQuad().Center());
+        eng->RunFrame();
+        const float until = engine::Time::Now() + ui::GrownUpButton::HOLD_TIME + 0.1f;
+        eng->UpdateUntil(100000, [until] { return engine::Time::Now() >= until; });
+        fake->Release(0);
+        eng->RunFrame();
+    }
     // A finger drawn from one cell to another, one frame per cell.
     void Stroke(engine::Vec2i from, engine::Vec2i to) {
         fake->Press(0, CellOnScreen(from.x, from.y));
@@ -82,6 +94,22 @@ protected:
         eng->RunFrame();
         fake->Release(0);
         eng->RunFrame();
+    }
+
+    // A small saved picture of that name, with its card open in "My pictures".
+    MyPicturesUI* OpenCardOf(const std::string& name) {
+        PaintGrid grid;
+        grid.BeginStroke();
+        for (int x = 0; x < 4; ++x) grid.Paint(x, 0), grid.Paint(x, 1);
+        grid.EndStroke();
+        std::string why;
+        if (PictureFolder(dir).SaveNew(*PictureMaker::Make(grid, name, why)) != PictureFolder::Result::Saved)
+            return nullptr;
+        Load(MyPictures::SCENE);
+        MyPicturesUI* list = MyPicturesUI::Current();
+        Press(list->pictureButtons[0]);
+        eng->UpdateUntil(30, [] { return false; });
+        return list;
     }
 
     static ui::Button* Button(engine::GameObject* parent, const char* name) {
@@ -161,11 +189,30 @@ TEST_F(PicturesSceneTest, ClearingWantsAHeldFingerAndEyesGoWhereTheFingerTaps) {
     engine::GameObject* clear = painter->GetGameObject()->Find("ClearButton");
     ASSERT_TRUE(clear);
     const engine::Vec2 at = clear->GetComponent<engine::RectTransform>()->ComputeScreenQuad().Center();
+    engine::GameObject* hint = painter->GetGameObject()->Find("HoldHint");
+    ASSERT_TRUE(hint);
+    EXPECT_FALSE(hint->ActiveSelf());
     fake->Press(0, at);
     eng->UpdateUntil(30, [] { return false; });  // half a second: a slip
+    // The hold shows as the button filling, within its own face.
+    engine::GameObject* fill = clear->Find("Fill");
+    ASSERT_TRUE(fill && fill->ActiveSelf());
+    const float amount = fill->GetComponent<engine::Image>()->fillAmount;
+    EXPECT_GT(amount, 0.3f);
+    EXPECT_LT(amount, 0.7f);
+    const engine::RectI face = clear->Rect()->ComputeScreenQuad().Bounds();
+    const engine::RectI inside = fill->Rect()->ComputeScreenQuad().Bounds();
+    EXPECT_GT(inside.x, face.x);
+    EXPECT_GT(inside.y, face.y);
+    EXPECT_LT(inside.x + inside.width, face.x + face.width);
+    EXPECT_LT(inside.y + inside.height, face.y + face.height);
+    EXPECT_FALSE(fill->GetComponent<engine::Image>()->sprite.svgText.empty()) << "the rounded face, not a square";
     fake->Release(0);
     eng->RunFrame();
     EXPECT_EQ(painter->Grid().Cells().Count(), 7);
+    EXPECT_TRUE(hint->ActiveSelf()) << "a tap is told to hold";
+    eng->UpdateUntil(120, [] { return false; });
+    EXPECT_FALSE(hint->ActiveSelf());
     fake->Press(0, at);
     eng->UpdateUntil(70, [] { return false; });  // held for more than a second
     fake->Release(0);
@@ -224,7 +271,7 @@ TEST_F(PicturesSceneTest, TheListMarksBrokenPicturesWithTheirReasonAndLetsThemGo
     // It can be deleted (after asking), so it never holds one of the 24 places for ever.
     Press(Button(list->Card(), "Delete"));
     eng->UpdateUntil(30, [] { return false; });
-    Press(Button(list->Card()->Find("DeleteCard")->Find("Face"), "Yes"));
+    HoldDown(Button(list->Card()->Find("DeleteCard")->Find("Face"), "Yes"));
     eng->UpdateUntil(30, [] { return false; });
     const auto left = PictureFolder(dir).List();
     ASSERT_EQ(left.size(), 1U);
@@ -266,24 +313,49 @@ TEST_F(PicturesSceneTest, APictureIsRenamedWithItsStarsAndDeletedOnlyWhenConfirm
     ASSERT_TRUE(ask);
     Press(Button(ask->Find("Face"), "Yes"));
     eng->UpdateUntil(30, [] { return false; });
+    EXPECT_TRUE(PictureFolder(dir).Exists("DOG")) << "deleting is for grown-ups: a tap on yes does not do it";
+    HoldDown(Button(ask->Find("Face"), "Yes"));
+    eng->UpdateUntil(30, [] { return false; });
     EXPECT_EQ(PictureFolder(dir).Count(), 0);
     EXPECT_EQ(PictureProgress(dir).Get("DOG", core::LevelMode::Hard).stars, 0);
+}
+
+// The rename field starts with the old name selected: the first key replaces
+// it. Every tap of a key counts however quick, and a keyboard types too.
+TEST_F(PicturesSceneTest, RenamingReplacesTheSelectedNameAndCountsEveryKey) {
+    MyPicturesUI* list = OpenCardOf("PICTURE 1");
+    ASSERT_TRUE(list && list->Card());
+    list->OpenNameKeys();
+    eng->RunFrame();
+    engine::GameObject* keys = list->Card()->Find("NameKeys");
+    ASSERT_TRUE(keys);
+    keys = keys->Find("Face");  // the panel itself, over its shadow
+    const auto typed = [keys] { return keys->Find("Typed")->GetComponent<engine::Text>()->GetText(); };
+
+    fake->TypeText("cat");  // from the keyboard, small letters
+    eng->RunFrame();
+    EXPECT_EQ(typed(), "CAT") << "the old name is replaced, not added to";
+    // The on-screen Backspace, three taps a frame or two apart.
+    ui::Button* erase = nullptr;
+    for (int i = 0; i < keys->ChildCount(); ++i)
+        if (keys->Child(i)->Name() == "Key") erase = keys->Child(i)->GetComponent<ui::Button>();  // the last: '<'
+    for (int i = 0; i < 2; ++i) Press(erase);
+    EXPECT_EQ(typed(), "C");
+    fake->PressEditKey(engine::EditKey::Backspace);
+    eng->RunFrame();
+    EXPECT_EQ(typed(), "");
+    fake->TypeText("dog 7!");  // what a file name cannot hold is left out
+    fake->PressEditKey(engine::EditKey::Enter);
+    eng->UpdateUntil(60, [] { return false; });
+    EXPECT_TRUE(PictureFolder(dir).Exists("DOG 7"));
+    EXPECT_FALSE(PictureFolder(dir).Exists("PICTURE 1"));
 }
 
 // Every point of the card's close button closes the card: no button of the
 // card lies over any part of it.
 TEST_F(PicturesSceneTest, EveryPartOfTheCardsCloseButtonClosesTheCard) {
-    PaintGrid grid;
-    grid.BeginStroke();
-    for (int x = 0; x < 4; ++x) grid.Paint(x, 0), grid.Paint(x, 1);
-    grid.EndStroke();
-    std::string why;
-    ASSERT_EQ(PictureFolder(dir).SaveNew(*PictureMaker::Make(grid, "GOOD", why)), PictureFolder::Result::Saved);
-    Load(MyPictures::SCENE);
-    MyPicturesUI* list = MyPicturesUI::Current();
-    Press(list->pictureButtons[0]);
-    eng->UpdateUntil(30, [] { return false; });
-    ASSERT_TRUE(list->Card());
+    MyPicturesUI* list = OpenCardOf("GOOD");
+    ASSERT_TRUE(list && list->Card());
     ui::Button* close = Button(list->Card(), "CloseButton");
     ASSERT_TRUE(close);
     const auto quad = close->Rect()->ComputeScreenQuad();
@@ -351,11 +423,7 @@ TEST_F(PicturesSceneTest, ASavedPicturePlaysInEveryModeWithItsOwnStars) {
     ASSERT_TRUE(picture) << why;
     ASSERT_EQ(PictureFolder(dir).SaveNew(*picture), PictureFolder::Result::Saved);
 
-    play::DemoPlayer::sink = [this](engine::PointerPhase phase, engine::Vec2 screen) {
-        if (phase == engine::PointerPhase::Down) fake->Press(0, screen);
-        if (phase == engine::PointerPhase::Move) fake->Move(0, screen);
-        if (phase == engine::PointerPhase::Up) fake->Release(0);
-    };
+    harness::Autoplay autoplay(harness::ScriptedTouches::Install()->Sink());
     for (const core::LevelMode mode : {core::LevelMode::Normal, core::LevelMode::Hard, core::LevelMode::NormalTimed,
                                        core::LevelMode::HardTimed}) {
         SCOPED_TRACE(static_cast<int>(mode));

@@ -4,7 +4,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "BoardChecker.h"
+#include "generation/BoardChecker.h"
 #include "menus/PaintGrid.h"
 #include "menus/PictureFolder.h"
 #include "menus/PictureMaker.h"
@@ -181,10 +181,10 @@ TEST_F(DataFolder, PlacesKeepPiecesApartAsOnTheBoardsOfTheGame) {
     for (const auto& size : sizes) {
         SCOPED_TRACE(std::to_string(size.w) + " x " + std::to_string(size.h));
         const SavedPicture picture = Make(Painted(0, 0, size.w, size.h), "P");
-        for (const std::string& problem : tessera::tools::BoardChecker::CheckTemplate(picture.board, "P"))
+        for (const std::string& problem : tessera::generation::BoardChecker::CheckTemplate(picture.board, "P"))
             ADD_FAILURE() << problem;
         if (!size.figures) continue;
-        for (const std::string& problem : tessera::tools::BoardChecker::CheckLayout(picture.board, picture.solutions, "P"))
+        for (const std::string& problem : tessera::generation::BoardChecker::CheckLayout(picture.board, picture.solutions, "P"))
             ADD_FAILURE() << problem;
     }
 }

@@ -138,7 +138,7 @@ TEST_F(ProfileTest, SignedInShowsThePlayersLatestLineOfTheOverallBoard) {
     ProfileDialog* dialog = OpenProfile();
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(cloud.askedFor, "board.all");
-    EXPECT_EQ(dialog->userNameText->GetText(), "TOMáš");  // letters outside ASCII are kept as they are
+    EXPECT_EQ(dialog->userNameText->GetText(), "TOMÁŠ");  // capitals by Unicode rules, not ASCII only
     EXPECT_EQ(dialog->rankText->GetText(), "#3");
     EXPECT_EQ(dialog->hiScoreText->GetText(), "845");
     const std::string_view title = tessera::generation::ScoreRules{}.GlobalStatistic(845);
@@ -232,6 +232,9 @@ TEST_F(ProfileTest, LoggingOutLeavesNoDialogNorShadeAndSignsOut) {
     ProfileDialog* dialog = OpenProfile();
     ASSERT_NE(dialog, nullptr);
     Tap(dialog->logOutButton->GetGameObject());
+    RunUntilTime(engine::Time::Now() + 1);
+    EXPECT_TRUE(cloud.signedIn) << "logging out is for grown-ups: a tap does not do it";
+    HoldDown(dialog->logOutButton->GetGameObject());
     RunUntilTime(engine::Time::Now() + 1);
     EXPECT_FALSE(cloud.signedIn);
     EXPECT_EQ(OpenDialog<ProfileDialog>(), nullptr);

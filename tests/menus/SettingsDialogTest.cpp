@@ -6,6 +6,7 @@
 
 #include "SettingsFixture.h"
 #include "core/Constants.h"
+#include "core/GrownUpRules.h"
 #include "core/PlayerPreferences.h"
 #include "engine/Prefs.h"
 #include "engine/Resources.h"
@@ -33,6 +34,8 @@ const Switch SWITCHES[] = {
     {P::SHOW_BLOCK_CLUE, &SettingsDialog::blockClueToggle},
     {P::SHOW_IN_GAME_HUD, &SettingsDialog::inGameHudToggle},
     {P::SHOW_BLOCK_SHADOW, &SettingsDialog::showBlockShadowToggle},
+    {P::TAP_TO_PICK_UP, &SettingsDialog::tapToPickUpToggle},
+    {P::LESS_MOTION, &SettingsDialog::lessMotionToggle},
 };
 
 class SettingsDialogTest : public menustest::MenusScene {
@@ -52,8 +55,9 @@ TEST_F(SettingsDialogTest, AFreshInstallShowsTheDefaultsAndOpeningWritesAndPlays
     SettingsDialog* dialog = OpenSettings();
     ASSERT_NE(dialog, nullptr);
     ASSERT_TRUE(dialog->IsInitialized());
-    // Battery saver off (60 in play), back key off, rotation locked, clue on, HUD on, shadows off.
-    const bool expected[] = {false, false, true, true, true, false};
+    // Battery saver off (60 in play), back key off, rotation locked, clue on, HUD on, shadows off,
+    // dragging (not tapping) to pick up, full motion.
+    const bool expected[] = {false, false, true, true, true, false, false, false};
     for (size_t i = 0; i < std::size(SWITCHES); ++i) {
         SCOPED_TRACE(SWITCHES[i].key);
         EXPECT_EQ(ValueOf(dialog, SWITCHES[i].toggle), expected[i] ? 1.0f : 0.0f);
@@ -118,6 +122,8 @@ TEST_F(SettingsDialogTest, EachSwitchWritesSavesAndClicks) {
         {P::SHOW_BLOCK_CLUE, &SettingsDialog::blockClueToggle, 0, 1},
         {P::SHOW_IN_GAME_HUD, &SettingsDialog::inGameHudToggle, 0, 1},
         {P::SHOW_BLOCK_SHADOW, &SettingsDialog::showBlockShadowToggle, 1, 0},
+        {P::TAP_TO_PICK_UP, &SettingsDialog::tapToPickUpToggle, 1, 0},
+        {P::LESS_MOTION, &SettingsDialog::lessMotionToggle, 1, 0},
     };
     SettingsDialog* dialog = OpenSettings();
     ASSERT_NE(dialog, nullptr);
@@ -132,6 +138,26 @@ TEST_F(SettingsDialogTest, EachSwitchWritesSavesAndClicks) {
         EXPECT_EQ(engine::Prefs::GetInt(c.key, -100), c.afterSecondTap);
         EXPECT_EQ(PlayCount(TOGGLE_SOUND), ++clicks);
     }
+}
+
+// Locked by a grown-up's settings file: every switch shows its value and a
+// child's taps change nothing; values the file set show as set.
+TEST_F(SettingsDialogTest, LockedSettingsShowTheirValuesAndCannotBeMoved) {
+    core::GrownUpRules::settingsLocked = true;
+    engine::Prefs::Override(P::LESS_MOTION, 1);
+    SettingsDialog* dialog = OpenSettings();
+    core::GrownUpRules::settingsLocked = false;
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(ShowsOn(dialog, &SettingsDialog::lessMotionToggle));
+    EXPECT_TRUE(dialog->GetGameObject()->Find("LockedNote"));
+    for (const Switch& s : SWITCHES) {
+        SCOPED_TRACE(s.key);
+        const float before = ValueOf(dialog, s.toggle);
+        TapSwitch(dialog, s.toggle);
+        EXPECT_EQ(ValueOf(dialog, s.toggle), before);
+    }
+    EXPECT_EQ(PlayCount(TOGGLE_SOUND), 0);
+    EXPECT_TRUE(PrefsFileText().empty());
 }
 
 TEST_F(SettingsDialogTest, UnlockingRotationAllowsBothLandscapeSidesAtOnce) {

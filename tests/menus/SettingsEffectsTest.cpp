@@ -9,7 +9,7 @@
 #include "engine/ui/Canvas.h"
 #include "menus/SettingsDialog.h"
 #include "menus/SettingsDialogTemplate.h"
-#include "ui/AudioManager.h"
+#include "core/AudioManager.h"
 #include "ui/BaseUI.h"
 #include "ui/UiKit.h"
 
@@ -27,7 +27,7 @@ protected:
         // A home screen with nothing on it but its dialog layers.
         engine::Scenes::Register(core::Constants::SceneName::MainMenu, [this] {
             engine::GameObject::Create("FrameDispatcher")->AddComponent<core::FrameDispatcher>();
-            engine::GameObject::Create("AudioManager")->AddComponent<ui::AudioManager>();
+            engine::GameObject::Create("AudioManager")->AddComponent<core::AudioManager>();
             engine::GameObject* canvas = engine::GameObject::Create("HomeCanvas");
             canvas->AddComponent<engine::RectTransform>()->Stretch();
             canvas->AddComponent<engine::Canvas>();

@@ -19,17 +19,18 @@
 #include "core/FrameDispatcher.h"
 #include "engine/ui/Canvas.h"
 #include "menus/SelectBoardScreen.h"
-#include "ui/AudioManager.h"
+#include "core/AudioManager.h"
+#include "ui/Level.h"
 
 class GameUITest : public PlayTest {
 protected:
     GameUITest() {
         ui::RegisterDialogTemplates();
         play::RegisterGameUITemplates();
-        engine::Scenes::Register(play::BLOCK_GAME_SCENE, play::BuildBlockGameScene);
+        engine::Scenes::Register(play::BLOCK_GAME_SCENE, [] { play::BuildBlockGameScene(ui::Level::Instance); });
         engine::Scenes::Register(core::Constants::SceneName::SelectBoard, [] {
             engine::GameObject::Create("FrameDispatcher")->AddComponent<core::FrameDispatcher>();
-            engine::GameObject::Create("AudioManager")->AddComponent<ui::AudioManager>();
+            engine::GameObject::Create("AudioManager")->AddComponent<core::AudioManager>();
             engine::GameObject* canvas = engine::GameObject::Create("Canvas");
             canvas->AddComponent<engine::RectTransform>()->Stretch();
             canvas->AddComponent<engine::Canvas>();

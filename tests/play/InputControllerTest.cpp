@@ -1,8 +1,10 @@
 // The touch input on the real "BlockGame" scene, as children touch: a palm
 // resting on the screen or a second finger never makes the others dead, only
-// the finger holding a piece moves it, and a quick drag is never a tap.
+// the finger holding a piece moves it, a finger lifts only what it landed on
+// (however quickly it moves on), and a quick drag is never a tap.
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "PlayFixture.h"
@@ -23,7 +25,8 @@ struct Step {
     int finger;
     Act act;
     Spot spot;
-    engine::Vec2 shift{};  // world units from the spot
+    engine::Vec2 shift{};     // world units from the spot
+    bool sameFrame = false;   // the next step's event arrives in the same frame
 };
 
 class InputControllerTest : public PlayTest {
@@ -60,12 +63,15 @@ protected:
         return {0, -0.6f};
     }
 
-    // A table point that no touch area covers, clear of the board and the display.
+    // A table point that no touch area covers, out of a finger's reach of every
+    // piece, clear of the board and the display.
     engine::Vec2 FreeSpot() const {
         const engine::Camera* camera = engine::Camera::Main();
         for (float y = -4.5f; y <= 4.5f; y += 0.25f)
             for (float x = -8.5f; x <= 8.5f; x += 0.25f) {
                 bool clear = true;
+                for (const play::BlockPiece* piece : Pieces())
+                    clear = clear && piece->DistanceTo({x, y}) > 2 * play::InputController::PICK_MARGIN;
                 for (const engine::Vec2 d : {engine::Vec2{0, 0}, {1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
                     std::array<engine::Collider2D*, 64> hits{};
                     const engine::Vec2 at = engine::Vec2{x, y} + d;
@@ -90,7 +96,7 @@ protected:
             if (s.act == Act::Move) fake->MoveAtWorld(s.finger, At(s));
             if (s.act == Act::Release) fake->Release(s.finger);
             if (s.act == Act::Cancel) fake->Cancel(s.finger);
-            eng->RunFrames(s.act == Act::Wait ? 12 : 1);
+            if (!s.sameFrame) eng->RunFrames(s.act == Act::Wait ? 12 : 1);
         }
     }
 
@@ -117,12 +123,26 @@ TEST_F(InputControllerTest, AnyFingerPicksWhileNothingIsHeldAndOnlyTheHoldingFin
         {"a palm rests on the table, a finger picks a piece and drags it",
          {{0, Act::Press, Spot::Free}, {1, Act::Press, Spot::A}, {1, Act::Move, Spot::A, away}},
          Spot::A, true, false},
-        {"a palm rests on the table, a finger slides onto a piece",
-         {{0, Act::Press, Spot::Free}, {1, Act::Press, Spot::Free, {0.5f, 0}}, {1, Act::Move, Spot::B}},
-         Spot::B, false, false},
-        {"a resting palm slides onto a piece",
-         {{0, Act::Press, Spot::Free}, {0, Act::Move, Spot::A}},
-         Spot::A, false, false},
+        {"a palm rests on the table, a finger landing beside a piece slides onto it and lifts nothing",
+         {{0, Act::Press, Spot::Free}, {1, Act::Press, Spot::Free, {0.5f, 0}}, {1, Act::Move, Spot::B},
+          {1, Act::Move, Spot::B, away}},
+         Spot::Free, false, false},
+        {"a resting palm slides onto a piece and lifts nothing",
+         {{0, Act::Press, Spot::Free}, {0, Act::Move, Spot::A}, {0, Act::Move, Spot::A, away}},
+         Spot::Free, false, false},
+        {"a quick flick: the press and its move come in one frame, and the piece follows",
+         {{0, Act::Press, Spot::A, {}, true}, {0, Act::Move, Spot::A, away}},
+         Spot::A, true, false},
+        {"a flick from the empty table over a piece, in one frame, lifts nothing",
+         {{0, Act::Press, Spot::Free, {}, true}, {0, Act::Move, Spot::B}, {0, Act::Move, Spot::B, away}},
+         Spot::Free, false, false},
+        {"a flick from one piece over another lifts the first",
+         {{0, Act::Press, Spot::A, {}, true}, {0, Act::Move, Spot::B}},
+         Spot::A, true, false},
+        {"two fingers land in one frame on two pieces: the first down takes its piece",
+         {{0, Act::Press, Spot::A, {}, true}, {1, Act::Press, Spot::B}, {1, Act::Move, Spot::B, away},
+          {0, Act::Move, Spot::A, away}},
+         Spot::A, true, false},
         {"a second finger on another piece picks nothing and moves nothing",
          {{0, Act::Press, Spot::A}, {1, Act::Press, Spot::B}, {1, Act::Move, Spot::B, away}},
          Spot::A, false, false},
@@ -133,10 +153,16 @@ TEST_F(InputControllerTest, AnyFingerPicksWhileNothingIsHeldAndOnlyTheHoldingFin
         {"a second finger lifting keeps the piece held",
          {{0, Act::Press, Spot::A}, {1, Act::Press, Spot::Free}, {1, Act::Release, Spot::Free}},
          Spot::A, false, false},
-        {"once the holding finger lifts, a finger still down picks the next piece",
+        {"once the holding finger lifts, a finger that landed on the table and slides onto a piece lifts nothing",
          {{0, Act::Press, Spot::Free}, {1, Act::Press, Spot::A}, {1, Act::Move, Spot::A, away},
-          {1, Act::Release, Spot::A, away}, {0, Act::Wait, Spot::Free}, {0, Act::Move, Spot::B}},
-         Spot::B, true, false},
+          {1, Act::Release, Spot::A, away}, {0, Act::Wait, Spot::Free}, {0, Act::Move, Spot::B},
+          {0, Act::Move, Spot::B, away}},
+         Spot::Free, true, false},
+        {"once the holding finger lifts, a finger landing on the next piece picks it while a palm rests",
+         {{0, Act::Press, Spot::Free}, {1, Act::Press, Spot::A}, {1, Act::Move, Spot::A, away},
+          {1, Act::Release, Spot::A, away}, {0, Act::Wait, Spot::Free}, {1, Act::Press, Spot::B},
+          {1, Act::Move, Spot::B, away}},
+         Spot::B, true, true},
         {"a cancelled touch keeps its piece, and that finger's next touch drags it",
          {{0, Act::Press, Spot::A}, {0, Act::Cancel, Spot::A}, {0, Act::Press, Spot::Free},
           {0, Act::Move, Spot::Free, away}},
@@ -148,7 +174,7 @@ TEST_F(InputControllerTest, AnyFingerPicksWhileNothingIsHeldAndOnlyTheHoldingFin
         if (HasFatalFailure()) return;
         const engine::Vec3 a0 = a->GetTransform().Position(), b0 = b->GetTransform().Position();
         Run(c.steps);
-        const ui::ISelectable* expected = c.held == Spot::A ? a : c.held == Spot::B ? b : nullptr;
+        const core::ISelectable* expected = c.held == Spot::A ? a : c.held == Spot::B ? b : nullptr;
         EXPECT_EQ(Input()->Held(), expected);
         EXPECT_EQ(a->Selected(), c.held == Spot::A);
         EXPECT_EQ(b->Selected(), c.held == Spot::B);
@@ -232,6 +258,96 @@ TEST_F(InputControllerTest, AHandOnThePictureLetsAFingerTakeAPiece) {
     fake->Release(1);
     fake->Release(0);
     eng->RunFrames(30);
+}
+
+// Two pieces alone on the table (the others' touch areas off), one cell of
+// each facing the other across a gap along x; a finger lands between them.
+TEST_F(InputControllerTest, AFingerLandingBesideOrBetweenPiecesTakesTheNearestOrTheTopOne) {
+    struct Case {
+        std::string name;
+        float gap;    // between the facing cells' edges, world units
+        float press;  // from the edge of A's cell towards B's
+        bool aOnTop;  // A drawn over B
+        Spot taken;
+    };
+    const std::vector<Case> cases = {
+        {"on the exact edge they share: the one on top", 0, 0, false, Spot::B},
+        {"on the exact edge they share, the other on top", 0, 0, true, Spot::A},
+        {"just beside A, nearer A though B is on top", 0.3f, 0.1f, false, Spot::A},
+        {"just beside B, nearer B though A is on top", 0.3f, 0.2f, true, Spot::B},
+        {"halfway across a wide gap, out of reach of both", 1.0f, 0.5f, true, Spot::Free},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_NE(StartLevel(20, LevelMode::Normal), nullptr);
+        a = Pieces()[0];
+        b = Pieces()[1];
+        for (play::BlockPiece* other : Pieces())
+            if (other != a && other != b) other->SetTouchable(false);
+        // A where the free spot is; B shifted so one of its cells faces one of
+        // A's across the gap and no other cell of B comes near A's cells.
+        free = FreeSpot();
+        a->GetTransform().SetPosition({free.x, free.y, 0});
+        const play::PieceCells cellsA = a->Cells();
+        const float across = 0.8f + c.gap;
+        bool placed = false;
+        engine::Vec2 edge;
+        for (int i = 0; i < cellsA.count && !placed; ++i)
+            for (int j = 0; j < b->Cells().count && !placed; ++j) {
+                const play::PieceCells cellsB = b->Cells();
+                const engine::Vec2 shift =
+                    cellsA.world[static_cast<size_t>(i)] + engine::Vec2{across, 0} - cellsB.world[static_cast<size_t>(j)];
+                bool apart = true;
+                for (int m = 0; m < cellsA.count; ++m)
+                    for (int n = 0; n < cellsB.count; ++n) {
+                        const engine::Vec2 d = cellsB.world[static_cast<size_t>(n)] + shift - cellsA.world[static_cast<size_t>(m)];
+                        apart = apart && std::max(std::abs(d.x), std::abs(d.y)) > across - 0.01f;
+                    }
+                if (!apart) continue;
+                const engine::Vec3 p = b->GetTransform().Position();
+                b->GetTransform().SetPosition({p.x + shift.x, p.y + shift.y, 0});
+                edge = cellsA.world[static_cast<size_t>(i)] + engine::Vec2{0.4f, 0};
+                placed = true;
+            }
+        ASSERT_TRUE(placed) << "the two pieces cannot face each other";
+        a->SetSortingOrder(c.aOnTop ? 20 : 10);
+        b->SetSortingOrder(c.aOnTop ? 10 : 20);
+        PressAt(edge + engine::Vec2{c.press, 0});
+        const core::ISelectable* expected = c.taken == Spot::A ? a : c.taken == Spot::B ? b : nullptr;
+        EXPECT_EQ(Input()->Held(), expected);
+        Release();
+        eng->RunFrames(30);
+    }
+}
+
+// A piece held or still settling onto the board cannot be picked, but must not
+// hide the piece lying over it from the finger: the topmost other one is taken.
+TEST_F(InputControllerTest, APieceStillSettlingHidesNothingAboveOrBelowIt) {
+    for (const bool settlingOnTop : {false, true}) {
+        SCOPED_TRACE(settlingOnTop ? "the settling piece is drawn on top" : "the settling piece lies below");
+        ASSERT_NE(StartLevel(20, LevelMode::Normal), nullptr);
+        play::BlockPiece* settling = Pieces()[0];
+        play::BlockPiece* other = Pieces()[1];
+        for (play::BlockPiece* piece : Pieces())
+            if (piece != settling && piece != other) piece->SetTouchable(false);
+        const engine::Vec2 at = Grip(*settling);
+        const engine::Vec2 shift = at - other->Cells().world[0];
+        const engine::Vec3 p = other->GetTransform().Position();
+        other->GetTransform().SetPosition({p.x + shift.x, p.y + shift.y, 0});
+        // The settling one is the one the touch query meets first.
+        std::array<engine::Collider2D*, 64> hits{};
+        ASSERT_EQ(engine::Physics2D::OverlapPoint(at, hits), 2);
+        if (hits[0]->GetGameObject() != settling->GetGameObject()) std::swap(settling, other);
+        // As a piece just released over the board is while it glides into its cells.
+        settling->OnSelect(7, {at.x, at.y, 0});
+        ASSERT_TRUE(settling->Selected());
+        other->SetSortingOrder(settling->SortingOrder() + (settlingOnTop ? -2 : 2));
+        PressAt(at);
+        EXPECT_EQ(Input()->Held(), other);
+        EXPECT_TRUE(other->Selected());
+        Release();
+        eng->RunFrames(30);
+    }
 }
 
 }  // namespace

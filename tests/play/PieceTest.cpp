@@ -1,5 +1,10 @@
 // Piece sizes and angles, and the templates: every piece's cells agree with
 // its grid offsets at every angle, and every hint covers the solver's cells.
+#include <cmath>
+#include <set>
+#include <string>
+#include <utility>
+
 #include "PlayFixture.h"
 #include "engine/Templates.h"
 #include "generation/BlockShape.h"
@@ -7,6 +12,7 @@
 #include "play/BlockClue.h"
 #include "play/BlockCluePooler.h"
 #include "play/BlockHint.h"
+#include "play/PlayArt.h"
 
 namespace {
 
@@ -116,6 +122,45 @@ TEST_F(TemplateTest, CluesAreReusedPerShapeAndClampedAngle) {
     EXPECT_EQ(piece->ClampedAngleIndex(), 0);
     piece->Initialize(nullptr, true, gen::ANGLE_270, false);
     EXPECT_EQ(piece->ClampedAngleIndex(), 1);
+}
+
+// A revealed hint is one outline round its whole shape, in its piece's
+// colour, drawn inside the shape's cells: two hints on neighbouring cells, even
+// of one shape and colour, never run together.
+TEST(HintArtTest, OneOutlineInsideTheShapeInItsPiecesColour) {
+    const float inset = play::art::HINT_INSET;
+    for (int id = 0; id < gen::BLOCK_ID_COUNT; ++id)
+        for (int angle = 0; angle < 4; ++angle) {
+            SCOPED_TRACE("shape " + std::to_string(id) + " at angle " + std::to_string(angle));
+            const play::art::Cells cells = play::art::ShapeCells(id, angle);
+            std::set<std::pair<int, int>> set;
+            for (const auto c : cells) set.insert({c.x, c.y});
+            auto inShape = [&](float x, float y) {
+                return set.count({static_cast<int>(std::floor(x)), static_cast<int>(std::floor(y))}) != 0;
+            };
+            int perimeter = 0;
+            for (const auto c : cells)
+                for (const auto d : {engine::Vec2i{1, 0}, {-1, 0}, {0, 1}, {0, -1}})
+                    perimeter += set.count({c.x + d.x, c.y + d.y}) ? 0 : 1;
+
+            const std::vector<engine::Vec2> outline = play::art::Outline(cells, inset);
+            ASSERT_GE(outline.size(), 4u);
+            // Every corner keeps the inset from any cell outside the shape.
+            const float r = inset - 1e-3f;
+            for (const engine::Vec2 v : outline)
+                for (const auto d : {engine::Vec2{r, r}, {-r, r}, {r, -r}, {-r, -r}})
+                    EXPECT_TRUE(inShape(v.x + d.x, v.y + d.y)) << "corner (" << v.x << ", " << v.y << ")";
+            // One loop round the whole shape, counter-clockwise: the area of the
+            // cells shrunk by the inset on every side.
+            float area = 0;
+            for (size_t i = 0; i < outline.size(); ++i) {
+                const engine::Vec2 p = outline[i], q = outline[(i + 1) % outline.size()];
+                area += (p.x * q.y - q.x * p.y) / 2;
+            }
+            EXPECT_NEAR(area, static_cast<float>(cells.size()) - static_cast<float>(perimeter) * inset + 4 * inset * inset,
+                        1e-3f);
+            EXPECT_NE(play::art::HintSvg(id, cells).find(play::art::ShapeColor(id)), std::string::npos);
+        }
 }
 
 }  // namespace

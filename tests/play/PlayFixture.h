@@ -41,7 +41,7 @@ protected:
         fake = platform.get();
         eng = std::make_unique<engine::Engine>(std::move(platform));
         engine::Random::Seed(12345);
-        play::RegisterBlockGameScene();
+        play::RegisterBlockGameScene(ui::Level::Instance);
         // These tests start in play: the first play's tip belongs to the in-game screen's tests.
         engine::Prefs::SetInt(core::PlayerPreferences::FIRST_TIME_PLAY, 0);
     }

@@ -6,7 +6,8 @@
 
 #include "../services/TestSupport.h"
 #include "PlayFixture.h"
-#include "play/DemoPlayer.h"
+#include "harness/Autoplay.h"
+#include "harness/ScriptedTouches.h"
 #include "services/CloudVariableNames.h"
 #include "services/GameDataManager.h"
 #include "services/LeaderboardsManager.h"
@@ -39,7 +40,6 @@ protected:
         eng.reset();  // its GameDataManager lets go of the fake platform below before it goes
         LeaderboardsManager::Configure(nullptr, nullptr);
         GameDataManager::currentBoardIndex = nullptr;
-        play::DemoPlayer::sink = nullptr;
     }
 
     // What the platform's load would bring: board 0 of Normal already played.
@@ -58,11 +58,7 @@ protected:
     };
     // Board 0 of Normal played by the demo; `hints` lowers its score and stars.
     Finish PlayBoard0(int hints) {
-        play::DemoPlayer::sink = [this](engine::PointerPhase phase, engine::Vec2 screen) {
-            if (phase == engine::PointerPhase::Down) fake->Press(0, screen);
-            if (phase == engine::PointerPhase::Move) fake->Move(0, screen);
-            if (phase == engine::PointerPhase::Up) fake->Release(0);
-        };
+        harness::Autoplay autoplay(harness::ScriptedTouches::Install()->Sink());
         Finish finish;
         const auto token = play::BlockGame::OnGameCompleted.Subscribe(
             [&](int score, int stars, int oldBest) { finish = {score, stars, oldBest}; });

@@ -11,9 +11,12 @@
 #include "play/BlockClue.h"
 #include "play/BlockHint.h"
 #include "play/BlockPiecesGenerator.h"
-#include "play/DemoPlayer.h"
+#include "harness/Autoplay.h"
+#include "harness/DemoPlayer.h"
+#include "harness/ScriptedTouches.h"
 #include "play/InputController.h"
-#include "play/LevelLauncher.h"
+#include "harness/LevelLauncher.h"
+#include "ui/Level.h"
 
 namespace {
 
@@ -22,7 +25,6 @@ using core::LevelMode;
 
 class SceneTest : public PlayTest {
 protected:
-    ~SceneTest() override { play::DemoPlayer::sink = nullptr; }
 
     const play::BlockHint& HintOf(const play::BlockPiece& piece) const {
         return *Table().Hints[static_cast<size_t>(piece.solutionIndex)];
@@ -48,7 +50,7 @@ TEST_F(SceneTest, ALevelStartsWithPiecesAroundTheBoardAndHiddenHints) {
         EXPECT_EQ(game->GetGameState(), GameState::Running);
         auto& pieces = Pieces();
         ASSERT_EQ(pieces.size(), Table().Hints.size());
-        ASSERT_EQ(Table().PieceList.size(), pieces.size());
+        ASSERT_EQ(Table().Blocks.size(), pieces.size());
         // The hints tile the board exactly.
         std::multiset<std::pair<int, int>> covered;
         for (const play::BlockHint* hint : Table().Hints) {
@@ -267,13 +269,9 @@ TEST_F(SceneTest, TheDemoCompletesALevelOfEveryModeOnce) {
         int board;
         LevelMode mode;
     };
+    harness::Autoplay autoplay(harness::ScriptedTouches::Install()->Sink());
     for (const Case c : {Case{0, LevelMode::Normal}, Case{3, LevelMode::Hard}, Case{20, LevelMode::NormalTimed},
                          Case{7, LevelMode::HardTimed}}) {
-        play::DemoPlayer::sink = [this](engine::PointerPhase phase, engine::Vec2 screen) {
-            if (phase == engine::PointerPhase::Down) fake->Press(0, screen);
-            if (phase == engine::PointerPhase::Move) fake->Move(0, screen);
-            if (phase == engine::PointerPhase::Up) fake->Release(0);
-        };
         ASSERT_NE(StartLevel(c.board, c.mode), nullptr);
         const int completions = CompletionsDuring([&] {
             eng->UpdateUntil(60 * 60 * 5, [&] { return game->GetGameState() != GameState::Running; });
@@ -385,7 +383,7 @@ TEST_F(SceneTest, AMissingStoredSolutionAfterTheSolverGivesUpMeansTheLevelCannot
     auto platform = std::make_unique<engine::HeadlessPlatform>(UntileableAssets());
     fake = platform.get();
     eng = std::make_unique<engine::Engine>(std::move(platform));
-    play::RegisterBlockGameScene();
+    play::RegisterBlockGameScene(ui::Level::Instance);
     ASSERT_NE(StartLevel(0, LevelMode::Normal, 60 * 10), nullptr);
     EXPECT_NE(game->StartError().find("Solutions/Board_0"), std::string::npos) << game->StartError();
     EXPECT_EQ(game->GetGameState(), GameState::Preparing);
@@ -399,7 +397,7 @@ TEST_F(SceneTest, AMissingStoredSolutionAfterTheSolverGivesUpMeansTheLevelCannot
 namespace {
 
 TEST_F(SceneTest, AnUnattendedRunOfALevelThatCannotStartEndsWithStatusOne) {
-    play::LevelLauncher launcher({LevelMode::Normal, 48, true, true});
+    harness::LevelLauncher launcher({LevelMode::Normal, 48, true, true});
     ::testing::internal::CaptureStderr();
     launcher.Start();
     std::optional<int> status;
@@ -410,12 +408,7 @@ TEST_F(SceneTest, AnUnattendedRunOfALevelThatCannotStartEndsWithStatusOne) {
 }
 
 TEST_F(SceneTest, AnUnattendedDemoEndsWithStatusZeroAfterOneAnnouncement) {
-    play::LevelLauncher launcher({LevelMode::HardTimed, 5, true, true});
-    play::DemoPlayer::sink = [this](engine::PointerPhase phase, engine::Vec2 screen) {
-        if (phase == engine::PointerPhase::Down) fake->Press(0, screen);
-        if (phase == engine::PointerPhase::Move) fake->Move(0, screen);
-        if (phase == engine::PointerPhase::Up) fake->Release(0);
-    };
+    harness::LevelLauncher launcher({LevelMode::HardTimed, 5, true, true});
     ::testing::internal::CaptureStdout();
     launcher.Start();
     std::optional<int> status;
@@ -440,11 +433,11 @@ TEST_F(SceneTest, TheDemoPressesOnlyWhereItsPieceAloneLies) {
     const engine::Vec3 at = over.GetTransform().Position();
     over.GetTransform().SetPosition({at.x + shift.x, at.y + shift.y, at.z});
 
-    auto* demo = engine::GameObject::Create("Demo")->AddComponent<play::DemoPlayer>();
+    auto* demo = engine::GameObject::Create("Demo")->AddComponent<harness::DemoPlayer>();
     demo->game = game;
     const std::optional<engine::Vec2> press = demo->PressPoint(under);
     ASSERT_TRUE(press.has_value());
-    EXPECT_FALSE(std::abs(press->x - centre.x) < play::DemoPlayer::PRESS_ROOM &&
+    EXPECT_FALSE(std::abs(press->x - centre.x) < harness::DemoPlayer::PRESS_ROOM &&
                  std::abs(press->y - centre.y) < 0.4f)
         << "pressed on the other piece's edge at " << press->x << ", " << press->y;
     for (const engine::Vec2 d : {engine::Vec2{0, 0}, engine::Vec2{0.07f, 0}, engine::Vec2{-0.07f, 0},
@@ -464,12 +457,7 @@ TEST_F(SceneTest, TheDemoPressesOnlyWhereItsPieceAloneLies) {
 // A piece that no press can take ends the unattended run with status 1 after
 // a minute, long before the 20-minute limit.
 TEST_F(SceneTest, AnUnattendedDemoGivesUpOnAPieceThatCannotBeMoved) {
-    play::LevelLauncher launcher({LevelMode::Hard, 3, true, true});
-    play::DemoPlayer::sink = [this](engine::PointerPhase phase, engine::Vec2 screen) {
-        if (phase == engine::PointerPhase::Down) fake->Press(0, screen);
-        if (phase == engine::PointerPhase::Move) fake->Move(0, screen);
-        if (phase == engine::PointerPhase::Up) fake->Release(0);
-    };
+    harness::LevelLauncher launcher({LevelMode::Hard, 3, true, true});
     launcher.Start();
     eng->UpdateUntil(400, [&] { return Game() && Game()->GetGameState() == GameState::Running; });
     game = Game();

@@ -21,11 +21,14 @@
 #include "engine/Scenes.h"
 #include "engine/Time.h"
 #include "engine/headless/HeadlessPlatform.h"
+#include "play/BlockBoard.h"
 #include "play/BlockGame.h"
 #include "play/BlockGameScene.h"
 #include "play/BlockPiece.h"
 #include "play/BlockTable.h"
-#include "play/DemoPlayer.h"
+#include "harness/Autoplay.h"
+#include "harness/DemoPlayer.h"
+#include "harness/ScriptedTouches.h"
 #include "play/Board.h"
 #include "play/Slot.h"
 #include "ui/Level.h"
@@ -49,22 +52,18 @@ int main(int argc, char** argv) {
     engine::Engine eng(std::move(platform));
     engine::Random::Seed(seed);
     std::mt19937 random(seed);
-    play::RegisterBlockGameScene();
+    play::RegisterBlockGameScene(ui::Level::Instance);
     // The in-game screen's way out leads to these; here they are empty, and the monkey starts the next level.
     engine::Scenes::Register(core::Constants::SceneName::MainMenu, [] {});
     engine::Scenes::Register(core::Constants::SceneName::SelectBoard, [] {});
     engine::Prefs::SetInt(core::PlayerPreferences::FIRST_TIME_PLAY, 0);
     ui::Level* level = engine::GameObject::Create("Level")->AddComponent<ui::Level>();
     level->isPersistant = true;
-    play::DemoPlayer::sink = [fake](engine::PointerPhase phase, engine::Vec2 screen) {
-        if (phase == engine::PointerPhase::Down) fake->Press(0, screen);
-        if (phase == engine::PointerPhase::Move) fake->Move(0, screen);
-        if (phase == engine::PointerPhase::Up) fake->Release(0);
-    };
+    harness::Autoplay autoplay(harness::ScriptedTouches::Install()->Sink());
     bool demoGaveUp = false;
     // MONKEY_TRACE=1 tells why each level ended.
     const bool trace = std::getenv("MONKEY_TRACE") != nullptr;
-    play::DemoPlayer::OnGaveUp.Subscribe([&](const std::string& why) {
+    harness::DemoPlayer::OnGaveUp.Subscribe([&](const std::string& why) {
         demoGaveUp = true;
         if (trace) std::fprintf(stderr, "monkey: the demo gave up: %s\n", why.c_str());
     });
@@ -138,7 +137,6 @@ int main(int argc, char** argv) {
             startLevel();
         }
     }
-    play::DemoPlayer::sink = nullptr;
     std::printf("monkey: %ld touches on %ld levels, %ld completed; cells held twice %ld, completed with a cell "
                 "uncovered %ld\n",
                 touches, levels, completions, doubleHeld, earlyCompletions);

@@ -23,7 +23,8 @@
 #include "engine/headless/HeadlessPlatform.h"
 #include "play/BlockGame.h"
 #include "play/BlockGameScene.h"
-#include "play/DemoPlayer.h"
+#include "harness/Autoplay.h"
+#include "harness/ScriptedTouches.h"
 #include "play/GameUI.h"
 #include "services/AdsManager.h"
 #include "services/GameDataManager.h"
@@ -34,7 +35,12 @@ namespace {
 
 constexpr int FRAMES_PER_LEVEL = 60 * 60 * 10;  // ten minutes of game time: far more than any level takes
 
-size_t HeapInUse() { return mallinfo2().uordblks; }
+// All the heap holds: the arenas' blocks and the big blocks malloc maps on
+// their own (a leaked 256 KiB block is only there).
+size_t HeapInUse() {
+    const struct mallinfo2 info = mallinfo2();
+    return info.uordblks + info.hblkhd;
+}
 
 }  // namespace
 
@@ -58,13 +64,9 @@ int main(int argc, char** argv) {
     }
     engine::Engine eng(std::move(platform));
     engine::Random::Seed(20261224);
-    play::RegisterBlockGameScene();
+    play::RegisterBlockGameScene(ui::Level::Instance);
     engine::Prefs::SetInt(core::PlayerPreferences::FIRST_TIME_PLAY, 0);
-    play::DemoPlayer::sink = [fake](engine::PointerPhase phase, engine::Vec2 screen) {
-        if (phase == engine::PointerPhase::Down) fake->Press(0, screen);
-        if (phase == engine::PointerPhase::Move) fake->Move(0, screen);
-        if (phase == engine::PointerPhase::Up) fake->Release(0);
-    };
+    harness::Autoplay autoplay(harness::ScriptedTouches::Install()->Sink());
     int completed = 0;
     play::BlockGame::OnGameCompleted.Subscribe([&](int, int, int) { ++completed; });
     ui::Level* level = nullptr;
@@ -110,6 +112,7 @@ int main(int argc, char** argv) {
             eng.RunFrames(30);
             fake->ClearPlayedSounds();  // the test platform's own record of sounds, not the game's
             if (i % 48 == 0 && played >= warmUp) {
+                services->GameServices().WaitForSaves();  // nothing of a save in flight is counted
                 if (firstMeasured < 0) {
                     firstMeasured = played;
                     heapAfterWarmUp = HeapInUse();
@@ -131,7 +134,6 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "soak: the heap grew by %.1f bytes per level (at most %.1f)\n", perLevel, maxBytesPerLevel);
         ok = false;
     }
-    play::DemoPlayer::sink = nullptr;
     tessera::services::GameDataManager::currentBoardIndex = nullptr;
     return ok ? 0 : 1;
 }

@@ -153,6 +153,27 @@ TEST_F(SdlPlatformTest, PositiveAnglesTurnCounterClockwise) {
     }
 }
 
+TEST_F(SdlPlatformTest, PicturesUpToABalloonsSizeAtFullScreenTurnFromCopies) {
+    // Swaying balloons on a big screen are a few hundred pixels tall: turned
+    // afresh every draw they cost the completed dialog most of its frame.
+    const engine::Vec2i sizes[] = {{40, 20}, {133, 265}, {186, 372}};
+    for (const engine::Vec2i size : sizes) {
+        const auto t = platform->LoadImage({"", HALVES_SVG}, size.x, size.y);
+        const uint64_t before = platform->TurnedCopies();
+        for (const float angle : {45.0f, 48.0f, 45.0f}) {
+            auto quad = Quad(t, {160, 90});
+            quad.angle = angle;
+            SDL_Surface* f = Frame({quad});
+            if (angle == 45.0f) {
+                EXPECT_TRUE(IsRed(At(f, 160 - 7, 90 - 7))) << size.x << "x" << size.y;
+                EXPECT_TRUE(IsBlue(At(f, 160 + 7, 90 + 7))) << size.x << "x" << size.y;
+            }
+            SDL_FreeSurface(f);
+        }
+        EXPECT_EQ(platform->TurnedCopies(), before) << size.x << "x" << size.y << ": drawn from its turned copies";
+    }
+}
+
 TEST_F(SdlPlatformTest, SourceRectTintAndClipApply) {
     const auto t = platform->LoadImage({"", HALVES_SVG}, 40, 20);
     auto rightHalf = Quad(t, {30, 50});
@@ -253,7 +274,7 @@ TEST_F(SdlPlatformTest, TranslatesInputEvents) {
         e.tfinger.y = y;
         SDL_PushEvent(&e);
     };
-    finger(SDL_FINGERMOTION, 7, 3, 0.5f, 0.5f);  // never went down: dropped
+    finger(SDL_FINGERMOTION, 7, 3, 0.5f, 0.5f);  // never went down: passed on, the engine drops it
     finger(SDL_FINGERDOWN, SDL_MOUSE_TOUCHID, 0, 0.25f, 0.25f);
     finger(SDL_FINGERDOWN, 7, 0, 0.5f, 1.0f);
     finger(SDL_FINGERUP, SDL_MOUSE_TOUCHID, 0, 0.5f, 0.0f);
@@ -279,11 +300,12 @@ TEST_F(SdlPlatformTest, TranslatesInputEvents) {
         engine::Vec2 position;
     };
     const Expected expected[] = {
+        {K::Pointer, PointerPhase::Move, 4, {160, 90}},
         {K::Pointer, PointerPhase::Down, 0, {80, 135}},     // the mouse, y flipped
         {K::Pointer, PointerPhase::Down, 1, {160, 0}},      // a real finger, shifted past the mouse
         {K::Pointer, PointerPhase::Up, 0, {160, 180}},
         {K::Back, PointerPhase::Down, 0, {}},
-        {K::Pointer, PointerPhase::Cancel, 1, {}},          // the finger still down when hidden
+        {K::CancelTouches, PointerPhase::Down, 0, {}},      // the fingers still down when hidden
         {K::Suspend, PointerPhase::Down, 0, {}},
         {K::Resume, PointerPhase::Down, 0, {}},
     };

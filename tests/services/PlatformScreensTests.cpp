@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 #include "TestSupport.h"
@@ -10,6 +11,7 @@
 #include "engine/ui/RectTransform.h"
 #include "services/LeaderboardScreen.h"
 #include "services/NamePromptScreen.h"
+#include "services/PlatformUi.h"
 #include "services/RewardedCardScreen.h"
 
 namespace tessera::services {
@@ -54,6 +56,50 @@ TEST_F(PlatformScreensTest, NameScreenTypesANameWithItsKeys) {
     EXPECT_EQ(TextOf(screen, "Player"), "JAKUB");
     Tap(screen, "Ok");
     EXPECT_EQ(answers, (std::vector<std::optional<std::string>>{"EMA"}));
+}
+
+TEST_F(PlatformScreensTest, NameScreenTakesTheKeyboardLettersBackspaceAndEnter) {
+    std::vector<std::optional<std::string>> answers;
+    NamePromptScreen* screen =
+        NamePromptScreen::Open({}, [&](std::optional<std::string> name) { answers.push_back(name); });
+    engine->RunFrame();
+    fake->TypeText("Zo\xC3\xAB");  // "Zoë": a letter of two bytes
+    engine->RunFrame();
+    EXPECT_EQ(screen->TypedName(), "Zo\xC3\xAB");
+    fake->PressEditKey(engine::EditKey::Backspace);  // two quick presses in one frame: two letters
+    fake->PressEditKey(engine::EditKey::Backspace);
+    engine->RunFrame();
+    EXPECT_EQ(screen->TypedName(), "Z");
+    fake->TypeText("ak\t");  // a control character is no letter
+    engine->RunFrame();
+    EXPECT_EQ(TextOf(screen, "Typed"), "Zak");
+    fake->TypeText("abcdefghijklmnop");  // the rest beyond twelve letters is dropped
+    engine->RunFrame();
+    EXPECT_EQ(screen->TypedName(), "Zakabcdefghi");
+    fake->PressEditKey(engine::EditKey::Enter);
+    engine->RunFrame();
+    EXPECT_EQ(answers, (std::vector<std::optional<std::string>>{"Zakabcdefghi"}));
+}
+
+// Every key of the name screen stands apart: no two touch, so none can be
+// taken for its neighbour.
+TEST_F(PlatformScreensTest, NameScreenKeysDoNotTouch) {
+    NamePromptScreen* screen = NamePromptScreen::Open({{"id-1", "JAKUB"}}, [](std::optional<std::string>) {});
+    engine->RunFrame();
+    std::vector<std::pair<std::string, engine::RectI>> keys;
+    const std::function<void(engine::GameObject*)> collect = [&](engine::GameObject* object) {
+        if (object->GetComponent<TapArea>()) keys.emplace_back(object->Name(), object->Rect()->ComputeScreenQuad().Bounds());
+        for (int i = 0; i < object->ChildCount(); ++i) collect(object->Child(i));
+    };
+    collect(screen->GetGameObject());
+    ASSERT_GE(keys.size(), 30U);
+    for (size_t a = 0; a < keys.size(); ++a)
+        for (size_t b = a + 1; b < keys.size(); ++b) {
+            const engine::RectI& p = keys[a].second;
+            const engine::RectI& q = keys[b].second;
+            const bool apart = p.x + p.width <= q.x || q.x + q.width <= p.x || p.y + p.height <= q.y || q.y + q.height <= p.y;
+            EXPECT_TRUE(apart) << keys[a].first << " touches " << keys[b].first;
+        }
 }
 
 TEST_F(PlatformScreensTest, NameScreenBackKeyCancelsOnce) {

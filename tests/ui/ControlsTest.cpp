@@ -113,7 +113,7 @@ TEST_F(PressAnimationTest, SoundAndShadeAtTheStartActionAfterTheSqueeze) {
     std::vector<std::string> order;
     float minScale = 1;
     float startedAt = -1, endedAt = -1;
-    const ui::AudioData click{"sounds/click.wav", 1};
+    const core::AudioData click{"sounds/click.wav", 1};
     ui::Utils::ButtonPressed(object->Rect(), click, 0.8f, [&] {
         order.push_back("action");
         endedAt = engine::Time::Now();

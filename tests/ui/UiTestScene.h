@@ -12,7 +12,7 @@
 #include "engine/headless/HeadlessPlatform.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
-#include "ui/AudioManager.h"
+#include "core/AudioManager.h"
 
 namespace uitest {
 
@@ -27,7 +27,7 @@ protected:
         engine::Random::Seed(1);
         engine::BuildScope scope;
         engine::GameObject::Create("FrameDispatcher")->AddComponent<core::FrameDispatcher>();
-        engine::GameObject::Create("AudioManager")->AddComponent<ui::AudioManager>();
+        engine::GameObject::Create("AudioManager")->AddComponent<core::AudioManager>();
         canvas = engine::GameObject::Create("Canvas");
         canvas->AddComponent<engine::RectTransform>()->Stretch();
         canvas->AddComponent<engine::Canvas>();
@@ -53,6 +53,15 @@ protected:
         platform->Press(finger, object->Rect()->ComputeScreenQuad().Center());
         eng->RunFrame();
         platform->Release(finger);
+        eng->RunFrame();
+    }
+
+    // A finger held on the object for `seconds` (a grown-ups' button wants 3).
+    void HoldDown(engine::GameObject* object, float seconds = 3.1f) {
+        platform->Press(0, object->Rect()->ComputeScreenQuad().Center());
+        eng->RunFrame();
+        RunUntilTime(engine::Time::Now() + seconds);
+        platform->Release(0);
         eng->RunFrame();
     }
 

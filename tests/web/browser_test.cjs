@@ -164,7 +164,7 @@ const play = (args) => 'index.html?args=' + encodeURIComponent(args.join(' '));
     });
 
     await check('board 0 is completed by touch events on the canvas', async () => {
-      const code = await runToExit(page, base + play(['--mode', 'Normal', '--board', '0', '--demo', '--real-mouse']), 180);
+      const code = await runToExit(page, base + play(['--mode', 'Normal', '--board', '0', '--demo', '--real-mouse', '--data-dir', 'kept']), 180);
       expect(code === 0, 'the level ended with ' + code);
     });
 
@@ -187,7 +187,7 @@ const play = (args) => 'index.html?args=' + encodeURIComponent(args.join(' '));
         await page.goto(base + 'index.html');
         await waitState(page, ['running'], 60);
         await waitDrawn(page, 60);
-        const code = await runToExit(page, base + play(['--mode', 'Normal', '--board', '0', '--demo', '--real-mouse']), 180);
+        const code = await runToExit(page, base + play(['--mode', 'Normal', '--board', '0', '--demo', '--real-mouse', '--data-dir', 'kept']), 180);
         expect(code === 0, 'the level ended with ' + code);
       } finally {
         await page.setOfflineMode(false);

@@ -70,10 +70,37 @@ Vec2 ToScreen(Vec2 world) {
 
 void HeadlessPlatform::PressAtWorld(int64_t finger, Vec2 world) { Press(finger, ToScreen(world)); }
 void HeadlessPlatform::MoveAtWorld(int64_t finger, Vec2 world) { Move(finger, ToScreen(world)); }
+void HeadlessPlatform::CancelTouches() {
+    Push(PlatformEvent::Kind::CancelTouches, PointerPhase::Cancel, 0, {});
+    fingers.clear();
+}
 void HeadlessPlatform::PressBack() { Push(PlatformEvent::Kind::Back, PointerPhase::Down, 0, {}); }
+void HeadlessPlatform::TypeText(const std::string& utf8) {
+    PlatformEvent e;
+    e.kind = PlatformEvent::Kind::Text;
+    e.text = utf8;
+    pending.push_back(e);
+}
+void HeadlessPlatform::PressEditKey(EditKey key) {
+    PlatformEvent e;
+    e.kind = PlatformEvent::Kind::EditKey;
+    e.editKey = key;
+    pending.push_back(e);
+}
 void HeadlessPlatform::Suspend() { Push(PlatformEvent::Kind::Suspend, PointerPhase::Down, 0, {}); }
 void HeadlessPlatform::ResumeApp() { Push(PlatformEvent::Kind::Resume, PointerPhase::Down, 0, {}); }
 void HeadlessPlatform::CloseWindow() { Push(PlatformEvent::Kind::Quit, PointerPhase::Down, 0, {}); }
+void HeadlessPlatform::KeyDown(Key key) {
+    Push(PlatformEvent::Kind::Key, PointerPhase::Down, 0, {});
+    pending.back().key = key;
+}
+void HeadlessPlatform::KeyUp(Key key) {
+    Push(PlatformEvent::Kind::Key, PointerPhase::Up, 0, {});
+    pending.back().key = key;
+}
+void HeadlessPlatform::Hover(Vec2 screen) { Push(PlatformEvent::Kind::Hover, PointerPhase::Move, 0, screen); }
+void HeadlessPlatform::HoverAtWorld(Vec2 world) { Hover(ToScreen(world)); }
+void HeadlessPlatform::UnplugController() { Push(PlatformEvent::Kind::ControllerGone, PointerPhase::Down, 0, {}); }
 void HeadlessPlatform::ResizeScreen(Vec2i size) {
     options.screen = size;
     Push(PlatformEvent::Kind::Resize, PointerPhase::Down, 0, {});

@@ -26,6 +26,7 @@ public:
         double frameTime = 1.0 / 60.0;
         std::string assetsDir;  // empty: the game's assets folder of this build
         std::string dataDir;    // empty: a fresh temporary folder, removed at the end
+        bool soundDevice = true;  // false: as a computer without one
     };
     struct PlayedSound {
         std::string path;
@@ -41,16 +42,24 @@ public:
     void Move(int64_t finger, Vec2 screen);
     void Release(int64_t finger);
     void Cancel(int64_t finger);
+    void CancelTouches();  // the window went away under every finger
     // The same at a world point, through the main camera.
     void PressAtWorld(int64_t finger, Vec2 world);
     void MoveAtWorld(int64_t finger, Vec2 world);
     void PressBack();
     // As a page in a browser: the program cannot end itself.
     void SetCanQuit(bool can) { canQuit = can; }
+    void TypeText(const std::string& utf8);
+    void PressEditKey(EditKey key);
     void Suspend();
     void ResumeApp();
     void CloseWindow();
     void ResizeScreen(Vec2i size);
+    void KeyDown(Key key);
+    void KeyUp(Key key);
+    void Hover(Vec2 screen);  // the mouse moved with no button down
+    void HoverAtWorld(Vec2 world);
+    void UnplugController();
 
     // --- what the engine did
     const std::vector<PlayedSound>& PlayedSounds() const { return played; }
@@ -79,6 +88,7 @@ public:
     Vec2i ScreenSize() const override { return options.screen; }
     void SetResolution(int width, int height, bool fullscreen) override;
     void SetFullscreen(bool fullscreen) override { isFullscreen = fullscreen; }
+    bool HasSoundDevice() const override { return options.soundDevice; }
     TextureInfo LoadImage(const ImageSource& source, int width, int height) override;
     TextureInfo RenderText(const std::string& utf8, int pixelSize, bool bold) override;
     Vec2i MeasureText(const std::string& utf8, int pixelSize, bool bold) override;

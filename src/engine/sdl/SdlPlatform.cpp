@@ -18,15 +18,20 @@
 #include <iterator>
 #include <optional>
 #include <stdexcept>
+#include <string_view>
 #include <thread>
 
 #include "engine/DataFolder.h"
+#include "engine/DrawPath.h"
 #include "engine/sdl/FontFinder.h"
+#include "engine/sdl/SdlControls.h"
 #include "engine/sdl/SdlSound.h"
 #include "engine/sdl/SdlText.h"
+#include "engine/sdl/Stopwatch.h"
 #include "engine/sdl/SvgSizing.h"
 #include "engine/sdl/FadedCopy.h"
 #include "engine/sdl/PixelSnap.h"
+#include "engine/sdl/PixelView.h"
 #include "engine/sdl/RectFill.h"
 #include "engine/sdl/TriangleFill.h"
 #include "engine/sdl/X11Desktop.h"
@@ -38,66 +43,6 @@ namespace {
 // shifted past it so a mouse and a touch screen used together never share an id.
 int64_t FingerId(SDL_TouchID touch, SDL_FingerID finger) {
     return touch == SDL_MOUSE_TOUCHID ? 0 : static_cast<int64_t>(finger) + 1;
-}
-
-bool EndsWithSvg(const std::string& path) {
-    std::string ext = std::filesystem::path(path).extension().string();
-    std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return std::tolower(c); });
-    return ext == ".svg";
-}
-
-bool ReadFile(const std::string& path, std::string& out) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    out.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    return true;
-}
-
-Uint8 ToByte(float channel) { return static_cast<Uint8>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255.0f)); }
-
-bool AllOpaque(SDL_Surface* surface) {
-    const SDL_PixelFormat* f = surface->format;
-    if (!f->Amask) return true;
-    if (f->BytesPerPixel != 4 || SDL_LockSurface(surface) != 0) return false;
-    // Read straight from the pixels: a call per pixel costs milliseconds on a full-screen picture.
-    bool opaque = true;
-    for (int y = 0; y < surface->h && opaque; ++y) {
-        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) + y * surface->pitch);
-        for (int x = 0; x < surface->w; ++x)
-            if ((row[x] & f->Amask) != f->Amask) {
-                opaque = false;
-                break;
-            }
-    }
-    SDL_UnlockSurface(surface);
-    return opaque;
-}
-
-// The biggest centred inset of a big picture where every pixel is opaque; empty when none.
-RectI SolidInside(SDL_Surface* surface) {
-    constexpr int BIG = 200;  // smaller pictures hide too little to be worth the scan
-    const SDL_PixelFormat* f = surface->format;
-    const int w = surface->w, h = surface->h;
-    if (w < BIG || h < BIG || f->BytesPerPixel != 4 || !f->Amask || SDL_LockSurface(surface) != 0) return {};
-    auto opaque = [&](int x, int y) {
-        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) + y * surface->pitch);
-        return (row[x] & f->Amask) == f->Amask;
-    };
-    // Inset until the four corners are opaque (rounded corners), then check it all.
-    int inset = 0;
-    while (inset < std::min(w, h) / 4 &&
-           !(opaque(inset, inset) && opaque(w - 1 - inset, inset) && opaque(inset, h - 1 - inset) &&
-             opaque(w - 1 - inset, h - 1 - inset)))
-        ++inset;
-    RectI solid{inset, inset, w - 2 * inset, h - 2 * inset};
-    for (int y = solid.y; y < solid.y + solid.height && solid.width > 0; ++y)
-        for (int x = solid.x; x < solid.x + solid.width; ++x)
-            if (!opaque(x, y)) {
-                solid = {};
-                break;
-            }
-    SDL_UnlockSurface(surface);
-    return solid;
 }
 
 // Pictures' pixels are big blocks that come and go with every scene. glibc
@@ -113,47 +58,10 @@ void KeepPixelsMapped() {
 #endif
 }
 
-// Scales a bitmap once, at load, so frames copy it 1:1.
-SDL_Surface* ScaledCopy(SDL_Surface* source, int width, int height) {
-    SDL_Surface* argb = SDL_ConvertSurfaceFormat(source, SDL_PIXELFORMAT_ARGB8888, 0);
-    if (!argb) return nullptr;
-    SDL_Surface* scaled = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
-    if (scaled && SDL_SoftStretchLinear(argb, nullptr, scaled, nullptr) != 0) {
-        SDL_FreeSurface(scaled);
-        scaled = nullptr;
-    }
-    SDL_FreeSurface(argb);
-    return scaled;
-}
-
-SDL_Surface* RasteriseSvg(const std::string& svgText, int width, int height) {
-    // Both sides given: draw exactly that box. One side: keep the aspect.
-    const std::string sized = width > 0 && height > 0 ? SizeSvgRoot(svgText, width, height) : svgText;
-    SDL_RWops* rw = SDL_RWFromConstMem(sized.data(), static_cast<int>(sized.size()));
-    if (!rw) return nullptr;
-    SDL_Surface* surface = IMG_LoadSizedSVG_RW(rw, width, height);
-    SDL_RWclose(rw);
-    return surface;
-}
-
-// Adds the seconds of its own life to a sum of SdlPlatform::Work.
-class Stopwatch {
-public:
-    explicit Stopwatch(double& sum_) : sum(sum_), start(SDL_GetPerformanceCounter()) {}
-    ~Stopwatch() {
-        sum += static_cast<double>(SDL_GetPerformanceCounter() - start) / static_cast<double>(SDL_GetPerformanceFrequency());
-    }
-    Stopwatch(const Stopwatch&) = delete;
-    Stopwatch& operator=(const Stopwatch&) = delete;
-
-private:
-    double& sum;
-    Uint64 start;
-};
-
 }  // namespace
 
-SdlPlatform::SdlPlatform(SdlOptions opts) : options(std::move(opts)), clock(options.fixedStep || options.offscreen) {
+SdlPlatform::SdlPlatform(SdlOptions opts)
+    : options(std::move(opts)), clock(options.fixedStep || options.offscreen), images(options.assetsDir, options.keepFrames), copies(work.copies) {
     KeepPixelsMapped();
     if (options.offscreen) {
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
@@ -192,11 +100,13 @@ SdlPlatform::SdlPlatform(SdlOptions opts) : options(std::move(opts)), clock(opti
         throw std::runtime_error("cannot open a window: " + error);
     }
     SDL_SetWindowMinimumSize(window, 320, 180);
+    // Letters typed on a keyboard arrive as text (names are typed in two places).
+    SDL_StartTextInput();
     // What F11 returns to from a start in full screen.
     windowedSize = {options.width, options.height};
     windowedPosition = {static_cast<int>(SDL_WINDOWPOS_CENTERED), static_cast<int>(SDL_WINDOWPOS_CENTERED)};
     std::string iconSvg;
-    if (!options.icon.empty() && ReadFile((std::filesystem::path(options.assetsDir) / options.icon).string(), iconSvg)) {
+    if (!options.icon.empty() && ReadWholeFile((std::filesystem::path(options.assetsDir) / options.icon).string(), iconSvg)) {
         if (SDL_Surface* icon = RasteriseSvg(iconSvg, 64, 64)) {
             SDL_SetWindowIcon(window, icon);
             SDL_FreeSurface(icon);
@@ -211,6 +121,7 @@ SdlPlatform::SdlPlatform(SdlOptions opts) : options(std::move(opts)), clock(opti
         throw std::runtime_error("cannot create a renderer: " + error);
     }
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    copies.SetRenderer(renderer);
     SDL_RendererInfo info;
     softwareRenderer = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     if (softwareRenderer) {
@@ -228,6 +139,7 @@ SdlPlatform::SdlPlatform(SdlOptions opts) : options(std::move(opts)), clock(opti
     }
 
     text = std::make_unique<SdlText>(FontFinder::Default().Find());
+    controls = std::make_unique<SdlControls>();
     sound = std::make_unique<SdlSound>();
     counterStart = SDL_GetPerformanceCounter();
     UpdateOutputSize();
@@ -292,16 +204,7 @@ void SdlPlatform::ChooseRenderer() {
 }
 
 SdlPlatform::~SdlPlatform() {
-    if (imageWorker.joinable()) {
-        {
-            std::lock_guard lock(imageMutex);
-            stopImages = true;
-        }
-        imageWork.notify_all();
-        imageWorker.join();
-    }
-    for (ImageDone& done : imagesDone)
-        if (done.surface) SDL_FreeSurface(done.surface);
+    controls.reset();
     sound.reset();
     text.reset();
     for (auto& [id, texture] : textures) FreeTexture(texture);
@@ -310,6 +213,15 @@ SdlPlatform::~SdlPlatform() {
     SDL_DestroyRenderer(renderer);
     SDL_DestroyWindow(window);
     SDL_Quit();
+}
+
+std::vector<std::string> SdlPlatform::PreferredLocales() const {
+    std::vector<std::string> locales;
+    SDL_Locale* list = SDL_GetPreferredLocales();
+    for (const SDL_Locale* l = list; l && l->language; ++l)
+        locales.push_back(std::string(l->language) + (l->country ? std::string("_") + l->country : ""));
+    SDL_free(list);
+    return locales;
 }
 
 std::string SdlPlatform::DefaultDataDir() {
@@ -344,17 +256,6 @@ Vec2i SdlPlatform::ScreenToDesktop(Vec2 screen) const {
             top + static_cast<int>(std::lround((static_cast<float>(outputSize.y) - screen.y) * sy))};
 }
 
-void SdlPlatform::CancelFingers(std::vector<PlatformEvent>& out) {
-    for (int64_t finger : fingersDown) {
-        PlatformEvent event;
-        event.kind = PlatformEvent::Kind::Pointer;
-        event.phase = PointerPhase::Cancel;
-        event.fingerId = finger;
-        out.push_back(event);
-    }
-    fingersDown.clear();
-}
-
 void SdlPlatform::PollEvents(std::vector<PlatformEvent>& out) {
     frameStartReal = static_cast<double>(SDL_GetPerformanceCounter() - counterStart) /
                      static_cast<double>(SDL_GetPerformanceFrequency());
@@ -367,7 +268,7 @@ void SdlPlatform::PollEvents(std::vector<PlatformEvent>& out) {
     auto suspend = [&] {
         if (suspended) return;
         suspended = true;
-        CancelFingers(out);
+        simple(PlatformEvent::Kind::CancelTouches);
         simple(PlatformEvent::Kind::Suspend);
     };
     auto resume = [&] {
@@ -380,12 +281,45 @@ void SdlPlatform::PollEvents(std::vector<PlatformEvent>& out) {
             case SDL_QUIT:
                 simple(PlatformEvent::Kind::Quit);
                 break;
+            case SDL_TEXTINPUT: {
+                PlatformEvent event;
+                event.kind = PlatformEvent::Kind::Text;
+                event.text = e.text.text;
+                out.push_back(event);
+                break;
+            }
             case SDL_KEYDOWN:
+                // A held Backspace goes on erasing, as in any text field.
+                if (e.key.keysym.sym == SDLK_BACKSPACE || ((e.key.keysym.sym == SDLK_RETURN ||
+                                                            e.key.keysym.sym == SDLK_KP_ENTER) && !e.key.repeat)) {
+                    PlatformEvent event;
+                    event.kind = PlatformEvent::Kind::EditKey;
+                    event.editKey = e.key.keysym.sym == SDLK_BACKSPACE ? EditKey::Backspace : EditKey::Enter;
+                    out.push_back(event);
+                    // Enter also presses what has the focus.
+                    if (e.key.keysym.sym == SDLK_BACKSPACE) break;
+                }
                 if (e.key.repeat) break;
                 if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.scancode == SDL_SCANCODE_AC_BACK)
                     simple(PlatformEvent::Kind::Back);
                 else if (e.key.keysym.sym == SDLK_F11)
                     SetFullscreen(!fullscreen);
+                else
+                    controls->Translate(e, out);
+                break;
+            case SDL_MOUSEMOTION:
+                // The mouse without a button down: a piece lifted by a tap follows it.
+                if (e.motion.which != SDL_TOUCH_MOUSEID && e.motion.state == 0) {
+                    int w = 0, h = 0;
+                    SDL_GetWindowSize(window, &w, &h);
+                    if (w <= 0 || h <= 0) break;
+                    PlatformEvent hover;
+                    hover.kind = PlatformEvent::Kind::Hover;
+                    hover.phase = PointerPhase::Move;
+                    hover.position = FingerToScreen(static_cast<float>(e.motion.x) / static_cast<float>(w),
+                                                    static_cast<float>(e.motion.y) / static_cast<float>(h));
+                    out.push_back(hover);
+                }
                 break;
             case SDL_FINGERDOWN:
             case SDL_FINGERMOTION:
@@ -394,17 +328,11 @@ void SdlPlatform::PollEvents(std::vector<PlatformEvent>& out) {
                 event.kind = PlatformEvent::Kind::Pointer;
                 event.fingerId = FingerId(e.tfinger.touchId, e.tfinger.fingerId);
                 event.position = FingerToScreen(e.tfinger.x, e.tfinger.y);
-                if (e.type == SDL_FINGERDOWN) {
-                    event.phase = PointerPhase::Down;
-                    fingersDown.insert(event.fingerId);
-                } else if (e.type == SDL_FINGERMOTION) {
-                    // A finger we never saw go down (it landed while we were away).
-                    if (!fingersDown.count(event.fingerId)) break;
-                    event.phase = PointerPhase::Move;
-                } else {
-                    if (!fingersDown.erase(event.fingerId)) break;
-                    event.phase = PointerPhase::Up;
-                }
+                // The engine keeps the one table of fingers down: it drops the
+                // moves and lifts of a finger it never saw land.
+                event.phase = e.type == SDL_FINGERDOWN     ? PointerPhase::Down
+                              : e.type == SDL_FINGERMOTION ? PointerPhase::Move
+                                                           : PointerPhase::Up;
                 out.push_back(event);
                 break;
             }
@@ -423,7 +351,7 @@ void SdlPlatform::PollEvents(std::vector<PlatformEvent>& out) {
                         UpdateRefreshRate();
                         break;
                     case SDL_WINDOWEVENT_FOCUS_LOST:
-                        CancelFingers(out);
+                        simple(PlatformEvent::Kind::CancelTouches);
                         break;
                     case SDL_WINDOWEVENT_EXPOSED:
                         mustRedraw = true;
@@ -447,6 +375,8 @@ void SdlPlatform::PollEvents(std::vector<PlatformEvent>& out) {
                 resume();
                 break;
             default:
+                // Key releases and game controllers.
+                controls->Translate(e, out);
                 break;
         }
     }
@@ -469,9 +399,7 @@ void SdlPlatform::WaitForNextFrame() {
         const auto start = std::chrono::steady_clock::now();
         const double used = static_cast<double>(SDL_GetPerformanceCounter() - counterStart) /
                                 static_cast<double>(SDL_GetPerformanceFrequency()) - frameStartReal;
-        const auto until = start + std::chrono::duration<double>(std::max(0.0, FrameClock::FIXED_STEP - used));
-        std::unique_lock lock(imageMutex);
-        imageFinished.wait_until(lock, until, [this] { return imagesInFlight == 0; });
+        images.WaitIdle(std::chrono::duration<double>(std::max(0.0, FrameClock::FIXED_STEP - used)));
         imageWaitSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     }
     const int target = clock.TargetFps();
@@ -574,46 +502,9 @@ void SdlPlatform::ReportOnce(const std::string& what) {
 
 uint32_t SdlPlatform::OpaqueFormat() const { return opaqueFormat ? opaqueFormat : Uint32{SDL_PIXELFORMAT_ARGB8888}; }
 
-SDL_Surface* SdlPlatform::Prepared(SDL_Surface* surface, PixelFacts& facts) {
-    if (!surface) return nullptr;
-    if (surface->format->format == SDL_PIXELFORMAT_ABGR8888 && surface->pitch % 4 == 0 && SDL_LockSurface(surface) == 0) {
-        // Rasterised pictures come as ABGR: red and blue swapped in place
-        // rather than in a second copy, which a worker thread's memory
-        // would keep. The pixels are ARGB from here on, whatever the
-        // surface says; nothing but their bytes is used.
-        for (int y = 0; y < surface->h; ++y) {
-            auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) + y * surface->pitch);
-            for (int x = 0; x < surface->w; ++x) {
-                const Uint32 p = row[x];
-                row[x] = (p & 0xFF00FF00u) | ((p >> 16) & 0xFFu) | ((p & 0xFFu) << 16);
-            }
-        }
-        SDL_UnlockSurface(surface);
-    } else if (surface->format->format != SDL_PIXELFORMAT_ARGB8888) {
-        SDL_Surface* argb = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
-        SDL_FreeSurface(surface);
-        if (!argb) return nullptr;
-        surface = argb;
-    }
-    facts.known = true;
-    facts.opaque = AllOpaque(surface);
-    facts.solid = facts.opaque ? RectI{0, 0, surface->w, surface->h} : SolidInside(surface);
-    facts.uniform = surface->w > 0 && surface->h > 0 && SDL_LockSurface(surface) == 0;
-    if (facts.uniform) {
-        const Uint32 first = *static_cast<const Uint32*>(surface->pixels);
-        for (int y = 0; y < surface->h && facts.uniform; ++y) {
-            const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) + y * surface->pitch);
-            facts.uniform = std::all_of(row, row + surface->w, [first](Uint32 p) { return p == first; });
-        }
-        facts.colour = first;
-        SDL_UnlockSurface(surface);
-    }
-    return surface;
-}
-
 TextureInfo SdlPlatform::AddTexture(SDL_Surface* surface, PixelFacts facts) {
     const Stopwatch watch(work.uploads);
-    if (!facts.known) surface = Prepared(surface, facts);
+    if (!facts.known) surface = ImageWorker::Prepared(surface, facts);
     if (!surface) return {};
     const int w = surface->w, h = surface->h;
     SDL_Texture* texture = nullptr;
@@ -658,241 +549,17 @@ TextureInfo SdlPlatform::AddTexture(SDL_Surface* surface, PixelFacts facts) {
 
 void SdlPlatform::FreeTexture(Texture& texture) {
     SDL_DestroyTexture(texture.texture);
-    if (texture.tinted) SDL_DestroyTexture(texture.tinted);
-    for (SDL_Texture* turned : texture.turned)
-        if (turned) SDL_DestroyTexture(turned);
-    for (SDL_Texture* turned : texture.angled)
-        if (turned) SDL_DestroyTexture(turned);
-    for (SDL_Texture* turned : texture.angledTinted)
-        if (turned) SDL_DestroyTexture(turned);
+    CopyCache::FreeCopies(texture);
 }
-
-namespace {
-
-int64_t BytesOf(SDL_Texture* texture) {
-    int w = 0, h = 0;
-    if (!texture || SDL_QueryTexture(texture, nullptr, nullptr, &w, &h) != 0) return 0;
-    return int64_t{4} * w * h;
-}
-
-}  // namespace
 
 SdlPlatform::PixelBytes SdlPlatform::HeldPixels() const {
     PixelBytes held;
     for (const auto& [id, texture] : textures) {
         held.pictures += int64_t{4} * texture.width * texture.height;
-        held.copies += BytesOf(texture.tinted);
-        for (SDL_Texture* turned : texture.turned) held.copies += BytesOf(turned);
-        for (SDL_Texture* turned : texture.angled) held.copies += BytesOf(turned);
-        for (SDL_Texture* turned : texture.angledTinted) held.copies += BytesOf(turned);
+        held.copies += CopyCache::BytesOfCopies(texture);
     }
     held.copies += static_cast<int64_t>(under.size() * sizeof(uint32_t));
     return held;
-}
-
-SDL_Surface* SdlPlatform::LockPixels(Texture& texture) {
-    if (!texture.readable) return nullptr;
-    void* pixels = nullptr;
-    int pitch = 0;
-    if (SDL_LockTexture(texture.texture, nullptr, &pixels, &pitch) != 0) return nullptr;
-    SDL_Surface* view =
-        SDL_CreateRGBSurfaceWithFormatFrom(pixels, texture.width, texture.height, 32, pitch, SDL_PIXELFORMAT_ARGB8888);
-    if (!view) SDL_UnlockTexture(texture.texture);
-    return view;
-}
-
-void SdlPlatform::ReleasePixels(Texture& texture, SDL_Surface* view) {
-    if (!view) return;
-    SDL_FreeSurface(view);
-    SDL_UnlockTexture(texture.texture);
-}
-
-namespace {
-
-Uint32* PixelAt(const SDL_Surface* surface, int x, int y) {
-    return reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) + y * surface->pitch) + x;
-}
-
-}  // namespace
-
-SDL_Texture* SdlPlatform::TurnedCopy(Texture& texture, Vec2i size,
-                                     const std::function<void(const SDL_Surface& from, SDL_Surface& to)>& fill) {
-    const Stopwatch watch(work.copies);
-    SDL_Surface* src = LockPixels(texture);
-    if (!src) return nullptr;
-    SDL_Surface* dst = SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 32, SDL_PIXELFORMAT_ARGB8888);
-    if (dst) fill(*src, *dst);
-    ReleasePixels(texture, src);
-    if (!dst) return nullptr;
-    SDL_Texture* copy = SDL_CreateTextureFromSurface(renderer, dst);
-    SDL_FreeSurface(dst);
-    if (copy) SDL_SetTextureBlendMode(copy, SDL_BLENDMODE_BLEND);
-    return copy;
-}
-
-SDL_Texture* SdlPlatform::QuarterTurned(Texture& texture, int quarter) {
-    SDL_Texture*& cached = texture.turned[quarter - 1];
-    if (cached) return cached;
-    const bool sideways = quarter != 2;
-    const Vec2i size = sideways ? Vec2i{texture.height, texture.width} : Vec2i{texture.width, texture.height};
-    cached = TurnedCopy(texture, size, [quarter](const SDL_Surface& src, SDL_Surface& dst) {
-        const int w = src.w, h = src.h;
-        // Counter-clockwise on screen (rows run downwards in memory).
-        for (int y = 0; y < dst.h; ++y) {
-            for (int x = 0; x < dst.w; ++x) {
-                int sx = 0, sy = 0;
-                if (quarter == 1) {
-                    sx = w - 1 - y;
-                    sy = x;
-                } else if (quarter == 2) {
-                    sx = w - 1 - x;
-                    sy = h - 1 - y;
-                } else {
-                    sx = y;
-                    sy = h - 1 - x;
-                }
-                *PixelAt(&dst, x, y) = *PixelAt(&src, sx, sy);
-            }
-        }
-    });
-    return cached;
-}
-
-Vec2i SdlPlatform::AngledSize(int width, int height, int step) {
-    const double radians = step * (360.0 / ANGLE_STEPS) * M_PI / 180.0;
-    const double c = std::abs(std::cos(radians)), sn = std::abs(std::sin(radians));
-    return {static_cast<int>(std::ceil(width * c + height * sn)), static_cast<int>(std::ceil(width * sn + height * c))};
-}
-
-SDL_Texture* SdlPlatform::AngledCopy(Texture& texture, int step, bool tinted) {
-    std::vector<SDL_Texture*>& copies = tinted ? texture.angledTinted : texture.angled;
-    if (tinted && texture.angledTintedWith != texture.tintedWith) {
-        // Made for another tint: gone, made again as they are needed.
-        for (SDL_Texture* old : copies)
-            if (old) SDL_DestroyTexture(old);
-        copies.clear();
-        texture.angledTintedWith = texture.tintedWith;
-    }
-    if (copies.empty()) copies.assign(ANGLE_STEPS, nullptr);
-    SDL_Texture*& cached = copies[static_cast<size_t>(step)];
-    if (cached) return cached;
-    const uint32_t tint = tinted ? texture.tintedWith : 0xFFFFFFFFu;
-    const double radians = step * (360.0 / ANGLE_STEPS) * M_PI / 180.0;
-    const double c = std::cos(radians), sn = std::sin(radians);
-    const Vec2i size = AngledSize(texture.width, texture.height, step);
-    cached = TurnedCopy(texture, size, [c, sn, tint](const SDL_Surface& src, SDL_Surface& dst) {
-        const int w = src.w, h = src.h;
-        // Counter-clockwise on screen, as the angle turns the sprite (rows run
-        // downwards): each output pixel samples the source bilinearly, with the
-        // colours weighted by their alpha so edges do not darken.
-        // Float, stepping along each row: made while a square turns, so it counts.
-        const float cf = static_cast<float>(c), sf = static_cast<float>(sn);
-        auto texel = [&src, w, h](int px, int py) -> Uint32 {
-            if (px < 0 || py < 0 || px >= w || py >= h) return 0;
-            return reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(src.pixels) + py * src.pitch)[px];
-        };
-        for (int y = 0; y < dst.h; ++y) {
-            auto* out = reinterpret_cast<Uint32*>(static_cast<Uint8*>(dst.pixels) + y * dst.pitch);
-            const float dx0 = 0.5f - static_cast<float>(dst.w) * 0.5f;
-            const float dy = static_cast<float>(y) + 0.5f - static_cast<float>(dst.h) * 0.5f;
-            float sx = dx0 * cf - dy * sf + static_cast<float>(w) * 0.5f - 0.5f;
-            float sy = dx0 * sf + dy * cf + static_cast<float>(h) * 0.5f - 0.5f;
-            for (int x = 0; x < dst.w; ++x, sx += cf, sy += sf) {
-                out[x] = 0;
-                if (sx <= -1 || sy <= -1 || sx >= static_cast<float>(w) || sy >= static_cast<float>(h))
-                    continue;  // the corners around the turned picture
-                const int x0 = static_cast<int>(std::floor(sx)), y0 = static_cast<int>(std::floor(sy));
-                const float fx = sx - static_cast<float>(x0), fy = sy - static_cast<float>(y0);
-                const Uint32 p[4] = {texel(x0, y0), texel(x0 + 1, y0), texel(x0, y0 + 1), texel(x0 + 1, y0 + 1)};
-                if ((p[0] | p[1] | p[2] | p[3]) >> 24 == 0) continue;  // clear all round
-                const float weight[4] = {(1 - fx) * (1 - fy), fx * (1 - fy), (1 - fx) * fy, fx * fy};
-                float a = 0, r = 0, g = 0, b = 0;
-                for (int k = 0; k < 4; ++k) {
-                    const float pa = static_cast<float>(p[k] >> 24) * weight[k];
-                    a += pa;
-                    r += static_cast<float>((p[k] >> 16) & 0xFF) * pa;
-                    g += static_cast<float>((p[k] >> 8) & 0xFF) * pa;
-                    b += static_cast<float>(p[k] & 0xFF) * pa;
-                }
-                if (a <= 0) continue;
-                auto byte = [](float v) { return static_cast<Uint32>(std::clamp(std::lround(v), 0L, 255L)); };
-                out[x] = (byte(a) << 24) | (byte(r / a) << 16) | (byte(g / a) << 8) | byte(b / a);
-            }
-        }
-        if (tint != 0xFFFFFFFFu) MultiplyTint(dst, tint);
-    });
-    return cached;
-}
-
-void SdlPlatform::MultiplyTint(SDL_Surface& pixels, uint32_t key) {
-    const Uint32 mul[4] = {key & 0xFF, (key >> 24) & 0xFF, (key >> 16) & 0xFF, (key >> 8) & 0xFF};  // a, r, g, b
-    for (int y = 0; y < pixels.h; ++y) {
-        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(pixels.pixels) + y * pixels.pitch);
-        for (int x = 0; x < pixels.w; ++x) {
-            const Uint32 p = row[x];
-            Uint32 out = 0;
-            for (int c = 0; c < 4; ++c) {
-                const int shift = 24 - 8 * c;
-                out |= (((p >> shift) & 0xFF) * mul[c] + 127) / 255 << shift;
-            }
-            row[x] = out;
-        }
-    }
-}
-
-SDL_Texture* SdlPlatform::SteadyTinted(Texture& texture, Color tint) {
-    const uint32_t key = (Uint32{ToByte(tint.r)} << 24) | (Uint32{ToByte(tint.g)} << 16) | (Uint32{ToByte(tint.b)} << 8) |
-                         ToByte(tint.a);
-    if (texture.tinted && texture.tintedWith == key) return texture.tinted;
-    if (key != texture.lastTint) {
-        texture.lastTint = key;
-        texture.tintRepeats = 0;
-        return nullptr;
-    }
-    // A fade changes its tint every frame: only a tint held for a few draws is worth a copy.
-    constexpr int STEADY_DRAWS = 3;
-    if (++texture.tintRepeats < STEADY_DRAWS || !texture.readable) return nullptr;
-    const Stopwatch watch(work.copies);
-    SDL_Surface* view = LockPixels(texture);
-    SDL_Surface* copy = view ? SDL_ConvertSurfaceFormat(view, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
-    ReleasePixels(texture, view);
-    if (!copy) return nullptr;
-    MultiplyTint(*copy, key);
-    if (texture.tinted) SDL_DestroyTexture(texture.tinted);
-    texture.tinted = SDL_CreateTextureFromSurface(renderer, copy);
-    SDL_FreeSurface(copy);
-    if (!texture.tinted) return nullptr;
-    SDL_SetTextureBlendMode(texture.tinted, SDL_BLENDMODE_BLEND);
-    texture.tintedWith = key;
-    return texture.tinted;
-}
-
-SdlPlatform::ImageDone SdlPlatform::Rasterise(const ImageJob& job) {
-    ImageDone done;
-    done.id = job.id;
-    if (job.svg) {
-        done.surface = RasteriseSvg(job.bytes, job.width, job.height);
-    } else {
-        SDL_RWops* rw = SDL_RWFromConstMem(job.bytes.data(), static_cast<int>(job.bytes.size()));
-        done.surface = rw ? IMG_Load_RW(rw, 1) : nullptr;
-        if (done.surface && (job.width > 0 || job.height > 0)) {
-            // One side given: the other follows the picture's aspect.
-            SDL_Surface* s = done.surface;
-            const int w = job.width > 0 ? job.width : std::max(1, s->w * job.height / std::max(s->h, 1));
-            const int h = job.height > 0 ? job.height : std::max(1, s->h * job.width / std::max(s->w, 1));
-            if (w != s->w || h != s->h) {
-                done.surface = ScaledCopy(s, w, h);
-                SDL_FreeSurface(s);
-            }
-        }
-    }
-    if (!done.surface) {
-        done.error = "cannot read image " + job.name + ": " + IMG_GetError();
-        return done;
-    }
-    done.surface = Prepared(done.surface, done.facts);
-    if (!done.surface) done.error = "cannot convert image " + job.name + ": " + SDL_GetError();
-    return done;
 }
 
 TextureInfo SdlPlatform::LoadImage(const ImageSource& source, int width, int height) {
@@ -905,98 +572,20 @@ TextureInfo SdlPlatform::LoadImage(const ImageSource& source, int width, int hei
 }
 
 uint64_t SdlPlatform::RequestImage(const ImageSource& source, int width, int height) {
-    ImageJob job;
-    job.id = ++lastImageJob;
-    job.width = width;
-    job.height = height;
-    if (source.path.empty()) {
-        job.name = "generated picture";
-        job.bytes = source.svgText;
-    } else {
-        job.name = source.path;
-        job.svg = EndsWithSvg(source.path);
-        const std::string fullPath = (std::filesystem::path(options.assetsDir) / source.path).string();
-        if (!ReadFile(fullPath, job.bytes)) {
-            ReportOnce("missing image " + fullPath);
-            std::lock_guard lock(imageMutex);
-            ImageDone missing;
-            missing.id = job.id;
-            imagesDone.push_back(std::move(missing));
-            return job.id;
-        }
-    }
-    if (options.keepFrames) {
-        ImageDone done = Rasterise(job);
-        std::lock_guard lock(imageMutex);
-        imagesDone.push_back(std::move(done));
-        return job.id;
-    }
-    {
-        std::lock_guard lock(imageMutex);
-        if (!imageWorker.joinable()) imageWorker = std::thread([this] { WorkOnImages(); });
-        imageJobs.push_back(std::move(job));
-        ++imagesInFlight;
-    }
-    imageWork.notify_one();
-    return lastImageJob;
-}
-
-void SdlPlatform::WorkOnImages() {
-    std::unique_lock lock(imageMutex);
-    for (;;) {
-        imageWork.wait(lock, [this] { return stopImages || !imageJobs.empty(); });
-        if (stopImages) return;
-        ImageJob job = std::move(imageJobs.front());
-        imageJobs.pop_front();
-        imageInHand = job.id;
-        imageInHandDropped = false;
-        lock.unlock();
-        ImageDone done = Rasterise(job);
-        lock.lock();
-        if (imageInHandDropped) {
-            if (done.surface) SDL_FreeSurface(done.surface);
-        } else {
-            imagesDone.push_back(std::move(done));
-        }
-        imageInHand = 0;
-        --imagesInFlight;
-        imageFinished.notify_all();
-    }
+    return images.Request(source, width, height);
 }
 
 std::optional<TextureInfo> SdlPlatform::TakeImage(uint64_t request) {
-    ImageDone done;
-    {
-        std::lock_guard lock(imageMutex);
-        auto it = std::find_if(imagesDone.begin(), imagesDone.end(), [request](const ImageDone& d) { return d.id == request; });
-        if (it == imagesDone.end()) return std::nullopt;
-        done = std::move(*it);
-        imagesDone.erase(it);
-    }
-    if (!done.surface) {
-        if (!done.error.empty()) ReportOnce(done.error);
+    std::optional<ImageWorker::Done> done = images.Take(request);
+    if (!done) return std::nullopt;
+    if (!done->surface) {
+        if (!done->error.empty()) ReportOnce(done->error);
         return TextureInfo{};
     }
-    return AddTexture(done.surface, done.facts);
+    return AddTexture(done->surface, done->facts);
 }
 
-void SdlPlatform::DropImage(uint64_t request) {
-    std::lock_guard lock(imageMutex);
-    auto done = std::find_if(imagesDone.begin(), imagesDone.end(), [request](const ImageDone& d) { return d.id == request; });
-    if (done != imagesDone.end()) {
-        if (done->surface) SDL_FreeSurface(done->surface);
-        imagesDone.erase(done);
-        return;
-    }
-    auto job = std::find_if(imageJobs.begin(), imageJobs.end(), [request](const ImageJob& j) { return j.id == request; });
-    if (job != imageJobs.end()) {
-        imageJobs.erase(job);
-        --imagesInFlight;
-        imageFinished.notify_all();
-        return;
-    }
-    if (request != 0 && request == imageInHand) imageInHandDropped = true;
-}
+void SdlPlatform::DropImage(uint64_t request) { images.Drop(request); }
 
 TextureInfo SdlPlatform::RenderText(const std::string& utf8, int pixelSize, bool bold) {
     SDL_Surface* surface = nullptr;
@@ -1066,11 +655,11 @@ DrawCommand SdlPlatform::Landed(const DrawCommand& command, const Texture& tex) 
         tex.width * tex.height <= ANGLED_MAX_TEXELS && command.angle / 90.0f != std::floor(command.angle / 90.0f)) {
         // Drawn from the turned copy of the nearest step, at its own size.
         const float stepAngle = 360.0f / ANGLE_STEPS;
-        const int step = ((static_cast<int>(std::lround(command.angle / stepAngle)) % ANGLE_STEPS) + ANGLE_STEPS) % ANGLE_STEPS;
+        const int step = AngleStep(command.angle);
         landed.size = {static_cast<float>(tex.width), static_cast<float>(tex.height)};
         landed.angle = static_cast<float>(step) * stepAngle;
         if (step != 0) {
-            const Vec2i turned = AngledSize(tex.width, tex.height, step);
+            const Vec2i turned = CopyCache::AngledSize(tex.width, tex.height, step);
             const float halfW = static_cast<float>(turned.x) * 0.5f, halfH = static_cast<float>(turned.y) * 0.5f;
             landed.center.x = std::round(command.center.x - halfW) + halfW;
             landed.center.y = height - (std::round(height - command.center.y - halfH) + halfH);
@@ -1368,6 +957,20 @@ RectI SdlPlatform::PlainRect(const DrawCommand& command) const {
     return {across.start, down.start, across.length, down.length};
 }
 
+DrawFacts SdlPlatform::FactsOf(const Texture& tex, const DrawCommand& command) const {
+    DrawFacts facts;
+    facts.software = softwareRenderer;
+    facts.readable = tex.readable;
+    facts.uniform = tex.uniform;
+    facts.opaque = tex.opaque;
+    facts.solidMiddle = tex.solid.width > 0 && tex.solid.height > 0;
+    facts.wholePicture = command.source == Rect{0, 0, 1, 1};
+    facts.texels = {tex.width, tex.height};
+    facts.angle = command.angle;
+    facts.tint = command.tint;
+    return facts;
+}
+
 void SdlPlatform::DrawNow(const DrawCommand& command, const RectI& hidden) {
     auto it = textures.find(command.texture);
     if (it == textures.end()) return;
@@ -1379,78 +982,103 @@ void SdlPlatform::DrawNow(const DrawCommand& command, const RectI& hidden) {
     } else {
         SetClip(command.clip, command.clipRect);
     }
-
-    if (softwareRenderer && tex.uniform && command.angle == 0) {
-        FillUniform(tex, command, hidden);
-        return;
-    }
-    // Whole quarter turns of a whole picture: a turned copy, drawn unrotated.
-    const float turns = command.angle / 90.0f;
-    const bool wholePicture = command.source == Rect{0, 0, 1, 1};
-    SDL_Texture* source = tex.texture;
-    float angle = command.angle;
-    Vec2 size = command.size;
-    if (softwareRenderer && wholePicture && angle != 0 && turns == std::floor(turns)) {
-        const int quarter = ((static_cast<int>(turns) % 4) + 4) % 4;
-        SDL_Texture* turned = quarter == 0 ? tex.texture : QuarterTurned(tex, quarter);
-        if (turned) {
-            source = turned;
-            angle = 0;
-            if (quarter % 2 == 1) size = {size.y, size.x};
-        }
-    }
-    // Small whole pictures at a free angle: their turned copy for the nearest
-    // ANGLE_STEP, copied unrotated with the draw's tint.
-    if (softwareRenderer && wholePicture && angle != 0 && source == tex.texture && tex.readable &&
-        tex.width * tex.height <= ANGLED_MAX_TEXELS) {
-        const float steps = angle / (360.0f / ANGLE_STEPS);
-        const int step = ((static_cast<int>(std::lround(steps)) % ANGLE_STEPS) + ANGLE_STEPS) % ANGLE_STEPS;
-        // A tint held still (a faint drifting square) is baked into the copy:
-        // a tinted copy takes the slow blending path.
-        Color tint = command.tint;
-        SDL_Texture* turned = nullptr;
-        if (step != 0 && !(tint == Color::White()) && SteadyTinted(tex, tint)) {
-            turned = AngledCopy(tex, step, true);
-            if (turned) tint = Color::White();
-        }
-        if (step != 0 && !turned) turned = AngledCopy(tex, step, false);
-        if (step == 0 || turned) {
-            if (!turned) {
-                angle = 0;  // close enough to upright: the plain picture
-            } else {
-                int turnedW = 0, turnedH = 0;
-                SDL_QueryTexture(turned, nullptr, nullptr, &turnedW, &turnedH);
-                const float kx = size.x / static_cast<float>(tex.width), ky = size.y / static_cast<float>(tex.height);
-                const float drawW = turnedW * kx, drawH = turnedH * ky;
-                const SDL_FRect dst{std::round(command.center.x - drawW * 0.5f),
-                                    std::round(static_cast<float>(outputSize.y) - command.center.y - drawH * 0.5f), drawW,
-                                    drawH};
-                SDL_SetTextureColorMod(turned, ToByte(tint.r), ToByte(tint.g), ToByte(tint.b));
-                SDL_SetTextureAlphaMod(turned, ToByte(tint.a));
-                // Drawn at its own size, the part an opaque picture drawn later hides is left out.
-                const RectI whole{static_cast<int>(dst.x), static_cast<int>(dst.y), turnedW, turnedH};
-                const RectI cut = drawW == static_cast<float>(turnedW) && drawH == static_cast<float>(turnedH)
-                                      ? Overlap(hidden, whole)
-                                      : RectI{};
-                if (cut.width > 0 && cut.height > 0)
-                    CopyAround(turned, {0, 0, turnedW, turnedH}, whole, cut);
-                else
-                    SDL_RenderCopyF(renderer, turned, nullptr, &dst);
+    DrawFacts facts = FactsOf(tex, command);
+    for (;;) {
+        const DrawPath path = ChooseDrawPath(facts);
+        switch (path) {
+            case DrawPath::Fill:
+                FillUniform(tex, command, hidden);
                 return;
-            }
+            case DrawPath::QuarterTurned:
+                if (DrawQuarterTurned(tex, command, facts, hidden)) return;
+                facts.noQuarterCopy = true;
+                break;
+            case DrawPath::Angled:
+                if (DrawAngled(tex, command, hidden)) return;
+                facts.noAngledCopy = true;
+                break;
+            default:
+                DrawFromPicture(tex, command, facts, path == DrawPath::Turned ? command.angle : 0, hidden);
+                return;
         }
     }
+}
+
+namespace {
+
+// Source: normalised, lower-left origin -> texel rectangle from the top.
+SDL_Rect SourceTexels(const Rect& s, int width, int height) {
+    SDL_Rect src;
+    src.x = static_cast<int>(std::lround(s.x * width));
+    src.y = static_cast<int>(std::lround((1.0f - s.y - s.height) * height));
+    src.w = std::max(1, static_cast<int>(std::lround(s.width * width)));
+    src.h = std::max(1, static_cast<int>(std::lround(s.height * height)));
+    return src;
+}
+
+}  // namespace
+
+bool SdlPlatform::DrawQuarterTurned(Texture& tex, const DrawCommand& command, DrawFacts facts, const RectI& hidden) {
+    const int quarter = ((static_cast<int>(command.angle / 90.0f) % 4) + 4) % 4;
+    SDL_Texture* turned = copies.QuarterTurned(tex, quarter);
+    if (!turned) return false;
+    const Vec2 size = quarter % 2 == 1 ? Vec2{command.size.y, command.size.x} : command.size;
+    SDL_SetTextureColorMod(turned, ToByte(command.tint.r), ToByte(command.tint.g), ToByte(command.tint.b));
+    SDL_SetTextureAlphaMod(turned, ToByte(command.tint.a));
+    facts.source = DrawFacts::Source::QuarterCopy;
+    facts.angle = 0;
+    // Sideways only when the turn really changes the drawn shape.
+    const bool sideways = size.x != command.size.x;
+    facts.texels = sideways ? Vec2i{tex.height, tex.width} : Vec2i{tex.width, tex.height};
+    DrawUpright(tex, turned, facts, command, size, {0, 0, facts.texels.x, facts.texels.y}, hidden);
+    return true;
+}
+
+bool SdlPlatform::DrawAngled(Texture& tex, const DrawCommand& command, const RectI& hidden) {
+    const int step = AngleStep(command.angle);
+    // A tint held still (a faint drifting square) is baked into the copy:
+    // a tinted copy takes the slow blending path.
     Color tint = command.tint;
-    // A big faint picture (the dialog's shadow) is blended on the window's
-    // pixels below, with no tinted copy: at full screen that copy was 7 MB.
-    const bool fadedOnWindow = angle == 0 && tex.readable && tex.width * tex.height >= 40000 && tint.a < 1 &&
-                               tint.r == 1 && tint.g == 1 && tint.b == 1;
-    if (softwareRenderer && source == tex.texture && !(tint == Color::White()) && !fadedOnWindow) {
-        if (SDL_Texture* tinted = SteadyTinted(tex, tint)) {
+    SDL_Texture* turned = nullptr;
+    if (!(tint == Color::White()) && copies.SteadyTinted(tex, tint)) {
+        turned = copies.AngledCopy(tex, step, true);
+        if (turned) tint = Color::White();
+    }
+    if (!turned) turned = copies.AngledCopy(tex, step, false);
+    if (!turned) return false;
+    int turnedW = 0, turnedH = 0;
+    SDL_QueryTexture(turned, nullptr, nullptr, &turnedW, &turnedH);
+    const Vec2 size = command.size;
+    const float kx = size.x / static_cast<float>(tex.width), ky = size.y / static_cast<float>(tex.height);
+    const float drawW = turnedW * kx, drawH = turnedH * ky;
+    const SDL_FRect dst{std::round(command.center.x - drawW * 0.5f),
+                        std::round(static_cast<float>(outputSize.y) - command.center.y - drawH * 0.5f), drawW, drawH};
+    SDL_SetTextureColorMod(turned, ToByte(tint.r), ToByte(tint.g), ToByte(tint.b));
+    SDL_SetTextureAlphaMod(turned, ToByte(tint.a));
+    // Drawn at its own size, the part an opaque picture drawn later hides is left out.
+    const RectI whole{static_cast<int>(dst.x), static_cast<int>(dst.y), turnedW, turnedH};
+    const RectI cut = drawW == static_cast<float>(turnedW) && drawH == static_cast<float>(turnedH) ? Overlap(hidden, whole)
+                                                                                                    : RectI{};
+    if (cut.width > 0 && cut.height > 0)
+        CopyAround(turned, {0, 0, turnedW, turnedH}, whole, cut);
+    else
+        SDL_RenderCopyF(renderer, turned, nullptr, &dst);
+    return true;
+}
+
+void SdlPlatform::DrawFromPicture(Texture& tex, const DrawCommand& command, DrawFacts facts, float angle,
+                                  const RectI& hidden) {
+    SDL_Texture* source = tex.texture;
+    facts.angle = angle;
+    facts.uniform = false;  // past the fill: a one-colour picture here is turned (a full turn), drawn as any
+    if (WantsTintedCopy(facts)) {
+        if (SDL_Texture* tinted = copies.SteadyTinted(tex, command.tint)) {
             source = tinted;
-            tint = Color::White();
+            facts.source = DrawFacts::Source::TintedCopy;
+            facts.tint = Color::White();
         }
     }
+    const Color& tint = facts.tint;
     SDL_SetTextureColorMod(source, ToByte(tint.r), ToByte(tint.g), ToByte(tint.b));
     SDL_SetTextureAlphaMod(source, ToByte(tint.a));
     if (source == tex.texture) {
@@ -1460,62 +1088,66 @@ void SdlPlatform::DrawNow(const DrawCommand& command, const RectI& hidden) {
             tex.blending = blend;
         }
     }
+    const SDL_Rect src = SourceTexels(command.source, tex.width, tex.height);
+    if (angle == 0) {
+        facts.texels = {src.w, src.h};
+        DrawUpright(tex, source, facts, command, command.size, src, hidden);
+        return;
+    }
+    const float left = command.center.x - command.size.x * 0.5f;
+    const float top = static_cast<float>(outputSize.y) - (command.center.y + command.size.y * 0.5f);
+    const SDL_FRect dst{left, top, command.size.x, command.size.y};
+    ++turnedCopies;
+    // Our angles turn counter-clockwise with y up; SDL's turn clockwise.
+    SDL_RenderCopyExF(renderer, source, &src, &dst, -angle, nullptr, SDL_FLIP_NONE);
+}
 
-    // Source: normalised, lower-left origin -> texel rectangle from the top.
-    const Rect& s = command.source;
-    SDL_Rect src;
-    src.x = static_cast<int>(std::lround(s.x * tex.width));
-    src.y = static_cast<int>(std::lround((1.0f - s.y - s.height) * tex.height));
-    src.w = std::max(1, static_cast<int>(std::lround(s.width * tex.width)));
-    src.h = std::max(1, static_cast<int>(std::lround(s.height * tex.height)));
-
+void SdlPlatform::DrawUpright(Texture& tex, SDL_Texture* source, DrawFacts facts, const DrawCommand& command, Vec2 size,
+                              const SDL_Rect& texelRect, const RectI& hidden) {
+    // Whole-pixel edges: a sprite rasterised at its drawn size is copied
+    // texel for texel, the fast path and the crisp one.
     const float left = command.center.x - size.x * 0.5f;
     const float top = static_cast<float>(outputSize.y) - (command.center.y + size.y * 0.5f);
-    if (angle == 0) {
-        // Whole-pixel edges: a sprite rasterised at its drawn size is copied
-        // texel for texel, the fast path and the crisp one.
-        const bool turnedCopy = source != tex.texture && source != tex.tinted;
-        const bool sideways = turnedCopy && size.x != command.size.x;
-        const Vec2i texels = !turnedCopy ? Vec2i{src.w, src.h}
-                                                   : sideways ? Vec2i{tex.height, tex.width} : Vec2i{tex.width, tex.height};
-        const PixelSpan across = SnapSpan(left, size.x, texels.x), down = SnapSpan(top, size.y, texels.y);
-        const SDL_Rect dst{across.start, down.start, across.length, down.length};
-        if (dst.w != texels.x || dst.h != texels.y) ++scaledCopies;
-        const SDL_Rect texelRect = !turnedCopy ? src : SDL_Rect{0, 0, texels.x, texels.y};
-        const bool unscaled = dst.w == texels.x && dst.h == texels.y;
-        const RectI cut = unscaled ? Overlap(hidden, {dst.x, dst.y, dst.w, dst.h}) : RectI{};
-        // A big picture fading in or out (scaled or not): the renderer's slow
-        // paths; ours blends on the window's pixels.
-        if (softwareRenderer && source == tex.texture && tint.a < 1 && tint.r == 1 && tint.g == 1 && tint.b == 1 &&
-            dst.w * dst.h >= 40000 && FadeOnWindow(tex, texelRect, dst, hidden, ToByte(tint.a)))
-            return;
-        // A panel drawn whole, untinted: inside its rounded corners every
-        // pixel is opaque, so that part is copied, not blended (a third of the
-        // dialog's frame was its face blended pixel by pixel).
-        const bool plain = ToByte(tint.r) == 255 && ToByte(tint.g) == 255 && ToByte(tint.b) == 255 && ToByte(tint.a) == 255;
-        const bool solidInside = unscaled && cut.width <= 0 && source == tex.texture && wholePicture && tex.blending &&
-                                 plain && tex.solid.width > 0 && tex.solid.height > 0;
-        const RectI texelsI{texelRect.x, texelRect.y, texelRect.w, texelRect.h}, dstI{dst.x, dst.y, dst.w, dst.h};
-        if (cut.width > 0 && cut.height > 0) {
-            CopyAround(source, texelsI, dstI, cut);
-        } else if (solidInside) {
-            const SDL_Rect inside{dst.x + tex.solid.x, dst.y + tex.solid.y, tex.solid.width, tex.solid.height};
-            const SDL_Rect insideTexels{tex.solid.x, tex.solid.y, tex.solid.width, tex.solid.height};
-            if (!CopyIntoSurface(tex, {inside.x, inside.y, inside.w, inside.h})) {
-                SDL_SetTextureBlendMode(source, SDL_BLENDMODE_NONE);
-                SDL_RenderCopy(renderer, source, &insideTexels, &inside);
-                SDL_SetTextureBlendMode(source, SDL_BLENDMODE_BLEND);
+    const PixelSpan across = SnapSpan(left, size.x, facts.texels.x), down = SnapSpan(top, size.y, facts.texels.y);
+    const SDL_Rect dst{across.start, down.start, across.length, down.length};
+    const bool unscaled = dst.w == facts.texels.x && dst.h == facts.texels.y;
+    if (!unscaled) ++scaledCopies;
+    const RectI dstI{dst.x, dst.y, dst.w, dst.h};
+    const RectI cut = unscaled ? Overlap(hidden, dstI) : RectI{};
+    facts.landed = {dst.w, dst.h};
+    facts.cut = cut.width > 0 && cut.height > 0;
+    // The picture's own size, for its opaque middle.
+    if (facts.source == DrawFacts::Source::Picture && facts.wholePicture) facts.texels = {tex.width, tex.height};
+    const RectI texelsI{texelRect.x, texelRect.y, texelRect.w, texelRect.h};
+    for (;;) {
+        switch (ChooseDrawPath(facts)) {
+            case DrawPath::FadedOnWindow:
+                // A big picture fading in or out (scaled or not): the renderer's
+                // slow paths; ours blends on the window's pixels.
+                if (FadeOnWindow(tex, texelRect, dst, hidden, ToByte(facts.tint.a))) return;
+                facts.noFade = true;
+                continue;
+            case DrawPath::CutAround:
+                CopyAround(source, texelsI, dstI, cut);
+                return;
+            case DrawPath::SolidMiddle: {
+                // A panel drawn whole, untinted: inside its rounded corners every
+                // pixel is opaque, so that part is copied, not blended (a third of
+                // the dialog's frame was its face blended pixel by pixel).
+                const SDL_Rect inside{dst.x + tex.solid.x, dst.y + tex.solid.y, tex.solid.width, tex.solid.height};
+                const SDL_Rect insideTexels{tex.solid.x, tex.solid.y, tex.solid.width, tex.solid.height};
+                if (!CopyIntoSurface(tex, {inside.x, inside.y, inside.w, inside.h})) {
+                    SDL_SetTextureBlendMode(source, SDL_BLENDMODE_NONE);
+                    SDL_RenderCopy(renderer, source, &insideTexels, &inside);
+                    SDL_SetTextureBlendMode(source, SDL_BLENDMODE_BLEND);
+                }
+                CopyAround(source, texelsI, dstI, {inside.x, inside.y, inside.w, inside.h});
+                return;
             }
-            CopyAround(source, texelsI, dstI, {inside.x, inside.y, inside.w, inside.h});
-        } else {
-            SDL_RenderCopy(renderer, source, &texelRect, &dst);
+            default:
+                SDL_RenderCopy(renderer, source, &texelRect, &dst);
+                return;
         }
-    } else {
-        const SDL_FRect dst{left, top, size.x, size.y};
-        ++turnedCopies;
-        // Our angles turn counter-clockwise with y up; SDL's turn clockwise.
-        SDL_RenderCopyExF(renderer, source, source == tex.texture || source == tex.tinted ? &src : nullptr, &dst, -angle,
-                          nullptr, SDL_FLIP_NONE);
     }
 }
 
@@ -1693,5 +1325,12 @@ int SdlPlatform::LoadSound(const std::string& path) {
 }
 
 void SdlPlatform::PlaySound(int soundId, float volume) { sound->Play(soundId, volume); }
+
+bool SdlPlatform::HasSoundDevice() const {
+    if (!sound || !sound->IsOpen()) return false;
+    // The stand-in drivers (offscreen runs ask for "dummy") take sound nobody hears.
+    const char* driver = SDL_GetCurrentAudioDriver();
+    return driver && std::string_view(driver) != "dummy" && std::string_view(driver) != "disk";
+}
 
 }  // namespace engine::sdl

@@ -13,8 +13,11 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/DrawPath.h"
 #include "engine/Platform.h"
+#include "engine/sdl/CopyCache.h"
 #include "engine/sdl/FrameClock.h"
+#include "engine/sdl/ImageWorker.h"
 #include "engine/sdl/RecordedFrame.h"
 
 struct SDL_Window;
@@ -28,6 +31,7 @@ namespace engine::sdl {
 class SdlText;
 class SdlSound;
 class X11Desktop;
+class SdlControls;
 struct PixelTarget;
 
 struct SdlOptions {
@@ -52,16 +56,6 @@ struct SdlOptions {
     // own pixels costs a fraction of it.
     enum class Renderer { Auto, Software, Gpu };
     Renderer renderer = Renderer::Auto;
-};
-
-// What a picture's pixels are like; found where they are made, so that the
-// picture worker, not the frame, pays for converting and scanning them.
-struct PixelFacts {
-    bool known = false;
-    bool opaque = false;  // every pixel
-    RectI solid;          // an opaque rectangle inside (texels from the top-left); empty when none
-    bool uniform = false; // every pixel the same colour
-    uint32_t colour = 0;  // ARGB of every pixel, when uniform
 };
 
 class SdlPlatform final : public Platform {
@@ -150,54 +144,20 @@ public:
 
     int LoadSound(const std::string& path) override;
     void PlaySound(int soundId, float volume) override;
+    bool HasSoundDevice() const override;
 
     std::string AssetsDir() const override { return options.assetsDir; }
     std::string DataDir() const override { return options.dataDir; }
     bool CanQuit() const override;
+    // The user's languages as SDL reports them ("de_AT", "en"), best first; in
+    // a browser, the browser's.
+    std::vector<std::string> PreferredLocales() const;
 
     // Where a screen point (output pixels, y up) lies on the desktop, in the
     // root window's pixels: for moving the real pointer there (RealPointer).
     Vec2i ScreenToDesktop(Vec2 screen) const;
 
 private:
-    struct Texture {
-        SDL_Texture* texture = nullptr;
-        int width = 0;
-        int height = 0;
-        // Software renderer only: the texture is a streaming one whose pixels
-        // can be read (no second copy is kept), and copies turned by 90, 180
-        // and 270 degrees are made from them on first use. A turned piece is
-        // then a plain copy instead of a rotation every frame (about thirty
-        // times cheaper).
-        bool readable = false;
-        SDL_Texture* turned[3] = {nullptr, nullptr, nullptr};
-        // Small pictures turned at a free angle (drifting squares, swaying
-        // balloons): a turned copy per ANGLE_STEP degrees, made on first use and
-        // then copied unrotated, instead of a rotation every frame.
-        std::vector<SDL_Texture*> angled;
-        // The same with the steady tint of `tinted` multiplied in.
-        std::vector<SDL_Texture*> angledTinted;
-        uint32_t angledTintedWith = 0;
-        // Every pixel opaque (backdrops): drawn at full opacity it is copied
-        // without blending, several times faster on the software renderer.
-        bool opaque = false;
-        // Big pictures: a rectangle (texels from the top-left) where every
-        // pixel is opaque, such as a panel inside its rounded corners. Whatever
-        // lies under it when it is drawn need not be drawn. Empty when none.
-        RectI solid;
-        // Every pixel the same colour (a curtain, a shade): drawn as a filled
-        // rectangle, which blends several times faster than a tinted copy.
-        bool uniform = false;
-        uint32_t colour = 0;  // ARGB of every pixel, when uniform
-        bool blending = true;  // the blend mode currently set on `texture`
-        // Software renderer only: a copy with a steady tint multiplied in. A
-        // tinted or translucent copy takes the renderer's slow blending path,
-        // a plain one its fast path; a tint that holds still earns the copy.
-        SDL_Texture* tinted = nullptr;
-        uint32_t tintedWith = 0;  // packed tint bytes of `tinted`
-        uint32_t lastTint = 0;    // packed tint bytes of the last draw
-        int tintRepeats = 0;      // draws in a row with lastTint
-    };
 
     // Draws the recorded frame, all of it or only inside the parts.
     void Replay(bool partial, const std::vector<RectI>& parts);
@@ -206,6 +166,14 @@ private:
     // `hidden` (top-left pixels): where an opaque picture drawn later covers
     // it; an unscaled upright copy leaves that part out.
     void DrawNow(const DrawCommand& command, const RectI& hidden = {});
+    // The facts the draw path is chosen from (engine/DrawPath.h), and one
+    // function per path; the copy paths give false when their copy cannot be made.
+    DrawFacts FactsOf(const Texture& texture, const DrawCommand& command) const;
+    bool DrawQuarterTurned(Texture& texture, const DrawCommand& command, DrawFacts facts, const RectI& hidden);
+    bool DrawAngled(Texture& texture, const DrawCommand& command, const RectI& hidden);
+    void DrawFromPicture(Texture& texture, const DrawCommand& command, DrawFacts facts, float angle, const RectI& hidden);
+    void DrawUpright(Texture& texture, SDL_Texture* source, DrawFacts facts, const DrawCommand& command, Vec2 size,
+                     const SDL_Rect& texelRect, const RectI& hidden);
     // Where a uniform texture's draw lands (top-left pixels), placed as a
     // picture rasterised at the drawn size would be.
     RectI PlainRect(const DrawCommand& command) const;
@@ -233,27 +201,6 @@ private:
     // All in top-left pixels.
     void CopyAround(SDL_Texture* source, const RectI& texels, const RectI& dst, const RectI& cut);
     std::vector<std::pair<size_t, RectI>> covers;  // call, its opaque part
-    struct ImageJob {
-        uint64_t id = 0;
-        std::string name;   // for messages
-        std::string bytes;  // SVG text, or the file's contents
-        bool fromFile = false;
-        bool svg = true;
-        int width = 0, height = 0;
-    };
-    // Any thread: the surface's pixels in the textures' format, ARGB (taking
-    // it; an ABGR one is swapped in place and keeps its old format's name),
-    // and their facts.
-    static SDL_Surface* Prepared(SDL_Surface* surface, PixelFacts& facts);
-    struct ImageDone {
-        uint64_t id = 0;
-        SDL_Surface* surface = nullptr;  // prepared
-        PixelFacts facts;
-        std::string error;  // when surface is null
-    };
-    // Any thread: the pixels of a job (a new surface, or null with a reason).
-    static ImageDone Rasterise(const ImageJob& job);
-    void WorkOnImages();
     // Whether asking SDL for full screen gets it: not on an X desktop
     // without a window manager that does full screen.
     bool ManagerDoesFullScreen();
@@ -271,30 +218,12 @@ private:
     bool FadeOnWindow(Texture& texture, const SDL_Rect& from, const SDL_Rect& to, const RectI& hidden, uint8_t opacity);
     std::vector<uint32_t> stretchBuffer;  // a faded picture stretched to its drawn size
     bool stretchUsed = false;             // this frame
-    // A copy of `size` filled from the picture's pixels, blended when drawn;
-    // null when the pixels cannot be read or the copy cannot be made.
-    SDL_Texture* TurnedCopy(Texture& texture, Vec2i size,
-                            const std::function<void(const SDL_Surface& from, SDL_Surface& to)>& fill);
-    SDL_Texture* QuarterTurned(Texture& texture, int quarter);
-    // The copy of a small picture turned by step * ANGLE_STEP degrees; null
-    // when the picture cannot be read or the copy cannot be made.
-    // `tinted`: with the texture's steady tint (that of `tinted`) multiplied in.
-    SDL_Texture* AngledCopy(Texture& texture, int step, bool tinted);
-    static Vec2i AngledSize(int width, int height, int step);  // of that copy
     // The command as it lands on the pixels (whole-pixel place, the turned
     // copy's angle), so frames that look alike record alike.
     DrawCommand Landed(const DrawCommand& command, const Texture& texture) const;
-    static constexpr int ANGLE_STEPS = 120;                // 3 degrees apart
-    static constexpr int ANGLED_MAX_TEXELS = 160 * 160;    // bigger pictures are turned as they are drawn
-    SDL_Texture* SteadyTinted(Texture& texture, Color tint);
-    static void MultiplyTint(SDL_Surface& pixels, uint32_t key);  // key: packed r, g, b, a bytes
-    // A view of a readable texture's pixels (ARGB8888) until ReleasePixels.
-    static SDL_Surface* LockPixels(Texture& texture);
-    static void ReleasePixels(Texture& texture, SDL_Surface* view);
     void FreeTexture(Texture& texture);
     SDL_Surface* ReadFrame() const;
     Vec2 FingerToScreen(float x, float y) const;
-    void CancelFingers(std::vector<PlatformEvent>& out);
     void ReportOnce(const std::string& what);
 
     SdlOptions options;
@@ -303,6 +232,8 @@ private:
     std::unique_ptr<SdlText> text;
     std::unique_ptr<SdlSound> sound;
     FrameClock clock;
+    ImageWorker images;
+    CopyCache copies;
     uint64_t counterStart = 0;
 
     Vec2i outputSize;
@@ -347,20 +278,9 @@ private:
     uint64_t framesOverKept = 0;
     uint64_t scaledCopies = 0;
     uint64_t turnedCopies = 0;
-    std::set<int64_t> fingersDown;  // to cancel drags when the window goes away
+    std::unique_ptr<SdlControls> controls;
     std::set<std::string> reported;
 
-    std::thread imageWorker;
-    std::mutex imageMutex;
-    std::condition_variable imageWork;
-    std::deque<ImageJob> imageJobs;
-    std::vector<ImageDone> imagesDone;
-    std::condition_variable imageFinished;
-    int imagesInFlight = 0;  // queued or being rasterised
-    uint64_t imageInHand = 0;          // the job being rasterised; 0: none
-    bool imageInHandDropped = false;   // no longer wanted: freed when done
-    bool stopImages = false;
-    uint64_t lastImageJob = 0;
     double frameStartReal = 0;
     double imageWaitSeconds = 0;
     Work work;

@@ -1,5 +1,7 @@
 #include "engine/ui/RectTransform.h"
 
+#include "engine/GameObject.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -116,6 +118,15 @@ RectTransform::ScreenQuad RectTransform::ComputeScreenQuad() const {
 void RectTransform::Attached() { EngineAccess::SetRect(*GetGameObject(), this); }
 void RectTransform::Detached() {
     if (GetGameObject()->Rect() == this) EngineAccess::SetRect(*GetGameObject(), nullptr);
+}
+
+GameObject* AddRect(const std::string& name, GameObject* parent, Vec2 anchor, Vec2 position, Vec2 size) {
+    GameObject* object = GameObject::Create(name, parent);
+    auto* rect = object->AddComponent<RectTransform>();
+    rect->anchorMin = rect->anchorMax = anchor;
+    rect->anchoredPosition = position;
+    rect->sizeDelta = size;
+    return object;
 }
 
 }  // namespace engine

@@ -7,6 +7,8 @@
 //   rect        = pivot point - pivot * size
 // The object's Transform supplies rotation and scale (about the pivot); its
 // position is not used by UI objects.
+#include <string>
+
 #include "engine/Component.h"
 
 namespace engine {
@@ -60,5 +62,9 @@ public:
     void Attached() override;
     void Detached() override;
 };
+
+// A new object holding only a rectangle: anchored at one point of its
+// parent, at position from it, of the given size.
+GameObject* AddRect(const std::string& name, GameObject* parent, Vec2 anchor, Vec2 position, Vec2 size);
 
 }  // namespace engine

@@ -90,6 +90,7 @@ void EngineState::DispatchUiPointer(const PlatformEvent& e) {
     switch (e.phase) {
         case PointerPhase::Down: {
             UI::Raycast(e.position, uiHits);
+            f->pressedOnUi = !uiHits.empty();
             if (uiHits.empty()) return;
             GameObject* top = uiHits.front()->GetGameObject();
             f->pointerDown = FindHandler<IPointerUpHandler>(top);

@@ -1,0 +1,190 @@
+#include "play/PieceKeys.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <limits>
+
+#include "core/Constants.h"
+#include "engine/GameObject.h"
+#include "engine/Input.h"
+#include "engine/Time.h"
+#include "play/BlockGame.h"
+#include "play/BlockPiece.h"
+#include "play/BlockTable.h"
+#include "play/BlockBoard.h"
+#include "play/InputController.h"
+#include "play/Slot.h"
+
+namespace play {
+namespace {
+
+using engine::Input::KeyPressed;
+using engine::Key;
+
+// A thick orange frame with a white edge: seen on any picture and any table.
+std::string MarkerSvg(engine::Vec2 size) {
+    const float w = size.x * core::Constants::PIXELS_PER_UNIT, h = size.y * core::Constants::PIXELS_PER_UNIT;
+    char svg[512];
+    std::snprintf(svg, sizeof svg,
+                  "<svg xmlns='http://www.w3.org/2000/svg' width='%.0f' height='%.0f'>"
+                  "<rect x='5' y='5' width='%.0f' height='%.0f' rx='14' fill='none' stroke='#ffffff' stroke-width='10'/>"
+                  "<rect x='5' y='5' width='%.0f' height='%.0f' rx='14' fill='none' stroke='#ff8a00' stroke-width='6' "
+                  "stroke-dasharray='18 8'/></svg>",
+                  w, h, w - 10, h - 10, w - 10, h - 10);
+    return svg;
+}
+
+}  // namespace
+
+void PieceKeys::OnEnable() {
+    BlockGame::OnPaused.Subscribe([this] { PutDown(); }, this);
+    BlockGame::OnGameFailed.Subscribe([this] { PutDown(); }, this);
+}
+
+void PieceKeys::OnDisable() {
+    BlockGame::OnPaused.Unsubscribe(this);
+    BlockGame::OnGameFailed.Unsubscribe(this);
+}
+
+bool PieceKeys::Playing() const {
+    return game && game->table && game->GetGameState() == core::GameState::Running && !game->table->Blocks.empty();
+}
+
+void PieceKeys::OnUpdate() {
+    if (lifted && engine::Input::ControllerGone()) PutBack();
+    if (!Playing()) {
+        if (marker) marker->GetGameObject()->SetActive(false);
+        return;
+    }
+    // A finger took over the piece: the keys let it go.
+    if (lifted && (!lifted->Selected() || (game->inputController && game->inputController->Held() == lifted)))
+        lifted = nullptr;
+    const bool anyKey = engine::Input::AnyKeyPressed();
+    if (!focused && !anyKey) return;  // the focus shows once a key is used
+    if (!focused) focused = game->table->Blocks.front();
+    if (lifted) {
+        if (KeyPressed(Key::Press)) PutDown();
+        else if (KeyPressed(Key::Turn)) lifted->TurnInHand();
+        else if (KeyPressed(Key::Left)) MoveLifted({-1, 0});
+        else if (KeyPressed(Key::Right)) MoveLifted({1, 0});
+        else if (KeyPressed(Key::Up)) MoveLifted({0, 1});
+        else if (KeyPressed(Key::Down)) MoveLifted({0, -1});
+        else if (KeyPressed(Key::Next)) StepOverBoard();
+    } else {
+        if (KeyPressed(Key::Press)) Lift();
+        else if (KeyPressed(Key::Next)) FocusNext(1);
+        else if (KeyPressed(Key::Previous)) FocusNext(-1);
+        else if (KeyPressed(Key::Left)) FocusToward({-1, 0});
+        else if (KeyPressed(Key::Right)) FocusToward({1, 0});
+        else if (KeyPressed(Key::Up)) FocusToward({0, 1});
+        else if (KeyPressed(Key::Down)) FocusToward({0, -1});
+    }
+    ShowMarker();
+}
+
+void PieceKeys::FocusNext(int step) {
+    const auto& pieces = game->table->Blocks;
+    const auto at = std::find(pieces.begin(), pieces.end(), focused);
+    const int n = static_cast<int>(pieces.size());
+    const int i = at == pieces.end() ? 0 : static_cast<int>(at - pieces.begin());
+    focused = pieces[static_cast<size_t>(((i + step) % n + n) % n)];
+}
+
+// The nearest piece whose centre lies that way, favouring the straight line.
+void PieceKeys::FocusToward(engine::Vec2 direction) {
+    const engine::Vec2 from = focused->GetTransform().Position().xy();
+    BlockPiece* best = nullptr;
+    float bestScore = std::numeric_limits<float>::max();
+    for (BlockPiece* p : game->table->Blocks) {
+        const engine::Vec2 d = p->GetTransform().Position().xy() - from;
+        const float along = d.x * direction.x + d.y * direction.y;
+        if (p == focused || along <= 0.01f) continue;
+        const float across = std::abs(d.x * direction.y - d.y * direction.x);
+        const float score = along + 2 * across;
+        if (score < bestScore) {
+            bestScore = score;
+            best = p;
+        }
+    }
+    if (best) focused = best;
+}
+
+void PieceKeys::Lift() {
+    if (!focused || focused->Selected()) return;
+    if (game->inputController && game->inputController->Held()) return;  // a finger holds one already
+    liftedFrom = focused->GetTransform().Position();
+    focused->OnSelect(-1, liftedFrom);
+    if (focused->Selected()) lifted = focused;
+    if (game->inputController) game->inputController->LastActivTime = engine::Time::Now();
+}
+
+void PieceKeys::PutDown() {
+    if (!lifted) return;
+    BlockPiece* piece = lifted;
+    lifted = nullptr;
+    piece->OnDeselect(false);
+}
+
+void PieceKeys::PutBack() {
+    if (!lifted) return;
+    lifted->MoveInHand(liftedFrom);
+    PutDown();
+}
+
+void PieceKeys::MoveLifted(engine::Vec2 cells) {
+    const engine::Vec3 at = lifted->GetTransform().Position();
+    const engine::Vec3 to{at.x + cells.x * CELL, at.y + cells.y * CELL, 0};
+    // It may go anywhere on the table, never off it.
+    lifted->MoveInHand(lifted->GetClampedPosition(to));
+}
+
+// Tab with a piece lifted: one cell on over the board in reading order; past
+// the last cell back to the first, turned a quarter where the mode allows.
+void PieceKeys::StepOverBoard() {
+    const BlockBoard* board = game->table->GetBoard();
+    if (!board || board->Slots().empty()) return;
+    engine::Vec2 low{std::numeric_limits<float>::max(), std::numeric_limits<float>::max()};
+    engine::Vec2 high{std::numeric_limits<float>::lowest(), std::numeric_limits<float>::lowest()};
+    for (const Slot* slot : board->Slots()) {
+        if (!slot) continue;  // a hole in the picture
+        const engine::Vec2 p = slot->Position();
+        low = {std::min(low.x, p.x), std::min(low.y, p.y)};
+        high = {std::max(high.x, p.x), std::max(high.y, p.y)};
+    }
+    const engine::Vec3 at = lifted->GetTransform().Position();
+    const bool onBoard = at.x >= low.x - CELL * 0.5f && at.x <= high.x + CELL * 0.5f && at.y >= low.y - CELL * 0.5f &&
+                         at.y <= high.y + CELL * 0.5f;
+    engine::Vec2 next{at.x + CELL, at.y};
+    if (!onBoard) {
+        next = {low.x, high.y};
+    } else if (next.x > high.x + CELL * 0.5f) {
+        next = {low.x, at.y - CELL};
+        if (next.y < low.y - CELL * 0.5f) {
+            next = {low.x, high.y};
+            lifted->TurnInHand();
+        }
+    }
+    lifted->MoveInHand({next.x, next.y, 0});
+}
+
+void PieceKeys::ShowMarker() {
+    if (!marker) {
+        engine::GameObject* object = engine::GameObject::Create("KeyFocus", GetGameObject());
+        marker = object->AddComponent<engine::SpriteRenderer>();
+        marker->sortingLayer = engine::SortingLayer::Foreground;
+        marker->sortingOrder = core::Constants::MAX_SORTING_ORDER;
+    }
+    BlockPiece* shown = lifted ? lifted : focused;
+    marker->GetGameObject()->SetActive(shown != nullptr);
+    if (!shown) return;
+    const engine::Vec2 size = shown->Size() + engine::Vec2{0.3f, 0.3f};
+    if (!(size == markerSize)) {
+        markerSize = size;
+        marker->size = size;
+        marker->image.svgText = MarkerSvg(size);
+    }
+    marker->GetTransform().SetPosition(shown->GetTransform().Position());
+}
+
+}  // namespace play
