@@ -129,12 +129,32 @@ std::vector<Flag> MakeFlags() {
          TurnsOn(&AppOptions::tourToResult)},
         {"--ads-fail", nullptr, "make every advertisement load fail, to see the \"not available\" path and the retries",
          TurnsOn(&AppOptions::adsFail)},
+        {"--input", "WAY",
+         "with --demo or --tour: the automatic player plays by drag (the default), keyboard, gamepad (a virtual "
+         "controller) or taps (tap to pick up)",
+         [](AppOptions& o, std::string_view v) {
+             static constexpr std::string_view NAMES[] = {"drag", "keyboard", "gamepad", "taps"};
+             for (int i = 0; i < 4; ++i)
+                 if (v == NAMES[i]) {
+                     o.input = i;
+                     return std::string();
+                 }
+             return "--input wants drag, keyboard, gamepad or taps, not '" + std::string(v) + "'";
+         }},
         {"--real-mouse", nullptr, "with --demo or --tour in a window: move the real mouse pointer (X11); exit as offscreen",
          TurnsOn(&AppOptions::realMouse)},
         {"--picture", "NAME", "start in the saved picture NAME (as \"My pictures\" lists it) instead of a board",
          TakesText(&AppOptions::picture, "--picture needs a picture name")},
         {"--pictures", nullptr, "open \"My pictures\", where a child paints and plays pictures; with --picture, the painter on it",
          TurnsOn(&AppOptions::pictures)},
+        {"--press", "NAMES",
+         "once the home screen is up, press its buttons NAMES one after another (comma separated, e.g. "
+         "SettingsButton,LanguageButton)",
+         TakesText(&AppOptions::press, "--press needs button names")},
+        {"--check-text", nullptr,
+         "tell on standard error of every text that overflows its box or, with LANGUAGE=x-pseudo, is not from the "
+         "message catalogue",
+         TurnsOn(&AppOptions::checkText)},
         {"--renderer", "NAME",
          "draw a window with: auto (the GPU's, or software where OpenGL itself is software), software or gpu",
          [](AppOptions& o, std::string_view v) {
@@ -208,6 +228,10 @@ ParseResult ParseCommandLine(const std::vector<std::string_view>& args) {
     }
     if (result.options.laps && !result.options.tour) {
         result.error = "--laps goes with --tour";
+        return result;
+    }
+    if (result.options.input != 0 && !result.options.demo && !result.options.tour) {
+        result.error = "--input goes with --demo or --tour";
         return result;
     }
     if (result.options.tourToResult && !result.options.tour) {

@@ -32,6 +32,8 @@ struct AppOptions {
     bool adsFail = false;  // every advertisement load fails: the "not available" path
     bool profile = false;  // time every frame and print the figures per phase at exit
     int renderer = 0;      // 0 auto, 1 software, 2 the GPU's (see --renderer)
+    // How the automatic player plays: 0 by dragging, 1 the keyboard, 2 a (virtual) game controller, 3 taps alone.
+    int input = 0;
     bool realMouse = false;  // the demo moves the desktop's real pointer (X11), in a window
     // Walk the menus by touches; --mode and --board then choose what the tour plays.
     bool tour = false;
@@ -39,6 +41,10 @@ struct AppOptions {
     std::optional<int> laps;    // levels the tour plays in a row, one a lap; unset: one
     std::string picture;   // a saved picture to play (with --mode, --demo) instead of a board
     bool pictures = false;  // open "My pictures" first; with a picture, the painter on it
+    // Buttons of the home screen pressed one after another once it is up
+    // (comma separated object names), to show and picture its dialogs.
+    std::string press;
+    bool checkText = false;  // tell of texts that overflow their box or pass by the catalogue
     // The grown-ups' settings given as flags (--no-quitting on, ...): they win over the files.
     Setup setup;
     bool StartsInLevel() const { return !tour && (mode || board || demo || (!picture.empty() && !pictures)); }

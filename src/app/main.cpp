@@ -18,13 +18,18 @@
 #include "app/RunServices.h"
 #include "app/SceneRegistry.h"
 #include "engine/DataFolder.h"
+#include "core/PlayerPreferences.h"
 #include "engine/Engine.h"
 #include "engine/Language.h"
+#include "engine/Prefs.h"
 #include "engine/Random.h"
 #include "engine/Scenes.h"
+#include "engine/ui/TextCheck.h"
 #include "engine/sdl/RealPointer.h"
 #include "engine/sdl/SdlPlatform.h"
 #include "harness/Autoplay.h"
+#include "harness/DemoPlayer.h"
+#include "harness/HomePresser.h"
 #include "harness/LevelLauncher.h"
 #include "harness/MenuTour.h"
 #include "harness/ScriptedTouches.h"
@@ -60,18 +65,17 @@ std::optional<std::string> FindAssets() {
 }
 
 // The compiled catalogues: beside the program in the build tree, under
-// share/locale when installed.
-std::string FindLocale() {
-#ifdef TESSERA_LOCALE_AT
-    return TESSERA_LOCALE_AT;  // as the assets: one fixed place in the browser's build
-#else
+// share/locale when installed, else beside the assets folder (the browser's
+// preloaded files, where there is no program file to start from).
+std::string FindLocale(const std::string& assets) {
     std::error_code error;
+    std::vector<std::filesystem::path> places;
     const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", error);
-    if (error) return {};
-    for (const auto& place : {exe.parent_path() / "locale", exe.parent_path() / "../share/locale"})
+    if (!error) places = {exe.parent_path() / "locale", exe.parent_path() / "../share/locale"};
+    places.push_back(std::filesystem::path(assets) / "../locale");
+    for (const auto& place : places)
         if (std::filesystem::is_directory(place, error)) return place.lexically_normal().string();
-    return (exe.parent_path() / "../share/locale").lexically_normal().string();
-#endif
+    return places.front().lexically_normal().string();
 }
 
 // A fresh folder under the system's temporary one, removed with everything in it.
@@ -130,8 +134,44 @@ struct Players {
     std::optional<harness::MenuTour> tour;
 };
 
+// How the automatic player plays (--input): its keys, its controller's buttons
+// and its taps enter as the system's own events offscreen, and through the X
+// server with the real mouse, so they take the way a child's take.
+bool ChooseWay(const app::AppOptions& options, engine::sdl::SdlPlatform& window, Players& players) {
+    using Way = harness::DemoPlayer::Way;
+    engine::sdl::RealPointer* pointer = players.realMouse.get();
+    switch (options.input) {
+        case 1:  // the keyboard
+            harness::DemoPlayer::way = Way::Keys;
+            if (pointer)
+                harness::DemoPlayer::keySink = [pointer](engine::Key key, bool down) { pointer->Key(key, down); };
+            else
+                harness::DemoPlayer::keySink = [&window](engine::Key key, bool down) { window.PushKey(key, down); };
+            return true;
+        case 2: {  // a game controller
+            std::string why;
+            if (!window.AttachVirtualController(why)) {
+                std::fprintf(stderr, "tessera: %s\n", why.c_str());
+                return false;
+            }
+            harness::DemoPlayer::way = Way::Keys;
+            harness::DemoPlayer::keySink = [&window](engine::Key key, bool down) { window.PressVirtualButton(key, down); };
+            return true;
+        }
+        case 3:  // taps alone
+            harness::DemoPlayer::way = Way::Taps;
+            engine::Prefs::Override(core::PlayerPreferences::TAP_TO_PICK_UP, 1);
+            if (!pointer)
+                players.touches = [&window](engine::PointerPhase phase, engine::Vec2 screen) {
+                    window.PushTouch(phase, screen);
+                };
+            return true;
+        default: return true;
+    }
+}
+
 // Call once the engine runs: a scripted finger is one of its input sources.
-bool MakePlayers(const app::AppOptions& options, const engine::sdl::SdlPlatform& window, Players& players) {
+bool MakePlayers(const app::AppOptions& options, engine::sdl::SdlPlatform& window, Players& players) {
     if (options.realMouse) {
         std::string why;
         if (!(players.realMouse = engine::sdl::RealPointer::Open(why))) {
@@ -145,6 +185,7 @@ bool MakePlayers(const app::AppOptions& options, const engine::sdl::SdlPlatform&
     } else if (options.demo || options.tour) {
         players.touches = harness::ScriptedTouches::Install()->Sink();
     }
+    if (!ChooseWay(options, window, players)) return false;
     if (options.tour) {
         players.autoplay.emplace(players.touches);
         players.tour.emplace(harness::MenuTour::Options{Mode(options), options.board.value_or(0), options.tourToResult,
@@ -155,11 +196,12 @@ bool MakePlayers(const app::AppOptions& options, const engine::sdl::SdlPlatform&
 
 // Another copy plays on the data folder: say so in the window until it is
 // closed (a scripted run: for its frames), and end with status 3.
-int RunAlreadyOpen(std::unique_ptr<engine::sdl::SdlPlatform> platform, const app::AppOptions& options) {
+int RunAlreadyOpen(std::unique_ptr<engine::sdl::SdlPlatform> platform, const app::AppOptions& options,
+                   const app::Setup& setup, const std::string& assets) {
     const std::vector<std::string> locales = platform->PreferredLocales();
     engine::Engine engine(std::move(platform));
-    engine::Language::SetFolder(FindLocale());
-    menus::LanguageChoice::Apply(locales);
+    engine::Language::SetFolder(FindLocale(assets));
+    menus::LanguageChoice::Apply(setup.language.value_or(""), locales);
     app::RegisterScenes();
     engine::Scenes::Load(app::ALREADY_OPEN_SCENE);
     // Offscreen nobody can close it: a few frames for the picture, then out.
@@ -237,6 +279,9 @@ int Run(const app::AppOptions& options, engine::Engine& engine, const engine::sd
     // test can tell the home screen was reached without looking at pixels.
     std::vector<std::string> shown;
     app::FrameProfile profile;
+    harness::HomePresser presser(options.press);
+    engine::TextCheck::Enable(options.checkText);
+    if (options.checkText) std::printf("tessera: text check: speaking %s\n", engine::Language::Current().c_str());
     while (!engine.ShouldQuit()) {
         if (options.profile)
             RunProfiledFrame(engine, sdl, profile);
@@ -244,6 +289,7 @@ int Run(const app::AppOptions& options, engine::Engine& engine, const engine::sd
             engine.RunFrame();
         const std::string& active = engine::Scenes::ActiveName();
         if (!active.empty() && (shown.empty() || shown.back() != active)) shown.push_back(active);
+        if (!presser.Step(engine.FrameCount())) return 1;
         if (options.frames > 0 && engine.FrameCount() >= static_cast<uint64_t>(options.frames)) break;
         if ((levelStatus = launcher.ExitStatus())) break;
         if (players.tour) {
@@ -328,13 +374,13 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "tessera: %s\n", e.what());
         return 1;
     }
-    const engine::sdl::SdlPlatform& sdl = *platform;  // owned by the engine below, which outlives the run
+    engine::sdl::SdlPlatform& sdl = *platform;  // owned by the engine below, which outlives the run
 
     // Held until the program ends: a second copy on this folder would wipe this one's saves.
     const tessera::services::DataFolderLock folderLock = tessera::services::DataFolderLock::Take(platform->DataDir());
     if (folderLock.GetState() == tessera::services::DataFolderLock::State::TakenByOther) {
         std::fprintf(stderr, "tessera: %s; this copy closes without touching it\n", folderLock.Why().c_str());
-        return RunAlreadyOpen(std::move(platform), options);
+        return RunAlreadyOpen(std::move(platform), options, setup, *assets);
     }
     if (folderLock.GetState() == tessera::services::DataFolderLock::State::NotLockable && !platform->DataDir().empty())
         std::fprintf(stderr, "tessera: %s\n", folderLock.Why().c_str());
@@ -356,8 +402,8 @@ int main(int argc, char** argv) {
     harness::LevelLauncher launcher(LauncherOptions(options, players.touches));
     app::ApplySetup(setup);  // before the language is chosen: the file may name it
     if (options.seed) engine::Random::Seed(*options.seed);
-    engine::Language::SetFolder(FindLocale());
-    menus::LanguageChoice::Apply(sdl.PreferredLocales());
+    engine::Language::SetFolder(FindLocale(*assets));
+    menus::LanguageChoice::Apply(setup.language.value_or(""), sdl.PreferredLocales());
     app::RegisterScenes();
     menus::MyPictures::Register(engine.GetPlatform().DataDir());
     if (!StartScene(options, launcher)) return 1;

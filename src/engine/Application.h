@@ -9,10 +9,10 @@ int TargetFrameRate();
 void SetVSync(bool on);
 bool VSync();
 void Quit();  // the app's loop ends after this frame
-bool CanQuit();  // whether offering a way out makes sense here
 // Whether the window's close button ends the game; a classroom turns it off.
 void SetCloseAllowed(bool allowed);
 bool CloseAllowed();
+bool CanQuit();  // whether offering a way out makes sense here
 bool IsSuspended();
 
 }  // namespace engine::Application

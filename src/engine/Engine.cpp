@@ -348,9 +348,9 @@ void SetVSync(bool on) {
 }
 bool VSync() { return State().vsync; }
 void Quit() { State().quit = true; }
-bool CanQuit() { return State().platform->CanQuit(); }
 void SetCloseAllowed(bool allowed) { State().closeAllowed = allowed; }
 bool CloseAllowed() { return State().closeAllowed; }
+bool CanQuit() { return State().platform->CanQuit(); }
 bool IsSuspended() { return State().suspended; }
 }  // namespace Application
 

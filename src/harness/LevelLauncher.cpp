@@ -7,6 +7,7 @@
 #include "engine/Scenes.h"
 #include "engine/Time.h"
 #include "play/BlockGame.h"
+#include "play/LevelDescription.h"
 #include "play/BlockGameScene.h"
 #include "harness/DemoPlayer.h"
 #include "harness/ScriptedTouches.h"

@@ -20,7 +20,10 @@ set(expected
   share/applications/${APP_ID}.desktop
   share/metainfo/${APP_ID}.metainfo.xml
   share/man/man6/tessera.6.gz
-  share/icons/hicolor/scalable/apps/${APP_ID}.svg)
+  share/icons/hicolor/scalable/apps/${APP_ID}.svg
+  share/locale/sk/LC_MESSAGES/tessera.mo
+  share/locale/ar/LC_MESSAGES/tessera.mo
+  share/locale/zh_CN/LC_MESSAGES/tessera.mo)
 foreach(size 32 48 64 128 256)
   list(APPEND expected share/icons/hicolor/${size}x${size}/apps/${APP_ID}.png)
 endforeach()
@@ -39,6 +42,21 @@ foreach(line "Exec=tessera\n" "Icon=${APP_ID}\n" "Categories=Game;KidsGame;Logic
   endif()
 endforeach()
 
+# Both speak the game's languages.
+file(READ "${prefix}/share/metainfo/${APP_ID}.metainfo.xml" metainfo)
+foreach(said "Comment[sk]=Ťahaj dieliky" "GenericName[zh_CN]=拼图游戏" "Comment[ar]=")
+  string(FIND "${entry}" "${said}" at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "the desktop entry lacks the translation ${said}")
+  endif()
+endforeach()
+foreach(said "<summary xml:lang=\"de\">Bedecke das Bild" "<p xml:lang=\"uk\">" "<caption xml:lang=\"ar\">")
+  string(FIND "${metainfo}" "${said}" at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "the metainfo lacks the translation ${said}")
+  endif()
+endforeach()
+
 foreach(check "desktop-file-validate;${prefix}/share/applications/${APP_ID}.desktop"
               "appstreamcli;validate;--no-net;${prefix}/share/metainfo/${APP_ID}.metainfo.xml")
   list(GET check 0 tool)
@@ -53,6 +71,14 @@ foreach(check "desktop-file-validate;${prefix}/share/applications/${APP_ID}.desk
 endforeach()
 
 play_one_level("${prefix}/games/tessera" "${WORK}")
+
+# The installed program finds its catalogues under share/locale.
+execute_process(COMMAND ${CMAKE_COMMAND} -E env LANGUAGE=sk "${prefix}/games/tessera" --offscreen --frames 30 --check-text
+                        --data-dir "${WORK}/data"
+  WORKING_DIRECTORY "${WORK}" RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 60)
+if(NOT status EQUAL 0 OR NOT out MATCHES "speaking sk\n")
+  message(FATAL_ERROR "the installed program does not speak Slovak (exit ${status}):\n${out}${err}")
+endif()
 
 # A copy of the program away from both the prefix and the build tree finds no
 # files: it must say so and stop, not fall back to the source tree.

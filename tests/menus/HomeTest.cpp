@@ -278,21 +278,6 @@ TEST_F(HomeTest, BackKeyAsksBeforeQuittingAndIsIgnoredWhileBusy) {
     EXPECT_TRUE(eng->ShouldQuit());
 }
 
-TEST_F(HomeTest, WhereTheGameCannotEndItselfTheBackKeyOffersNoWayOut) {
-    platform->SetCanQuit(false);
-    HomeUI* home = LoadHome();
-    for (int press = 0; press < 2; ++press) {
-        PressBack();
-        RunSeconds(0.7f);
-        EXPECT_EQ(OpenDialog(*home), nullptr) << press;
-        EXPECT_FALSE(home->IsDialogShowing()) << press;
-    }
-    // The home screen still answers: a mode button leads on.
-    EXPECT_FALSE(eng->ShouldQuit());
-    Tap(home->levelNormalButton);
-    EXPECT_TRUE(AtTheBoardSelection());
-}
-
 // A classroom: the game cannot be left from inside it.
 TEST_F(HomeTest, WithNoQuittingTheBackKeyAndTheCloseButtonDoNothing) {
     core::GrownUpRules::noQuitting = true;
@@ -334,6 +319,21 @@ TEST_F(HomeTest, OnlyTheOfferedModesAreShown) {
         for (size_t m = 0; m < 4; ++m) EXPECT_EQ(Active(buttons[m]), c.shown[m]) << m;
         EXPECT_EQ(Active(home->scroller->nextButton), c.pages);
     }
+}
+
+TEST_F(HomeTest, WhereTheGameCannotEndItselfTheBackKeyOffersNoWayOut) {
+    platform->SetCanQuit(false);
+    HomeUI* home = LoadHome();
+    for (int press = 0; press < 2; ++press) {
+        PressBack();
+        RunSeconds(0.7f);
+        EXPECT_EQ(OpenDialog(*home), nullptr) << press;
+        EXPECT_FALSE(home->IsDialogShowing()) << press;
+    }
+    // The home screen still answers: a mode button leads on.
+    EXPECT_FALSE(eng->ShouldQuit());
+    Tap(home->levelNormalButton);
+    EXPECT_TRUE(AtTheBoardSelection());
 }
 
 TEST_F(HomeTest, EachModeShowsItsOwnScoreAndStars) {

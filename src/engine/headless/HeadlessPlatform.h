@@ -47,10 +47,10 @@ public:
     void PressAtWorld(int64_t finger, Vec2 world);
     void MoveAtWorld(int64_t finger, Vec2 world);
     void PressBack();
-    // As a page in a browser: the program cannot end itself.
-    void SetCanQuit(bool can) { canQuit = can; }
     void TypeText(const std::string& utf8);
     void PressEditKey(EditKey key);
+    // As a page in a browser: the program cannot end itself.
+    void SetCanQuit(bool can) { canQuit = can; }
     void Suspend();
     void ResumeApp();
     void CloseWindow();

@@ -25,6 +25,8 @@ public:
     // Down moves there and presses the left button, Move moves with it held,
     // Up and Cancel release it where the pointer is. desktop: root-window pixels.
     void Touch(PointerPhase phase, Vec2i desktop);
+    // The game's key as the real keyboard's (Shift+Tab for Previous).
+    void Key(engine::Key key, bool down);
 
 private:
     struct Library;
