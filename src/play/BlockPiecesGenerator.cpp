@@ -32,7 +32,7 @@ namespace {
 
 namespace gen = tessera::generation;
 
-// The solver and the layout draw from the engine's shared random source.
+// Angles asked for outside a generation draw from the engine's shared random source.
 class EngineRandom final : public gen::RandomSource {
 public:
     int Range(int minInclusive, int maxExclusive) override { return engine::Random::Range(minInclusive, maxExclusive); }
@@ -49,9 +49,10 @@ engine::Routine BlockPiecesGenerator::Generate(const LevelDescription& descripti
         co_return;
     }
     blockSet.emplace(gen::BlockSet::ForBoard(level->cells));
-    // The solver's move draws start from the engine's source, so a seeded run
+    // The generation's draws start from the engine's source, so a seeded run
     // replays its levels.
-    blockSet->SeedMoveDraws(static_cast<std::uint32_t>(engine::Random::Range(0, std::numeric_limits<int>::max())));
+    random.emplace(static_cast<std::uint64_t>(engine::Random::Range(0, std::numeric_limits<int>::max())));
+    blockSet->SeedMoveDraws(static_cast<std::uint32_t>(random->Range(0, std::numeric_limits<int>::max())));
     bool solved = false;
     co_await GenerateSolution(solved);
     if (!solved) {
@@ -70,7 +71,6 @@ engine::Routine BlockPiecesGenerator::Generate(const LevelDescription& descripti
 }
 
 engine::Routine BlockPiecesGenerator::GenerateSolution(bool& result) {
-    EngineRandom random;
     const auto now = [this] { return budgetClock ? budgetClock() : WallSeconds(); };
     float accumulated = 0;
     for (;;) {
@@ -81,7 +81,7 @@ engine::Routine BlockPiecesGenerator::GenerateSolution(bool& result) {
         const double until = now() + attemptBudget;
         do {
             ++stats.attempts;
-            if (blockSet->RunAttempt(random)) {
+            if (blockSet->RunAttempt(*random)) {
                 result = true;
                 co_return;
             }
@@ -105,7 +105,7 @@ engine::Routine BlockPiecesGenerator::LoadSolutionFromFile() {
             error = "the picture " + level->name + " holds no stored solution";
             co_return;
         }
-        const int k = engine::Random::Range(0, static_cast<int>(solutions.size()));
+        const int k = random->Range(0, static_cast<int>(solutions.size()));
         blockSet->SetMoveList(gen::MovesFromStoredSolution(solutions[static_cast<std::size_t>(k)]));
         co_return;
     }
@@ -125,7 +125,7 @@ engine::Routine BlockPiecesGenerator::LoadSolutionFromFile() {
         co_return;
     }
     std::string why;
-    const int k = engine::Random::Range(0, reader.Count());
+    const int k = random->Range(0, reader.Count());
     const auto solution = reader.ReadSolution(k, level->cells, why);
     if (!solution) {
         error = "the stored solution " + path + " cannot be used: " + why;
@@ -175,10 +175,9 @@ void BlockPiecesGenerator::GenerateBlocks() {
                                                        core::Constants::SHOW_BLOCK_SHADOW_DEFAULT) > 0;
     // The layout, the angles of the rotatable modes and the settling step that
     // moves pieces off the picture, each other and the display's controls.
-    EngineRandom random;
     const engine::Vec2 bounds = table->Bounds();
     const gen::PieceLayout::Result laid = gen::PieceLayout::Lay(
-        level->cells, level->board.places, tiling, rotatable, gen::PlayTable::ForView(bounds.x, bounds.y), random);
+        level->cells, level->board.places, tiling, rotatable, gen::PlayTable::ForView(bounds.x, bounds.y), *random);
     stats.settling = laid.settling;
     stats.settlingSeconds = laid.settlingSeconds;
     constexpr float ppu = core::Constants::PIXELS_PER_UNIT;

@@ -14,6 +14,7 @@
 #include "engine/Math.h"
 #include "generation/BlockSet.h"
 #include "generation/PieceSettling.h"
+#include "generation/RandomSource.h"
 
 namespace play {
 
@@ -86,6 +87,12 @@ private:
 
     const LevelDescription* level = nullptr;  // of the generation running
     std::optional<tessera::generation::BlockSet> blockSet;
+    // Every draw of one generation (attempts, the stored solution's choice, the
+    // layout and the angles) comes from this stream, seeded once from the
+    // engine's source when it starts: how many frames the search takes, and so
+    // what else drew from the engine's source meanwhile, never changes the
+    // level a seed gives.
+    std::optional<tessera::generation::SeededRandomSource> random;
     int currentOrder = 0;
     Stats stats;
     std::string error;
