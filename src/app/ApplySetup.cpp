@@ -3,6 +3,7 @@
 #include "core/GrownUpRules.h"
 #include "core/PlayerPreferences.h"
 #include "engine/Application.h"
+#include "engine/Language.h"
 #include "engine/Prefs.h"
 
 namespace app {
@@ -19,6 +20,8 @@ void ApplySetup(const Setup& setup) {
     override(P::SOUND, setup.sound);
     override(P::TAP_TO_PICK_UP, setup.tapToPickUp);
     override(P::LESS_MOTION, setup.lessMotion);
+    // As if chosen in the settings (before the language is applied at start).
+    if (setup.language) engine::Prefs::Override(P::LANGUAGE, engine::Language::Packed(*setup.language));
 }
 
 }  // namespace app

@@ -129,6 +129,18 @@ std::vector<Flag> MakeFlags() {
          TurnsOn(&AppOptions::tourToResult)},
         {"--ads-fail", nullptr, "make every advertisement load fail, to see the \"not available\" path and the retries",
          TurnsOn(&AppOptions::adsFail)},
+        {"--input", "WAY",
+         "with --demo or --tour: the automatic player plays by drag (the default), keyboard, gamepad (a virtual "
+         "controller) or taps (tap to pick up)",
+         [](AppOptions& o, std::string_view v) {
+             static constexpr std::string_view NAMES[] = {"drag", "keyboard", "gamepad", "taps"};
+             for (int i = 0; i < 4; ++i)
+                 if (v == NAMES[i]) {
+                     o.input = i;
+                     return std::string();
+                 }
+             return "--input wants drag, keyboard, gamepad or taps, not '" + std::string(v) + "'";
+         }},
         {"--real-mouse", nullptr, "with --demo or --tour in a window: move the real mouse pointer (X11); exit as offscreen",
          TurnsOn(&AppOptions::realMouse)},
         {"--picture", "NAME", "start in the saved picture NAME (as \"My pictures\" lists it) instead of a board",
@@ -216,6 +228,10 @@ ParseResult ParseCommandLine(const std::vector<std::string_view>& args) {
     }
     if (result.options.laps && !result.options.tour) {
         result.error = "--laps goes with --tour";
+        return result;
+    }
+    if (result.options.input != 0 && !result.options.demo && !result.options.tour) {
+        result.error = "--input goes with --demo or --tour";
         return result;
     }
     if (result.options.tourToResult && !result.options.tour) {

@@ -32,6 +32,8 @@ struct AppOptions {
     bool adsFail = false;  // every advertisement load fails: the "not available" path
     bool profile = false;  // time every frame and print the figures per phase at exit
     int renderer = 0;      // 0 auto, 1 software, 2 the GPU's (see --renderer)
+    // How the automatic player plays: 0 by dragging, 1 the keyboard, 2 a (virtual) game controller, 3 taps alone.
+    int input = 0;
     bool realMouse = false;  // the demo moves the desktop's real pointer (X11), in a window
     // Walk the menus by touches; --mode and --board then choose what the tour plays.
     bool tour = false;

@@ -149,7 +149,10 @@ void ParseSetup(std::string_view text, const std::string& fileName, Setup& into,
             problem(lineNumber, "'" + Shown(line) + "' is not 'key = value'");
             continue;
         }
-        const std::string_view key = Trim(line.substr(0, eq)), value = Trim(line.substr(eq + 1));
+        // A note may follow a value: no value has a '#' in it.
+        std::string_view rest = line.substr(eq + 1);
+        rest = rest.substr(0, rest.find('#'));
+        const std::string_view key = Trim(line.substr(0, eq)), value = Trim(rest);
         const SetupKey* found = nullptr;
         for (const SetupKey& k : SetupKeys())
             if (key == k.name) found = &k;

@@ -140,6 +140,7 @@ struct EngineState {
     bool hovered = false;
     Vec2 hoverPosition;
     bool controllerGone = false;
+    std::vector<PlatformEvent> injected;  // the game's own pointer events, for the next frame
     std::vector<Graphic*> uiHits;
 
     // scenes, templates, loads finishing at the frame boundary

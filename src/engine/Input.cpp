@@ -1,6 +1,8 @@
 #include "engine/Input.h"
 
 #include <algorithm>
+#include <cmath>
+#include <utility>
 
 #include "engine/EngineState.h"
 
@@ -27,6 +29,8 @@ void EngineState::HandleEvents() {
     events.swap(deferredEvents);  // last frame's early releases come first
     platform->PollEvents(events);
     for (size_t i = 0; i < inputSources.size(); ++i) inputSources[i]->Poll(events);
+    events.insert(events.end(), injected.begin(), injected.end());
+    injected.clear();
     backPressed = false;
     backUsed = false;
     typedText.clear();
@@ -196,12 +200,35 @@ bool AnyKeyPressed() {
         if (k.pressed) return true;
     return false;
 }
+bool ArrowPressed(Vec2& direction) {
+    static constexpr std::pair<Key, Vec2> ARROWS[] = {
+        {Key::Left, {-1, 0}}, {Key::Right, {1, 0}}, {Key::Up, {0, 1}}, {Key::Down, {0, -1}}};
+    for (const auto& [key, d] : ARROWS)
+        if (KeyPressed(key)) {
+            direction = d;
+            return true;
+        }
+    return false;
+}
+float TowardScore(Vec2 offset, Vec2 direction) {
+    const float along = offset.x * direction.x + offset.y * direction.y;
+    if (along <= 1e-3f) return -1;
+    return along + 2 * std::abs(offset.x * direction.y - offset.y * direction.x);
+}
 bool Hovered(Vec2& screen) {
     if (!State().hovered) return false;
     screen = State().hoverPosition;
     return true;
 }
 bool ControllerGone() { return State().controllerGone; }
+void InjectPointer(PointerPhase phase, int64_t fingerId, Vec2 screen) {
+    PlatformEvent e;
+    e.kind = PlatformEvent::Kind::Pointer;
+    e.phase = phase;
+    e.fingerId = fingerId;
+    e.position = screen;
+    State().injected.push_back(e);
+}
 }  // namespace Input
 
 }  // namespace engine

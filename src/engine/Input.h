@@ -53,9 +53,17 @@ bool KeyPressed(Key key);   // went down this frame, or repeated
 bool KeyHeld(Key key);      // is down now
 bool KeyReleased(Key key);  // went up this frame
 bool AnyKeyPressed();
+// An arrow key (or the stick, the d-pad) pressed this frame: its direction, one of (+-1, 0), (0, +-1).
+bool ArrowPressed(Vec2& direction);
+// How far `offset` lies the way of `direction`, straying sideways counting
+// double; below 0 when it does not lie that way. The nearest that way scores least.
+float TowardScore(Vec2 offset, Vec2 direction);
 // The mouse moved this frame without a button down (tap to pick up follows it).
 bool Hovered(Vec2& screen);
 bool ControllerGone();  // a game controller was unplugged this frame
+// A pointer event made by the game itself (a key pressing the focused button),
+// taken with the platform's events of the next frame, so it goes the way a finger's would.
+void InjectPointer(PointerPhase phase, int64_t fingerId, Vec2 screen);
 }  // namespace Input
 
 }  // namespace engine

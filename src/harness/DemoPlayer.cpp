@@ -64,15 +64,25 @@ bool DemoPlayer::IsAtHome(const BlockPiece& p) const {
 }
 
 void DemoPlayer::CloseTip() {
-    if (!sink) return;
+    const bool keys = way == Way::Keys && keySink;
+    if (!keys && !sink) return;
     if (tipPressed) {
-        sink(engine::PointerPhase::Up, {});
+        if (keys)
+            keySink(engine::Key::Press, false);
+        else
+            sink(engine::PointerPhase::Up, {});
         tipPressed = false;
         return;
     }
     auto* screen = dynamic_cast<GameUI*>(game->gameUI);
     ui::Button* close = screen ? screen->TipCloseOnScreen() : nullptr;
-    if (!close) return;
+    if (!close) return;  // no tip: nothing to press, and Enter would press what else has the focus
+    if (keys) {
+        // Enter: the first press shows the focus on the tip's one button, the next presses it.
+        keySink(engine::Key::Press, true);
+        tipPressed = true;
+        return;
+    }
     sink(engine::PointerPhase::Down, close->Rect()->ComputeScreenQuad().Center());
     tipPressed = true;
 }

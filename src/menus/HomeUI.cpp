@@ -114,8 +114,11 @@ void HomeUI::Initialize() {
 void HomeUI::OnUpdate() {
     ShowSaveProblemOnce();
     if (!engine::Input::TakeBack()) return;
-    // While leaving there is nothing left to ask about; in a classroom there is no leaving.
-    if (IsDialogShowing() || IsLoading() || playButtonPressed || core::GrownUpRules::noQuitting) return;
+    // While leaving there is nothing left to ask about; in a classroom there is no leaving, and where
+    // the game cannot close itself (a page in a browser) nothing to ask.
+    if (!engine::Application::CanQuit() || IsDialogShowing() || IsLoading() || playButtonPressed ||
+        core::GrownUpRules::noQuitting)
+        return;
     SetDialogShowing(true);
     StartRoutine(ExitAsync());
 }

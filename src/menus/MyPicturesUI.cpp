@@ -21,6 +21,7 @@
 #include "ui/GrownUpButton.h"
 #include "ui/UiKit.h"
 #include "ui/Utils.h"
+#include "play/SceneStart.h"
 
 namespace menus {
 
@@ -305,7 +306,7 @@ void MyPicturesUI::Reload() {
 }
 
 void BuildMyPicturesScene() {
-    engine::GameObject* canvas = AddMenuScene();
+    engine::GameObject* canvas = play::StartScene();
     auto* screen = canvas->AddComponent<MyPicturesUI>();
     screen->canvas = canvas;
     screen->homeButton = ui::UiKit::AddButton("HomeButton", canvas, {0, 1}, {70, -58}, {100, 84}, ui::UiKit::GREEN,

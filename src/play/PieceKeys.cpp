@@ -9,12 +9,14 @@
 #include "engine/GameObject.h"
 #include "engine/Input.h"
 #include "engine/Time.h"
+#include "play/BlockBoard.h"
 #include "play/BlockGame.h"
 #include "play/BlockPiece.h"
 #include "play/BlockTable.h"
 #include "play/BlockBoard.h"
 #include "play/InputController.h"
 #include "play/Slot.h"
+#include "ui/KeyFocus.h"
 
 namespace play {
 namespace {
@@ -43,6 +45,8 @@ void PieceKeys::OnEnable() {
 }
 
 void PieceKeys::OnDisable() {
+    ui::KeyFocus::keysTakenElsewhere = ui::KeyFocus::sharesWithPieces = false;
+    ui::KeyFocus::handedToScreen = ui::KeyFocus::handedBack = false;
     BlockGame::OnPaused.Unsubscribe(this);
     BlockGame::OnGameFailed.Unsubscribe(this);
 }
@@ -53,6 +57,22 @@ bool PieceKeys::Playing() const {
 
 void PieceKeys::OnUpdate() {
     if (lifted && engine::Input::ControllerGone()) PutBack();
+    // While the level runs the keys are the pieces' (and the screen's buttons', after
+    // the last piece); around it (pause, results) the screen's.
+    if (ui::KeyFocus::handedBack) {
+        ui::KeyFocus::handedBack = false;
+        screenHasKeys = false;
+        focused = Playing() ? game->table->Blocks.front() : nullptr;
+        ShowMarker();
+        return;
+    }
+    if (!Playing()) screenHasKeys = false;
+    ui::KeyFocus::sharesWithPieces = Playing();
+    ui::KeyFocus::keysTakenElsewhere = Playing() && !screenHasKeys;
+    if (screenHasKeys) {
+        if (marker) marker->GetGameObject()->SetActive(false);
+        return;
+    }
     if (!Playing()) {
         if (marker) marker->GetGameObject()->SetActive(false);
         return;
@@ -62,23 +82,22 @@ void PieceKeys::OnUpdate() {
         lifted = nullptr;
     const bool anyKey = engine::Input::AnyKeyPressed();
     if (!focused && !anyKey) return;  // the focus shows once a key is used
-    if (!focused) focused = game->table->Blocks.front();
+    if (!focused) {
+        focused = game->table->Blocks.front();  // the first key only shows where the focus is
+        ShowMarker();
+        return;
+    }
+    engine::Vec2 arrow;
     if (lifted) {
         if (KeyPressed(Key::Press)) PutDown();
         else if (KeyPressed(Key::Turn)) lifted->TurnInHand();
-        else if (KeyPressed(Key::Left)) MoveLifted({-1, 0});
-        else if (KeyPressed(Key::Right)) MoveLifted({1, 0});
-        else if (KeyPressed(Key::Up)) MoveLifted({0, 1});
-        else if (KeyPressed(Key::Down)) MoveLifted({0, -1});
+        else if (engine::Input::ArrowPressed(arrow)) MoveLifted(arrow);
         else if (KeyPressed(Key::Next)) StepOverBoard();
     } else {
         if (KeyPressed(Key::Press)) Lift();
         else if (KeyPressed(Key::Next)) FocusNext(1);
         else if (KeyPressed(Key::Previous)) FocusNext(-1);
-        else if (KeyPressed(Key::Left)) FocusToward({-1, 0});
-        else if (KeyPressed(Key::Right)) FocusToward({1, 0});
-        else if (KeyPressed(Key::Up)) FocusToward({0, 1});
-        else if (KeyPressed(Key::Down)) FocusToward({0, -1});
+        else if (engine::Input::ArrowPressed(arrow)) FocusToward(arrow);
     }
     ShowMarker();
 }
@@ -88,6 +107,13 @@ void PieceKeys::FocusNext(int step) {
     const auto at = std::find(pieces.begin(), pieces.end(), focused);
     const int n = static_cast<int>(pieces.size());
     const int i = at == pieces.end() ? 0 : static_cast<int>(at - pieces.begin());
+    if (i + step >= n || i + step < 0) {
+        // Past the last piece: the screen's buttons (the pause button, the hint).
+        screenHasKeys = true;
+        ui::KeyFocus::keysTakenElsewhere = false;
+        ui::KeyFocus::handedToScreen = true;
+        return;
+    }
     focused = pieces[static_cast<size_t>(((i + step) % n + n) % n)];
 }
 
@@ -97,11 +123,8 @@ void PieceKeys::FocusToward(engine::Vec2 direction) {
     BlockPiece* best = nullptr;
     float bestScore = std::numeric_limits<float>::max();
     for (BlockPiece* p : game->table->Blocks) {
-        const engine::Vec2 d = p->GetTransform().Position().xy() - from;
-        const float along = d.x * direction.x + d.y * direction.y;
-        if (p == focused || along <= 0.01f) continue;
-        const float across = std::abs(d.x * direction.y - d.y * direction.x);
-        const float score = along + 2 * across;
+        const float score = engine::Input::TowardScore(p->GetTransform().Position().xy() - from, direction);
+        if (p == focused || score < 0) continue;
         if (score < bestScore) {
             bestScore = score;
             best = p;

@@ -47,6 +47,7 @@ private:
     engine::Vec3 liftedFrom;
     engine::SpriteRenderer* marker = nullptr;
     engine::Vec2 markerSize;
+    bool screenHasKeys = false;  // Tab went on from the pieces to the screen's buttons
 };
 
 }  // namespace play

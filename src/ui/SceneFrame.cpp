@@ -4,6 +4,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "core/AudioManager.h"
+#include "ui/KeyFocus.h"
 #include "ui/Level.h"
 
 namespace ui {
@@ -18,6 +19,7 @@ engine::GameObject* AddCanvas() {
     engine::GameObject* canvas = engine::GameObject::Create("Canvas");
     canvas->AddComponent<engine::RectTransform>()->Stretch();
     canvas->AddComponent<engine::Canvas>();
+    canvas->AddComponent<KeyFocus>();  // every screen can be walked by keys
     return canvas;
 }
 

@@ -46,6 +46,13 @@ TEST(CommandLine, RendererIsChosenByName) {
     EXPECT_TRUE(Parse({"--profile"}).options.profile);
 }
 
+TEST(CommandLine, TheWayTheDemoPlaysIsChosenByName) {
+    EXPECT_EQ(Parse({"--demo"}).options.input, 0) << "by dragging, unless asked";
+    EXPECT_EQ(Parse({"--demo", "--input", "keyboard"}).options.input, 1);
+    EXPECT_EQ(Parse({"--demo", "--input=gamepad"}).options.input, 2);
+    EXPECT_EQ(Parse({"--tour", "--input", "taps"}).options.input, 3);
+}
+
 TEST(CommandLine, HelpAndVersionAreFlagsNotErrors) {
     EXPECT_TRUE(Parse({"--help"}).options.help);
     EXPECT_TRUE(Parse({"--version"}).options.version);
@@ -84,6 +91,10 @@ struct BadCase {
 TEST(CommandLine, BadInputIsOneLineNamingTheProblem) {
     const std::vector<BadCase> cases = {
         {{"--bogus"}, "--bogus"},
+        {{"--demo", "--input", "mouse"}, "mouse"},
+        {{"--input", "taps"}, "goes with --demo"},
+        {{"--no-quitting", "maybe"}, "maybe"},
+        {{"--modes", "Easy"}, "Easy"},
         {{"-f"}, "-f"},
         {{"offscreen"}, "offscreen"},
         {{"--frames"}, "--frames"},

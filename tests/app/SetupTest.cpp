@@ -30,6 +30,7 @@ TEST(GrownUpSetup, EachLineIsTakenOrNamedWithItsFileAndLine) {
         {"no-quitting = yes\r", ""},
         {"modes = Normal, Hard", ""},
         {"language = pt_BR", ""},
+        {"settings-locked = on   # the children cannot change them", ""},
         {"fulscreen = on", "unknown key 'fulscreen'"},
         {"sound = loud", "sound wants on or off"},
         {"sound", "is not 'key = value'"},

@@ -73,7 +73,7 @@ endforeach()
 play_one_level("${prefix}/games/tessera" "${WORK}")
 
 # The installed program finds its catalogues under share/locale.
-execute_process(COMMAND ${CMAKE_COMMAND} -E env LANGUAGE=sk "${prefix}/bin/tessera" --offscreen --frames 30 --check-text
+execute_process(COMMAND ${CMAKE_COMMAND} -E env LANGUAGE=sk "${prefix}/games/tessera" --offscreen --frames 30 --check-text
                         --data-dir "${WORK}/data"
   WORKING_DIRECTORY "${WORK}" RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 60)
 if(NOT status EQUAL 0 OR NOT out MATCHES "speaking sk\n")

@@ -49,6 +49,14 @@ grep -q "board 0 (Normal) completed" "$work/run.log" || fail "board 0 was not co
 # The completed dialog: its cream panel over the middle, its gold stars above.
 "$pngCheck" "$work/window.png" 640 360 FFF7E6 40 25 25 75 75 FFCC2E 3 20 12 80 36 >>"$work/run.log" ||
   fail "the window does not show the completed dialog ($work/window.png)"
+# Without dragging: a turning level by keys alone and by taps alone, the keys
+# and clicks made by the X server as a child's are.
+for way in keyboard taps; do
+  env -u WAYLAND_DISPLAY DISPLAY=":$display" SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy \
+    timeout 120 "$tessera" --windowed --demo --mode Hard --board 3 --input "$way" --real-mouse \
+    --data-dir "$work/data_$way" >"$work/run.log" 2>&1 || fail "by $way: the game exited with $?"
+  grep -q "board 3 (Hard) completed" "$work/run.log" || fail "by $way: board 3 was not completed"
+done
 # Full screen, in and out, drawn by the software renderer (whose window
 # pixels go to the X server at the window's size), with no window manager and
 # under a small one: F11 as real key presses, three times slowly, ten times
@@ -116,4 +124,4 @@ for manager in none evilwm; do
   fi
 done
 
-say "passed: from the home screen through the board selection, board 0 completed through the real mouse in a window on display :$display; the completed dialog is on screen ($work/window.png); F11 in and out with the software renderer, with no window manager and under evilwm, gave whole pictures the size of their windows"
+say "passed: from the home screen through the board selection, board 0 completed through the real mouse in a window on display :$display; the completed dialog is on screen ($work/window.png); board 3 in the turning mode completed by keys and by taps through the X server; F11 in and out with the software renderer, with no window manager and under evilwm, gave whole pictures the size of their windows"

@@ -3,10 +3,15 @@
 # One whole level played by the demo through the real touch path, offscreen:
 # the program must exit 0, announce the completion exactly once and leave a
 # real picture of the covered board.
+# With INPUT, the demo plays by that way alone (keyboard, gamepad, taps).
+set(way "")
+if(DEFINED INPUT)
+  set(way --input ${INPUT})
+endif()
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
 execute_process(
-  COMMAND "${TESSERA}" --offscreen --mode ${MODE} --board ${BOARD} --demo --screenshot "${WORK}/done.png"
+  COMMAND "${TESSERA}" --offscreen --mode ${MODE} --board ${BOARD} --demo ${way} --screenshot "${WORK}/done.png"
           --data-dir "${WORK}/data"
   RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 300)
 message("${out}${err}")

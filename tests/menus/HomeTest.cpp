@@ -321,6 +321,21 @@ TEST_F(HomeTest, OnlyTheOfferedModesAreShown) {
     }
 }
 
+TEST_F(HomeTest, WhereTheGameCannotEndItselfTheBackKeyOffersNoWayOut) {
+    platform->SetCanQuit(false);
+    HomeUI* home = LoadHome();
+    for (int press = 0; press < 2; ++press) {
+        PressBack();
+        RunSeconds(0.7f);
+        EXPECT_EQ(OpenDialog(*home), nullptr) << press;
+        EXPECT_FALSE(home->IsDialogShowing()) << press;
+    }
+    // The home screen still answers: a mode button leads on.
+    EXPECT_FALSE(eng->ShouldQuit());
+    Tap(home->levelNormalButton);
+    EXPECT_TRUE(AtTheBoardSelection());
+}
+
 TEST_F(HomeTest, EachModeShowsItsOwnScoreAndStars) {
     // Seven boards with five stars and one with two: 37 stars, and the best scores summed.
     for (int b = 0; b < 8; ++b) {

@@ -25,6 +25,7 @@
 #include "services/GameDataManager.h"
 #include "services/LeaderboardsManager.h"
 #include "ui/GrownUpButton.h"
+#include "ui/SceneFrame.h"
 #include "core/AudioManager.h"
 #include "ui/DialogTemplates.h"
 #include "ui/Level.h"
@@ -110,10 +111,7 @@ protected:
         engine::GameObject::Create("FrameDispatcher")->AddComponent<core::FrameDispatcher>();
         engine::GameObject::Create("Level")->AddComponent<ui::Level>();
         engine::GameObject::Create("AudioManager")->AddComponent<core::AudioManager>();
-        engine::GameObject* canvas = engine::GameObject::Create("Canvas");
-        canvas->AddComponent<engine::RectTransform>()->Stretch();
-        canvas->AddComponent<engine::Canvas>();
-        return canvas;
+        return ui::AddCanvas();  // with the keys' focus, as every screen of the game
     }
 
     // A new screen of its kind has finished its start-up.

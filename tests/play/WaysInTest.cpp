@@ -1,14 +1,20 @@
 // Playing without a steady drag: by taps alone (tap to pick up), by keys
 // alone, by a controller's buttons (which arrive as the same keys), through
 // the real scene, as the automatic player does.
+#include <optional>
+
 #include "PlayFixture.h"
 #include "engine/Input.h"
+#include "engine/ui/Canvas.h"
 #include "engine/Time.h"
 #include "harness/Autoplay.h"
-#include "harness/DemoPlayer.h"
-#include <optional>
+#include "harness/ScriptedInput.h"
 #include "play/InputController.h"
+#include "play/GameUI.h"
 #include "play/PieceKeys.h"
+#include "ui/KeyFocus.h"
+
+#include <set>
 
 namespace {
 
@@ -18,34 +24,29 @@ using Way = harness::DemoPlayer::Way;
 
 class WaysInTest : public PlayTest {
 protected:
-    ~WaysInTest() override {
-        harness::DemoPlayer::keySink = nullptr;
-        harness::DemoPlayer::way = Way::Drag;
-    }
     void PlayBy(Way way) {
-        harness::DemoPlayer::way = way;
         autoplay.reset();
-        autoplay.emplace([this](engine::PointerPhase phase, engine::Vec2 screen) {
-            if (phase == engine::PointerPhase::Down) fake->Press(0, screen);
-            if (phase == engine::PointerPhase::Move) fake->Move(0, screen);
-            if (phase == engine::PointerPhase::Up) fake->Release(0);
-        });
-        harness::DemoPlayer::keySink = [this](engine::Key key, bool down) {
-            if (down) fake->KeyDown(key);
-            else fake->KeyUp(key);
+        // Touches and keys come from one scripted source, as in the program.
+        const auto input = harness::ScriptedInput::Install();
+        autoplay.emplace(input->Sink(), way, [this, press = input->KeySink()](engine::Key key, bool down) {
+            press(key, down);
             ++keys;
-        };
+        });
     }
     // Runs until the board is covered, counting the touches that moved while down.
     bool Completes() {
+        gaveUp.clear();
+        auto token = harness::DemoPlayer::OnGaveUp.Subscribe([this](std::string why) { gaveUp = why; });
         eng->UpdateUntil(60 * 60 * 10, [&] {
             for (int i = 0; i < engine::Input::TouchCount(); ++i)
                 if (engine::Input::GetTouch(i).phase == engine::TouchPhase::Moved) ++drags;
-            return game->GetGameState() != GameState::Running;
+            return game->GetGameState() != GameState::Running || !gaveUp.empty();
         });
+        harness::DemoPlayer::OnGaveUp.Unsubscribe(token);
         return game->GetGameState() == GameState::Finished;
     }
     int keys = 0, drags = 0;
+    std::string gaveUp;  // why the player gave up, if it did
     std::optional<harness::Autoplay> autoplay;
 };
 
@@ -62,7 +63,7 @@ TEST_F(WaysInTest, AWholeTurningLevelIsFinishedByEachWayAlone) {
             engine::Prefs::SetInt(core::PlayerPreferences::TAP_TO_PICK_UP, c.tapToPickUp ? 1 : 0);
             PlayBy(c.way);
             ASSERT_NE(StartLevel(board, LevelMode::Hard), nullptr);
-            EXPECT_TRUE(Completes());
+            EXPECT_TRUE(Completes()) << gaveUp;
             for (const play::Slot* slot : Table().GetBoard()->Slots())
                 if (slot) {
                     EXPECT_TRUE(slot->Occupied());
@@ -140,17 +141,21 @@ TEST_F(LiftedPieceTest, KeysLiftMoveACellAtATimeAndAnUnpluggedControllerPutsTheP
     const engine::Vec3 start = focused->GetTransform().Position();
     Key(engine::Key::Press);
     ASSERT_EQ(keys->Lifted(), focused);
+    // Towards the middle, where the table does not stop it.
     const float before = focused->GetTransform().Position().y;
-    Key(engine::Key::Down);
-    EXPECT_NEAR(focused->GetTransform().Position().y, before - play::PieceKeys::CELL, 1e-4f);
+    const bool above = before > 0;
+    Key(above ? engine::Key::Down : engine::Key::Up);
+    EXPECT_NEAR(focused->GetTransform().Position().y, before + (above ? -1 : 1) * play::PieceKeys::CELL, 1e-4f);
     // A key held down repeats, but never faster than one cell per repeat interval.
     const float held = focused->GetTransform().Position().x;
-    fake->KeyDown(engine::Key::Left);
+    const bool right = held > 0;
+    const engine::Key sideways = right ? engine::Key::Left : engine::Key::Right;
+    fake->KeyDown(sideways);
     const float from = engine::Time::Now();
     eng->UpdateUntil(600, [&] { return engine::Time::Now() >= from + 1.0f; });
-    fake->KeyUp(engine::Key::Left);
+    fake->KeyUp(sideways);
     eng->RunFrame();
-    const float cells = (held - focused->GetTransform().Position().x) / play::PieceKeys::CELL;
+    const float cells = std::abs(held - focused->GetTransform().Position().x) / play::PieceKeys::CELL;
     const float most = 1 + (1.0f - static_cast<float>(engine::Input::KEY_REPEAT_DELAY)) /
                                static_cast<float>(engine::Input::KEY_REPEAT_INTERVAL) + 1;
     EXPECT_GE(cells, 2) << "it repeats";
@@ -161,6 +166,38 @@ TEST_F(LiftedPieceTest, KeysLiftMoveACellAtATimeAndAnUnpluggedControllerPutsTheP
     EXPECT_FALSE(focused->Selected());
     EXPECT_NEAR(focused->GetTransform().Position().x, start.x, 0.05f) << "back where it was";
     EXPECT_NEAR(focused->GetTransform().Position().y, start.y, 0.05f);
+}
+
+// Two switches reach everything: Tab walks the pieces, then the screen's
+// buttons, then the pieces again; Enter on the pause button pauses.
+TEST_F(LiftedPieceTest, TabGoesOnFromThePiecesToThePauseButtonAndRoundAgain) {
+    play::PieceKeys* keys = game->GetGameObject()->Find("PieceKeys")->GetComponent<play::PieceKeys>();
+    auto* screen = dynamic_cast<play::GameUI*>(game->gameUI);
+    ASSERT_NE(screen, nullptr);
+    ui::KeyFocus* focus = nullptr;
+    for (engine::Canvas* canvas : engine::Canvas::All())
+        if (auto* f = canvas->GetGameObject()->GetComponent<ui::KeyFocus>()) focus = f;
+    ASSERT_NE(focus, nullptr);
+    Key(engine::Key::Next);
+    std::set<play::BlockPiece*> seen;
+    bool reachedPause = false, backToPieces = false;
+    for (int i = 0; i < 100 && !backToPieces; ++i) {
+        const bool pieces = ui::KeyFocus::keysTakenElsewhere;
+        if (pieces && !reachedPause) seen.insert(keys->Focused());
+        if (!pieces) reachedPause = reachedPause || focus->Focused() == screen->pauseButton->GetGameObject();
+        backToPieces = reachedPause && pieces;
+        if (!backToPieces) Key(engine::Key::Next);
+    }
+    EXPECT_EQ(seen.size(), Pieces().size()) << "every piece had the focus";
+    EXPECT_TRUE(reachedPause);
+    EXPECT_TRUE(backToPieces);
+    // Round to the pause button again, and press it.
+    for (int i = 0; i < 100 && (ui::KeyFocus::keysTakenElsewhere || focus->Focused() != screen->pauseButton->GetGameObject()); ++i)
+        Key(engine::Key::Next);
+    ASSERT_EQ(focus->Focused(), screen->pauseButton->GetGameObject());
+    Key(engine::Key::Press);
+    eng->RunFrames(30);
+    EXPECT_EQ(game->GetGameState(), GameState::Paused);
 }
 
 }  // namespace

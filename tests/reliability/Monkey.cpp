@@ -31,7 +31,7 @@
 #include "play/BlockTable.h"
 #include "harness/Autoplay.h"
 #include "harness/DemoPlayer.h"
-#include "harness/ScriptedTouches.h"
+#include "harness/ScriptedInput.h"
 #include "play/Board.h"
 #include "play/Slot.h"
 #include "core/AudioManager.h"
@@ -88,7 +88,7 @@ int main(int argc, char** argv) {
     engine::Prefs::SetInt(core::PlayerPreferences::FIRST_TIME_PLAY, 0);
     ui::Level* level = engine::GameObject::Create("Level")->AddComponent<ui::Level>();
     level->isPersistant = true;
-    harness::Autoplay autoplay(harness::ScriptedTouches::Install()->Sink());
+    harness::Autoplay autoplay(harness::ScriptedInput::Install()->Sink());
     bool demoGaveUp = false;
     // MONKEY_TRACE=1 tells why each level ended.
     const bool trace = std::getenv("MONKEY_TRACE") != nullptr;

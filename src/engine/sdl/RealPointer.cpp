@@ -15,6 +15,8 @@ struct RealPointer::Library {
     int (*queryExtension)(void*, int*, int*, int*, int*) = nullptr;
     int (*fakeMotion)(void*, int, int, int, unsigned long) = nullptr;
     int (*fakeButton)(void*, unsigned int, int, unsigned long) = nullptr;
+    int (*fakeKey)(void*, unsigned int, int, unsigned long) = nullptr;
+    unsigned char (*keysymToKeycode)(void*, unsigned long) = nullptr;
 
     ~Library() {
         if (display && closeDisplay) closeDisplay(display);
@@ -47,7 +49,8 @@ std::unique_ptr<RealPointer> RealPointer::Open(std::string& error) {
     if (!Find(x->xlib, "XOpenDisplay", x->openDisplay) || !Find(x->xlib, "XCloseDisplay", x->closeDisplay) ||
         !Find(x->xlib, "XFlush", x->flush) || !Find(x->xtest, "XTestQueryExtension", x->queryExtension) ||
         !Find(x->xtest, "XTestFakeMotionEvent", x->fakeMotion) ||
-        !Find(x->xtest, "XTestFakeButtonEvent", x->fakeButton)) {
+        !Find(x->xtest, "XTestFakeButtonEvent", x->fakeButton) || !Find(x->xtest, "XTestFakeKeyEvent", x->fakeKey) ||
+        !Find(x->xlib, "XKeysymToKeycode", x->keysymToKeycode)) {
         error = "the X libraries lack the calls the real mouse needs";
         return nullptr;
     }
@@ -67,6 +70,27 @@ std::unique_ptr<RealPointer> RealPointer::Open(std::string& error) {
 RealPointer::RealPointer(std::unique_ptr<Library> library) : x(std::move(library)) {}
 
 RealPointer::~RealPointer() = default;
+
+void RealPointer::Key(engine::Key key, bool down) {
+    // X key symbols: the arrows, Tab, Return, r and the left Shift.
+    unsigned long sym = 0;
+    switch (key) {
+        case engine::Key::Left: sym = 0xff51; break;
+        case engine::Key::Up: sym = 0xff52; break;
+        case engine::Key::Right: sym = 0xff53; break;
+        case engine::Key::Down: sym = 0xff54; break;
+        case engine::Key::Next:
+        case engine::Key::Previous: sym = 0xff09; break;
+        case engine::Key::Press: sym = 0xff0d; break;
+        case engine::Key::Turn: sym = 0x72; break;
+        case engine::Key::Count: return;
+    }
+    const unsigned int shift = x->keysymToKeycode(x->display, 0xffe1);
+    if (key == engine::Key::Previous && down) x->fakeKey(x->display, shift, 1, 0);
+    x->fakeKey(x->display, x->keysymToKeycode(x->display, sym), down ? 1 : 0, 0);
+    if (key == engine::Key::Previous && !down) x->fakeKey(x->display, shift, 0, 0);
+    x->flush(x->display);
+}
 
 void RealPointer::Touch(PointerPhase phase, Vec2i desktop) {
     switch (phase) {

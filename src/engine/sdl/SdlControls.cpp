@@ -13,9 +13,69 @@ constexpr int STICK_LET_GO = 10923;
 
 }  // namespace
 
-SdlControls::SdlControls() { ready = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0; }
+SdlControls::SdlControls(bool withoutFocus) {
+    // SDL drops a controller's input while no window of ours has the focus,
+    // and an offscreen run never has it.
+    if (withoutFocus) SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
+    ready = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
+}
+
+void SdlControls::PushKey(Key key, bool down) {
+    SDL_Event e{};
+    e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+    e.key.state = down ? SDL_PRESSED : SDL_RELEASED;
+    switch (key) {
+        case Key::Left: e.key.keysym.sym = SDLK_LEFT; break;
+        case Key::Right: e.key.keysym.sym = SDLK_RIGHT; break;
+        case Key::Up: e.key.keysym.sym = SDLK_UP; break;
+        case Key::Down: e.key.keysym.sym = SDLK_DOWN; break;
+        case Key::Next: e.key.keysym.sym = SDLK_TAB; break;
+        case Key::Previous:
+            e.key.keysym.sym = SDLK_TAB;
+            e.key.keysym.mod = KMOD_LSHIFT;
+            break;
+        case Key::Press: e.key.keysym.sym = SDLK_RETURN; break;
+        case Key::Turn: e.key.keysym.sym = SDLK_r; break;
+        case Key::Count: return;
+    }
+    e.key.keysym.scancode = SDL_GetScancodeFromKey(e.key.keysym.sym);
+    SDL_PushEvent(&e);
+}
+
+bool SdlControls::AttachVirtualController(std::string& why) {
+    if (!ready) {
+        why = "game controllers cannot be used here: " + std::string(SDL_GetError());
+        return false;
+    }
+    virtualIndex =
+        SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX, SDL_CONTROLLER_BUTTON_MAX, 0);
+    if (virtualIndex < 0 || !(virtualStick = SDL_JoystickOpen(virtualIndex))) {
+        why = "no virtual game controller: " + std::string(SDL_GetError());
+        return false;
+    }
+    return true;
+}
+
+void SdlControls::PressVirtualButton(Key key, bool down) {
+    if (!virtualStick) return;
+    int button = -1;
+    switch (key) {
+        case Key::Left: button = SDL_CONTROLLER_BUTTON_DPAD_LEFT; break;
+        case Key::Right: button = SDL_CONTROLLER_BUTTON_DPAD_RIGHT; break;
+        case Key::Up: button = SDL_CONTROLLER_BUTTON_DPAD_UP; break;
+        case Key::Down: button = SDL_CONTROLLER_BUTTON_DPAD_DOWN; break;
+        case Key::Next: button = SDL_CONTROLLER_BUTTON_RIGHTSHOULDER; break;
+        case Key::Previous: button = SDL_CONTROLLER_BUTTON_LEFTSHOULDER; break;
+        case Key::Press: button = SDL_CONTROLLER_BUTTON_A; break;
+        case Key::Turn: button = SDL_CONTROLLER_BUTTON_X; break;
+        case Key::Count: return;
+    }
+    SDL_JoystickSetVirtualButton(virtualStick, button, down ? 1 : 0);
+}
 
 SdlControls::~SdlControls() {
+    if (virtualStick) SDL_JoystickClose(virtualStick);
+    if (virtualIndex >= 0) SDL_JoystickDetachVirtual(virtualIndex);
     for (auto& [id, c] : controllers) SDL_GameControllerClose(c.handle);
     if (ready) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
 }
@@ -95,6 +155,9 @@ bool SdlControls::Translate(const SDL_Event& e, std::vector<PlatformEvent>& out)
                 case SDL_CONTROLLER_BUTTON_A: Emit(out, Key::Press, down); break;
                 case SDL_CONTROLLER_BUTTON_X:
                 case SDL_CONTROLLER_BUTTON_Y: Emit(out, Key::Turn, down); break;
+                // The shoulders walk the focus as Tab and Shift+Tab do.
+                case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER: Emit(out, Key::Next, down); break;
+                case SDL_CONTROLLER_BUTTON_LEFTSHOULDER: Emit(out, Key::Previous, down); break;
                 case SDL_CONTROLLER_BUTTON_B:
                 case SDL_CONTROLLER_BUTTON_BACK:
                     if (down) {

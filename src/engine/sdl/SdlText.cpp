@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <fstream>
+#include <iterator>
 
 namespace engine::sdl {
 namespace {
@@ -59,6 +61,14 @@ SdlText::~SdlText() {
     if (ready) TTF_Quit();
 }
 
+const std::vector<unsigned char>* SdlText::FileBytes(const std::string& path) {
+    if (auto it = bytes.find(path); it != bytes.end()) return it->second.empty() ? nullptr : &it->second;
+    std::ifstream in(path, std::ios::binary);
+    std::vector<unsigned char>& held = bytes[path];
+    if (in) held.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return held.empty() ? nullptr : &held;
+}
+
 TTF_Font* SdlText::Font(size_t face, int pixelSize, bool bold) {
     if (!ready || faces.front().files.regular.empty()) return nullptr;
     pixelSize = std::max(pixelSize, 1);
@@ -68,7 +78,11 @@ TTF_Font* SdlText::Font(size_t face, int pixelSize, bool bold) {
     const FontFace& files = faces[face].files;
     const std::string& path = bold ? files.bold : files.regular;
     // SDL_ttf counts points at 72 dpi, so the point size is the pixel size.
-    TTF_Font* font = TTF_OpenFontIndex(path.c_str(), pixelSize, bold ? files.boldIndex : files.regularIndex);
+    const std::vector<unsigned char>* file = FileBytes(path);
+    TTF_Font* font = file ? TTF_OpenFontIndexRW(SDL_RWFromConstMem(file->data(), static_cast<int>(file->size())), 1,
+                                                pixelSize, bold ? files.boldIndex : files.regularIndex)
+                          : nullptr;
+    if (!file) TTF_SetError("the file cannot be read");
     if (!font && !reported) {
         std::fprintf(stderr, "tessera: cannot open font %s: %s\n", path.c_str(), TTF_GetError());
         reported = true;

@@ -4,7 +4,9 @@
 // few sizes every frame. Each text is drawn with the first face that has all
 // its letters (Andika, then the Arabic and Chinese faces), so no letter
 // becomes a box while any installed font has it. Arabic is shaped right to
-// left, so its letters join.
+// left, so its letters join. Each font file is read once and every size opened
+// from those bytes: many small reads of the file cost far more where files are
+// slow (the browser).
 #include <map>
 #include <string>
 #include <tuple>
@@ -44,6 +46,7 @@ private:
     // The face for this text, and the text as that face is given it.
     size_t FaceFor(const std::string& utf8);
     std::string Prepared(const std::string& utf8, size_t face) const;
+    const std::vector<unsigned char>* FileBytes(const std::string& path);
 
     std::vector<Face> faces;
     bool ready = false;
@@ -51,6 +54,7 @@ private:
     bool toldMissing = false;  // of a text no face draws whole
     std::map<std::tuple<size_t, int, bool>, TTF_Font*> fonts;
     std::unordered_map<std::string, size_t> chosen;
+    std::map<std::string, std::vector<unsigned char>> bytes;  // outlives every font opened from it
 };
 
 }  // namespace engine::sdl

@@ -25,4 +25,6 @@ void Canvas::Attached() {
 }
 void Canvas::Detached() { Unregister(State().canvases, this); }
 
+const std::vector<Canvas*>& Canvas::All() { return State().canvases; }
+
 }  // namespace engine

@@ -1,4 +1,4 @@
-#include "engine/sdl/TriangleFill.h"
+#include "engine/TriangleFill.h"
 
 #include <algorithm>
 #include <cmath>
@@ -12,7 +12,7 @@
 #define TESSERA_FILL_SSE2 0
 #endif
 
-namespace engine::sdl {
+namespace engine {
 namespace {
 
 // The four channels in the order their bytes sit in a pixel: low (shift 0),
@@ -22,7 +22,7 @@ constexpr int CHANNELS = 4, OPACITY = 3;
 // A triangle's rows lie a whole screen row apart in memory, too far for the
 // processor to guess: asking for the row this many ahead halves what waiting
 // for memory costs.
-constexpr int ROWS_AHEAD = 4;
+[[maybe_unused]] constexpr int ROWS_AHEAD = 4;  // used only where SSE2 is
 
 // A span's channels: each one's value at the first pixel and its change from
 // one pixel to the next.
@@ -212,4 +212,4 @@ void FillTriangles(const PixelTarget& target, const Vertex* corners, size_t coun
     for (size_t i = 0; i + 2 < count; i += 3) FillOne(target, corners[i], corners[i + 1], corners[i + 2], path);
 }
 
-}  // namespace engine::sdl
+}  // namespace engine
