@@ -314,6 +314,10 @@ void BuildMyPicturesScene() {
     ui::UiKit::AddIcon("Brush", canvas, {0, 222}, {70, 70}, "sprites/ui/brush.svg")->color = ui::UiKit::BLUE;
 
     screen->entries = PictureFolder(MyPictures::DataDir()).List();
+    // The screen has places for the most the folder takes; files put there
+    // from outside beyond that wait their turn (in name order) as others go.
+    if (screen->entries.size() > static_cast<std::size_t>(PictureFolder::MAX_PICTURES))
+        screen->entries.resize(static_cast<std::size_t>(PictureFolder::MAX_PICTURES));
     screen->newButton = ui::UiKit::AddButton("NewPicture", canvas, {0.5f, 0.5f}, TileAt(0), TILE, ui::UiKit::BLUE,
                                              "sprites/ui/plus.svg");
     for (std::size_t i = 0; i < screen->entries.size(); ++i) {

@@ -412,6 +412,21 @@ TEST_F(PicturesSceneTest, AFullFolderSaysSoInsteadOfOpeningThePainter) {
     EXPECT_EQ(engine::Scenes::ActiveName(), MyPictures::SCENE);
 }
 
+// Files put in the folder from outside neither fill it nor run off the screen:
+// the list shows the places it has, and the painter still opens.
+TEST_F(PicturesSceneTest, StrayFilesBeyondThePlacesNeitherFillTheFolderNorRunOffTheScreen) {
+    std::filesystem::create_directories(dir / "pictures");
+    for (int i = 0; i < PictureFolder::MAX_PICTURES + 6; ++i)
+        std::ofstream(dir / "pictures" / ("stray " + std::to_string(i) + ".json")) << "x";
+    Load(MyPictures::SCENE);
+    MyPicturesUI* list = MyPicturesUI::Current();
+    ASSERT_TRUE(list);
+    EXPECT_EQ(list->pictureButtons.size(), static_cast<size_t>(PictureFolder::MAX_PICTURES));
+    Press(list->newButton);
+    eng->UpdateUntil(60, [] { return engine::Scenes::ActiveName() == MyPictures::PAINTER_SCENE; });
+    EXPECT_EQ(engine::Scenes::ActiveName(), MyPictures::PAINTER_SCENE);
+}
+
 TEST_F(PicturesSceneTest, ASavedPicturePlaysInEveryModeWithItsOwnStars) {
     PaintGrid grid;
     grid.BeginStroke();
