@@ -22,7 +22,10 @@ class BlockPiece : public Piece {
 public:
     static constexpr float SNAP_SPEED = 20;    // world units per second
     static inline float pickUpRate = 0.05f;    // seconds after any release before the next pick-up
-    static inline float lastPutDown = 0;       // time of the last release of any piece
+    // No release yet: far enough back that the pick-up rate never holds a
+    // finger at a level's start, however soon its pieces lie on the table.
+    static constexpr float NO_PUT_DOWN = -1e9f;
+    static inline float lastPutDown = NO_PUT_DOWN;  // time of the last release of any piece
 
     // A piece was picked up (its transform, so listeners can follow it).
     static inline engine::Event<engine::Transform*> OnPickUpEvent;

@@ -71,15 +71,26 @@ engine::Routine BlockPiecesGenerator::Generate(const LevelDescription& descripti
 
 engine::Routine BlockPiecesGenerator::GenerateSolution(bool& result) {
     EngineRandom random;
+    const auto now = [this] { return budgetClock ? budgetClock() : WallSeconds(); };
     float accumulated = 0;
     for (;;) {
-        const bool found = blockSet->RunAttempt(random);
-        ++stats.attempts;
+        // As many whole attempts as the frame's budget holds, each the same
+        // search with the same draws as one attempt a frame would make; the
+        // pieces are laid out in the frame that found the tiling.
         ++stats.solverFrames;
+        const double until = now() + attemptBudget;
+        do {
+            ++stats.attempts;
+            if (blockSet->RunAttempt(random)) {
+                result = true;
+                co_return;
+            }
+        } while (now() < until);
         co_await engine::NextFrame{};
+        // The limit is game time, so a slow frame does not shorten the search.
         accumulated += engine::Time::DeltaTime();
-        if (found || accumulated >= maxLoadingTime) {
-            result = found;
+        if (accumulated >= maxLoadingTime) {
+            result = false;
             co_return;
         }
     }

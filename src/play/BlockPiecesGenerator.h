@@ -26,6 +26,10 @@ class BlockPiecesGenerator : public engine::Component {
 public:
     static constexpr int MAX_STEPS = tessera::generation::BlockSet::MAX_STEPS;
     static constexpr float MAX_LOADING_TIME_SEC = 3.0f;
+    // Wall-clock time per frame the solver's attempts may take: an attempt
+    // costs tens of microseconds, so most boards are tiled in the first frame
+    // and a frame still leaves room for drawing.
+    static constexpr double ATTEMPT_BUDGET_SEC = 0.004;
 
     struct PieceTemplate {
         int blockId = 0;
@@ -39,7 +43,7 @@ public:
 
     // What a generation cost, for the figures a child feels.
     struct Stats {
-        int solverFrames = 0;       // frames with a solver attempt
+        int solverFrames = 0;       // frames with solver attempts
         int attempts = 0;
         bool fromStoredSolution = false;
         double hintsSeconds = 0;    // wall-clock time of the hints
@@ -53,6 +57,10 @@ public:
     std::vector<HintTemplate> hintTemplates;
     // Tests may cap the solver's time to reach the stored solutions at once.
     float maxLoadingTime = MAX_LOADING_TIME_SEC;
+    double attemptBudget = ATTEMPT_BUDGET_SEC;  // at least one attempt runs per frame
+    // The clock of that budget, in seconds; none reads the wall clock. Tests
+    // script it to fix how many attempts a frame holds.
+    std::function<double()> budgetClock;
 
     int CurrentOrder() const { return currentOrder; }
     const Stats& GetStats() const { return stats; }

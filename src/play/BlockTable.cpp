@@ -44,7 +44,7 @@ engine::Vec3 ClampToTable(engine::Vec3 p, engine::Vec2 bounds, engine::Vec2 size
 
 void BlockTable::Awake() {
     // Release times are game times of this run; a new level starts with none.
-    BlockPiece::lastPutDown = 0;
+    BlockPiece::lastPutDown = BlockPiece::NO_PUT_DOWN;
     Blocks.reserve(32);
     Hints.reserve(32);
 }

@@ -9,6 +9,7 @@
 #include "engine/GameObject.h"
 #include "engine/Input.h"
 #include "engine/Time.h"
+#include "play/BlockBoard.h"
 #include "play/BlockGame.h"
 #include "play/BlockPiece.h"
 #include "play/BlockTable.h"
