@@ -8,7 +8,7 @@
 #include "engine/Tween.h"
 #include "generation/BlockId.h"
 #include "generation/BlockShape.h"
-#include "play/BlockBoard.h"
+#include "play/Board.h"
 #include "play/BlockClue.h"
 #include "play/BlockCluePooler.h"
 #include "play/BlockTable.h"

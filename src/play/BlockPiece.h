@@ -15,7 +15,7 @@
 
 namespace play {
 
-class BlockBoard;
+class Board;
 class BlockClue;
 
 class BlockPiece : public Piece {
@@ -82,7 +82,7 @@ private:
     void ShowClue(bool visible);
     bool BoardShowsClue() const;
 
-    BlockBoard* board = nullptr;
+    Board* board = nullptr;
     core::Array<Slot*> occupiedSlots;
     engine::Vec3 offset;
     BlockClue* clue = nullptr;

@@ -13,7 +13,7 @@
 #include "generation/PieceLayout.h"
 #include "generation/SolutionFile.h"
 #include "generation/Move.h"
-#include "play/BlockBoard.h"
+#include "play/Board.h"
 #include "play/BlockHint.h"
 #include "play/BlockPiece.h"
 #include "play/BlockTable.h"
@@ -135,7 +135,7 @@ engine::Routine BlockPiecesGenerator::LoadSolutionFromFile() {
 }
 
 void BlockPiecesGenerator::GenerateHints() {
-    const BlockBoard& board = *table->GetBoard();
+    const Board& board = *table->GetBoard();
     const engine::Vec2 offset{0.4f * static_cast<float>(board.width), 0.4f * static_cast<float>(board.height)};
     for (const gen::Move& move : blockSet->GetMoveList().moves) {
         BlockHint* hint = GenerateHint(move.Choice.ShapeId, move.Choice.Angle, move.anchor.Col,

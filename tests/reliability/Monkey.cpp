@@ -21,7 +21,7 @@
 #include "engine/Scenes.h"
 #include "engine/Time.h"
 #include "engine/headless/HeadlessPlatform.h"
-#include "play/BlockBoard.h"
+#include "play/Board.h"
 #include "play/BlockGame.h"
 #include "play/BlockGameScene.h"
 #include "play/BlockPiece.h"
@@ -29,7 +29,6 @@
 #include "harness/Autoplay.h"
 #include "harness/DemoPlayer.h"
 #include "harness/ScriptedTouches.h"
-#include "play/Board.h"
 #include "play/Slot.h"
 #include "ui/Level.h"
 
