@@ -65,7 +65,7 @@ engine::Routine BlockPiecesGenerator::Generate(const LevelDescription& descripti
     stats.hintsSeconds = t1 - t0;
     stats.blocksSeconds = WallSeconds() - t1;
     if (!error.empty()) co_return;
-    Piece::LastSortingOrder = currentOrder;
+    BlockPiece::LastSortingOrder = currentOrder;
     if (onComplete) onComplete();
 }
 

@@ -81,7 +81,7 @@ void BlockTable::FixExceededSortingOrders() {
         piece->SetSortingOrder(piece->SortingOrder() - drop);
         highest = std::max(highest, piece->SortingOrder());
     }
-    Piece::LastSortingOrder = highest;
+    BlockPiece::LastSortingOrder = highest;
 }
 
 void BlockTable::CalculateBounds() {
