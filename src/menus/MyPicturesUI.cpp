@@ -10,6 +10,7 @@
 #include "engine/Scenes.h"
 #include "engine/ui/RectTransform.h"
 #include "menus/MyPictures.h"
+#include "menus/PictureChanges.h"
 #include "menus/PictureProgress.h"
 #include "character/BoardPicture.h"
 #include "character/PictureArt.h"
@@ -214,8 +215,7 @@ void MyPicturesUI::AskDelete() {
 
 void MyPicturesUI::Delete() {
     if (cardPicture.empty()) return;
-    PictureFolder(MyPictures::DataDir()).Delete(cardPicture);
-    PictureProgress(MyPictures::DataDir()).Forget(cardPicture);
+    PictureChanges::Delete(MyPictures::DataDir(), cardPicture);  // the file and its stars, as one
     MoveChosenColor(cardPicture, "");
     Reload();
 }
@@ -286,13 +286,10 @@ void MyPicturesUI::TypeKey(char key) {
 
 void MyPicturesUI::AcceptName() {
     if (!keys) return;
-    PictureFolder folder(MyPictures::DataDir());
-    const PictureFolder::Result result = folder.Rename(cardPicture, name);
+    // The file and its stars, as one.
+    const PictureFolder::Result result = PictureChanges::Rename(MyPictures::DataDir(), cardPicture, name);
     if (result == PictureFolder::Result::Saved) {
-        if (name != cardPicture) {
-            PictureProgress(MyPictures::DataDir()).Rename(cardPicture, name);
-            MoveChosenColor(cardPicture, name);
-        }
+        if (name != cardPicture) MoveChosenColor(cardPicture, name);
         Reload();
         return;
     }

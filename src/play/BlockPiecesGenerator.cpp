@@ -71,7 +71,12 @@ engine::Routine BlockPiecesGenerator::Generate(const LevelDescription& descripti
 
 engine::Routine BlockPiecesGenerator::GenerateSolution(bool& result) {
     EngineRandom random;
-    const auto now = [this] { return budgetClock ? budgetClock() : WallSeconds(); };
+    const bool replayable = engine::Random::IsSeeded();
+    double counted = 0;
+    const auto now = [this, replayable, &counted] {
+        if (budgetClock) return budgetClock();
+        return replayable ? counted += NOMINAL_ATTEMPT_SEC : WallSeconds();
+    };
     float accumulated = 0;
     for (;;) {
         // As many whole attempts as the frame's budget holds, each the same

@@ -166,7 +166,8 @@ void InputController::TrySelect(const engine::Touch& touch) {
                 best = piece;
             }
         }
-    if (!best) best = NearestPiece(world);
+    // A finger that landed on nothing at all may have just missed a piece.
+    if (!best && count == 0) best = NearestPiece(world);
     if (!best) return;
     if (selected) {
         // Only a piece takes over from a hand resting on the picture (or a

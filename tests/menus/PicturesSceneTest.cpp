@@ -27,7 +27,7 @@
 #include "play/BlockGame.h"
 #include "play/BlockGameScene.h"
 #include "harness/Autoplay.h"
-#include "harness/ScriptedTouches.h"
+#include "harness/ScriptedInput.h"
 #include "play/GameProgressLink.h"
 #include "engine/Time.h"
 #include "ui/GrownUpButton.h"
@@ -423,7 +423,7 @@ TEST_F(PicturesSceneTest, ASavedPicturePlaysInEveryModeWithItsOwnStars) {
     ASSERT_TRUE(picture) << why;
     ASSERT_EQ(PictureFolder(dir).SaveNew(*picture), PictureFolder::Result::Saved);
 
-    harness::Autoplay autoplay(harness::ScriptedTouches::Install()->Sink());
+    harness::Autoplay autoplay(harness::ScriptedInput::Install()->Sink());
     for (const core::LevelMode mode : {core::LevelMode::Normal, core::LevelMode::Hard, core::LevelMode::NormalTimed,
                                        core::LevelMode::HardTimed}) {
         SCOPED_TRACE(static_cast<int>(mode));

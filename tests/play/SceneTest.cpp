@@ -13,7 +13,7 @@
 #include "play/BlockPiecesGenerator.h"
 #include "harness/Autoplay.h"
 #include "harness/DemoPlayer.h"
-#include "harness/ScriptedTouches.h"
+#include "harness/ScriptedInput.h"
 #include "play/InputController.h"
 #include "harness/LevelLauncher.h"
 #include "ui/Level.h"
@@ -269,7 +269,7 @@ TEST_F(SceneTest, TheDemoCompletesALevelOfEveryModeOnce) {
         int board;
         LevelMode mode;
     };
-    harness::Autoplay autoplay(harness::ScriptedTouches::Install()->Sink());
+    harness::Autoplay autoplay(harness::ScriptedInput::Install()->Sink());
     for (const Case c : {Case{0, LevelMode::Normal}, Case{3, LevelMode::Hard}, Case{20, LevelMode::NormalTimed},
                          Case{7, LevelMode::HardTimed}}) {
         ASSERT_NE(StartLevel(c.board, c.mode), nullptr);

@@ -1,9 +1,9 @@
-#include "engine/sdl/RecordedFrame.h"
+#include "engine/RecordedFrame.h"
 
 #include <algorithm>
 #include <cmath>
 
-namespace engine::sdl {
+namespace engine {
 namespace {
 
 bool SameCommand(const DrawCommand& a, const DrawCommand& b) {
@@ -176,4 +176,4 @@ std::vector<RectI> ChangedAreas(const RecordedFrame& shown, const RecordedFrame&
     return parts;
 }
 
-}  // namespace engine::sdl
+}  // namespace engine
