@@ -32,12 +32,6 @@ namespace {
 
 namespace gen = tessera::generation;
 
-// The solver and the layout draw from the engine's shared random source.
-class EngineRandom final : public gen::RandomSource {
-public:
-    int Range(int minInclusive, int maxExclusive) override { return engine::Random::Range(minInclusive, maxExclusive); }
-};
-
 }  // namespace
 
 engine::Routine BlockPiecesGenerator::Generate(const LevelDescription& description, std::function<void()> onComplete) {
@@ -49,9 +43,12 @@ engine::Routine BlockPiecesGenerator::Generate(const LevelDescription& descripti
         co_return;
     }
     blockSet.emplace(gen::BlockSet::ForBoard(level->cells));
-    // The solver's move draws start from the engine's source, so a seeded run
-    // replays its levels.
-    blockSet->SeedMoveDraws(static_cast<std::uint32_t>(engine::Random::Range(0, std::numeric_limits<int>::max())));
+    // Every draw of the level's start (the solver, a stored solution's choice,
+    // the layout) comes from a source of its own, seeded once from the
+    // engine's: a seeded run replays its levels, and the pieces do not depend
+    // on how many frames the solver took or on what else drew meanwhile.
+    random = gen::SeededRandomSource(static_cast<std::uint64_t>(engine::Random::Range(0, std::numeric_limits<int>::max())));
+    blockSet->SeedMoveDraws(static_cast<std::uint32_t>(random.Range(0, std::numeric_limits<int>::max())));
     bool solved = false;
     co_await GenerateSolution(solved);
     if (!solved) {
@@ -70,7 +67,6 @@ engine::Routine BlockPiecesGenerator::Generate(const LevelDescription& descripti
 }
 
 engine::Routine BlockPiecesGenerator::GenerateSolution(bool& result) {
-    EngineRandom random;
     const bool replayable = engine::Random::IsSeeded();
     double counted = 0;
     const auto now = [this, replayable, &counted] {
@@ -110,7 +106,7 @@ engine::Routine BlockPiecesGenerator::LoadSolutionFromFile() {
             error = "the picture " + level->name + " holds no stored solution";
             co_return;
         }
-        const int k = engine::Random::Range(0, static_cast<int>(solutions.size()));
+        const int k = random.Range(0, static_cast<int>(solutions.size()));
         blockSet->SetMoveList(gen::MovesFromStoredSolution(solutions[static_cast<std::size_t>(k)]));
         co_return;
     }
@@ -130,7 +126,7 @@ engine::Routine BlockPiecesGenerator::LoadSolutionFromFile() {
         co_return;
     }
     std::string why;
-    const int k = engine::Random::Range(0, reader.Count());
+    const int k = random.Range(0, reader.Count());
     const auto solution = reader.ReadSolution(k, level->cells, why);
     if (!solution) {
         error = "the stored solution " + path + " cannot be used: " + why;
@@ -166,11 +162,6 @@ BlockHint* BlockPiecesGenerator::GenerateHint(int blockId, int angleIndex, int c
     return nullptr;
 }
 
-int BlockPiecesGenerator::GetAngleIndex(int angle, bool rotatablePieces) {
-    EngineRandom random;
-    return gen::PieceLayout::AngleOnTable(angle, rotatablePieces, random);
-}
-
 void BlockPiecesGenerator::GenerateBlocks() {
     std::vector<gen::PieceLayout::Kind> tiling;
     for (const gen::Move& move : blockSet->GetMoveList().moves)
@@ -180,7 +171,6 @@ void BlockPiecesGenerator::GenerateBlocks() {
                                                        core::Constants::SHOW_BLOCK_SHADOW_DEFAULT) > 0;
     // The layout, the angles of the rotatable modes and the settling step that
     // moves pieces off the picture, each other and the display's controls.
-    EngineRandom random;
     const engine::Vec2 bounds = table->Bounds();
     const gen::PieceLayout::Result laid = gen::PieceLayout::Lay(
         level->cells, level->board.places, tiling, rotatable, gen::PlayTable::ForView(bounds.x, bounds.y), random);

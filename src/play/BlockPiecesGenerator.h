@@ -77,7 +77,6 @@ public:
     // outlive the routine (the level's controller owns it).
     engine::Routine Generate(const LevelDescription& level, std::function<void()> onComplete);
 
-    static int GetAngleIndex(int angle, bool rotatablePieces);
     BlockPiece* GeneratePiece(int id, engine::Vec3 position, int angleIndex, bool rotatablePieces,
                               bool showBlockShadow);
     BlockHint* GenerateHint(int blockId, int angleIndex, int col, int row, engine::Vec2 offset);
@@ -90,6 +89,7 @@ private:
 
     const LevelDescription* level = nullptr;  // of the generation running
     std::optional<tessera::generation::BlockSet> blockSet;
+    tessera::generation::SeededRandomSource random{0};  // the level start's draws, seeded per generation
     int currentOrder = 0;
     Stats stats;
     std::string error;
