@@ -75,7 +75,7 @@ TEST_F(SceneTest, ALevelStartsWithPiecesAroundTheBoardAndHiddenHints) {
             EXPECT_LE(std::abs(p.y), Table().Bounds().y);
         }
         EXPECT_EQ(homes.size(), pieces.size());
-        EXPECT_EQ(play::Piece::LastSortingOrder, 2 * static_cast<int>(pieces.size()));
+        EXPECT_EQ(play::BlockPiece::LastSortingOrder, 2 * static_cast<int>(pieces.size()));
     }
 }
 
