@@ -23,4 +23,10 @@ void RealPointer::Touch(PointerPhase phase, Vec2i desktop) {
     std::fflush(stdout);
 }
 
+void RealPointer::Key(engine::Key key, bool down) {
+    // The game's own key, by its number: the driver presses the browser's key for it.
+    std::printf("tessera-key %s %d\n", down ? "down" : "up", static_cast<int>(key));
+    std::fflush(stdout);
+}
+
 }  // namespace engine::sdl
