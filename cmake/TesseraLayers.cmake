@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026-2027 The Tessera developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The layers are enforced by the build, not by habit.
 #
 # Code includes "layer/File.h". Each layer library exposes only its own folder:
@@ -104,7 +106,9 @@ function(tessera_check_layers)
     if(type STREQUAL "UTILITY")
       continue()
     endif()
-    if(type MATCHES "_LIBRARY$")
+    # A loadable module (a benchmark's LD_PRELOAD shim) cannot be linked by
+    # anything, so it takes no part in the layers.
+    if(type MATCHES "_LIBRARY$" AND NOT type STREQUAL "MODULE_LIBRARY")
       get_target_property(layer ${target} TESSERA_LAYER)
       if(NOT layer)
         list(APPEND problems "${target} is a library of this tree without a layer: call tessera_layer(${target} <layer>)")

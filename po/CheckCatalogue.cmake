@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026-2027 The Tessera developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # One catalogue against the template: it compiles with msgfmt --check, every
 # message of the template is in it and translated, and none is fuzzy.
 #   cmake -DPO=po/sk.po -DPOT=po/tessera.pot -DMSGFMT=... -DMSGCMP=... -P CheckCatalogue.cmake

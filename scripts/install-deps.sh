@@ -11,7 +11,7 @@ PACKAGES=(
   nlohmann-json3-dev libsqlite3-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
-  desktop-file-utils appstream dpkg-dev file
+  desktop-file-utils appstream dpkg-dev file lintian
   xvfb libxtst6 xdotool x11-utils evilwm
 )
 

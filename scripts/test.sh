@@ -8,6 +8,8 @@
 #           the second compiler, the layers without SDL and the sanitizers
 #           (TESSERA_ASAN=0 builds it without the sanitizers)
 #   fuzz    the readers of outside input under libFuzzer, a few seconds each
+#   web     the browser version, built with emscripten and played in headless
+#           Chromium (TESSERA_WEB=0 leaves it out)
 # Needs no display: the SDL tests draw with SDL's offscreen driver; the sdl
 # build also installs the game, makes and unpacks its Debian package, and plays
 # a level in a real window on an X server of its own (Xvfb).
@@ -52,5 +54,16 @@ if command -v clang++ >/dev/null && [ "${TESSERA_FUZZ:-1}" != "0" ]; then
   cmake --build build/test-fuzz -j"$JOBS" --target fuzz_progress fuzz_solution fuzz_board_template fuzz_prefs
   ctest --test-dir build/test-fuzz -R '^fuzz\.' --output-on-failure -j"$JOBS"
   echo "=== fuzz: passed in $((SECONDS - start)) s"
+fi
+# The browser version (scripts/web.sh): built and played in headless Chromium
+# wherever Debian's emscripten can be installed. Its libraries are built once
+# into a cache outside the checkout, so a second run only builds the game.
+if [ "${TESSERA_WEB:-1}" != "0" ] && apt-cache show emscripten >/dev/null 2>&1; then
+  start=$SECONDS
+  echo "=== web: build and browser test"
+  bash scripts/web.sh test
+  echo "=== web: passed in $((SECONDS - start)) s"
+else
+  echo "=== web: skipped, no emscripten package on this machine"
 fi
 echo "=== all tests passed"

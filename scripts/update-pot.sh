@@ -12,6 +12,13 @@ xgettext --from-code=UTF-8 -C --keyword= --keyword=Tr --keyword=TrN:1,2 --keywor
   --add-comments=TRANSLATORS: --no-location --sort-output --package-name=tessera \
   --msgid-bugs-address=tessera@example.org -f "$files" -o "$out"
 rm -f "$files"
+sed -i 's/charset=CHARSET/charset=UTF-8/' "$out"
+# The desktop entry and the AppStream metainfo are translated from the same catalogues.
+xgettext --join-existing --no-location --sort-output --package-name=tessera --msgid-bugs-address=tessera@example.org -o "$out" dist/org.tessera.Tessera.desktop
+meta=$(mktemp --suffix=.metainfo.xml)
+cp dist/org.tessera.Tessera.metainfo.xml.in "$meta"
+xgettext --join-existing --no-location --sort-output --package-name=tessera --msgid-bugs-address=tessera@example.org --its=/usr/share/gettext/its/metainfo.its -o "$out" "$meta"
+rm -f "$meta"
 if [ "${1:-}" = "--check" ]; then
   # The dates differ every run; the messages must not.
   if ! diff <(grep -v POT-Creation-Date "$out") <(grep -v POT-Creation-Date po/tessera.pot) >/dev/null; then

@@ -107,7 +107,7 @@ std::vector<Flag> MakeFlags() {
              o.board = n;
              return std::string();
          }},
-        {"--demo", nullptr, "let the level play itself; offscreen, exit 0 once the board is covered, 1 if not",
+        {"--demo", nullptr, "let the level play itself and exit 0 once the board is covered, 1 if not (in a window too); its results are kept only in the folder of --data-dir",
          TurnsOn(&AppOptions::demo)},
         {"--tour", nullptr,
          "walk the game by touches as a child would: home, the mode of --mode (Normal), the next page of boards, "
@@ -147,6 +147,14 @@ std::vector<Flag> MakeFlags() {
          TakesText(&AppOptions::picture, "--picture needs a picture name")},
         {"--pictures", nullptr, "open \"My pictures\", where a child paints and plays pictures; with --picture, the painter on it",
          TurnsOn(&AppOptions::pictures)},
+        {"--press", "NAMES",
+         "once the home screen is up, press its buttons NAMES one after another (comma separated, e.g. "
+         "SettingsButton,LanguageButton)",
+         TakesText(&AppOptions::press, "--press needs button names")},
+        {"--check-text", nullptr,
+         "tell on standard error of every text that overflows its box or, with LANGUAGE=x-pseudo, is not from the "
+         "message catalogue",
+         TurnsOn(&AppOptions::checkText)},
         {"--renderer", "NAME",
          "draw a window with: auto (the GPU's, or software where OpenGL itself is software), software or gpu",
          [](AppOptions& o, std::string_view v) {

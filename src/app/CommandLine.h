@@ -41,9 +41,18 @@ struct AppOptions {
     std::optional<int> laps;    // levels the tour plays in a row, one a lap; unset: one
     std::string picture;   // a saved picture to play (with --mode, --demo) instead of a board
     bool pictures = false;  // open "My pictures" first; with a picture, the painter on it
+    // Buttons of the home screen pressed one after another once it is up
+    // (comma separated object names), to show and picture its dialogs.
+    std::string press;
+    bool checkText = false;  // tell of texts that overflow their box or pass by the catalogue
     // The grown-ups' settings given as flags (--no-quitting on, ...): they win over the files.
     Setup setup;
     bool StartsInLevel() const { return !tour && (mode || board || demo || (!picture.empty() && !pictures)); }
+    // A level that plays by itself ends the run with its result, in a window too.
+    bool ExitsAtLevelEnd() const { return StartsInLevel() && (demo || offscreen || realMouse); }
+    // A demo is a show, not the child's play: its results go to the player's
+    // progress only when --data-dir names the folder for them.
+    bool KeepsPlayersProgress() const { return !demo || !dataDir.empty(); }
 };
 
 struct ParseResult {

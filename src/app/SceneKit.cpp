@@ -28,6 +28,7 @@ engine::GameObject* AddTitle(engine::GameObject* canvas, engine::Vec2 position, 
         engine::GameObject* layer = ui::UiKit::AddRect(name, root, {0.5f, 0.5f}, offset, size);
         auto* label = layer->AddComponent<engine::Text>();
         label->SetText(text);
+        label->verbatim = true;  // the game's name, the same in every language
         label->fontSize = fontSize;
         label->bold = true;
         label->color = color;

@@ -20,6 +20,7 @@ void RegisterScenes() {
     engine::Scenes::Register(core::Constants::SceneName::MainMenu, BuildMainMenuScene);
     engine::Scenes::Register(core::Constants::SceneName::SelectBoard, BuildSelectBoardScene);
     play::RegisterBlockGameScene(ui::Level::Instance);
+    engine::Scenes::Register(ALREADY_OPEN_SCENE, BuildAlreadyOpenScene);
 }
 
 }  // namespace app

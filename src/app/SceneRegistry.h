@@ -4,6 +4,8 @@
 namespace app {
 
 inline constexpr const char* FIRST_SCENE = "Loading";
+// Shown instead of everything when another copy of the game holds the data folder.
+inline constexpr const char* ALREADY_OPEN_SCENE = "AlreadyOpen";
 
 void RegisterScenes();
 
@@ -11,5 +13,6 @@ void RegisterScenes();
 void BuildLoadingScene();
 void BuildMainMenuScene();
 void BuildSelectBoardScene();
+void BuildAlreadyOpenScene();
 
 }  // namespace app

@@ -18,20 +18,25 @@
 #include "app/RunServices.h"
 #include "app/SceneRegistry.h"
 #include "core/PlayerPreferences.h"
+#include "engine/DataFolder.h"
 #include "engine/Engine.h"
 #include "engine/Language.h"
 #include "engine/Prefs.h"
 #include "engine/Random.h"
 #include "engine/Scenes.h"
+#include "engine/ui/TextCheck.h"
 #include "engine/sdl/RealPointer.h"
 #include "engine/sdl/SdlPlatform.h"
 #include "harness/Autoplay.h"
 #include "harness/DemoPlayer.h"
+#include "harness/HomePresser.h"
 #include "harness/LevelLauncher.h"
 #include "harness/MenuTour.h"
 #include "harness/ScriptedTouches.h"
 #include "menus/LanguageChoice.h"
 #include "menus/MyPictures.h"
+#include "menus/PictureFolder.h"
+#include "services/DataFolderLock.h"
 #include "services/PlatformServices.h"
 
 namespace {
@@ -42,10 +47,14 @@ constexpr double MEGABYTE = 1024.0 * 1024.0;
 // installed copy runs from any folder and never reads a source tree: beside it
 // (the build tree links them there), or in the installed share folder.
 std::vector<std::filesystem::path> AssetPlaces() {
+#ifdef TESSERA_ASSETS_AT
+    return {TESSERA_ASSETS_AT};  // a build whose files always lie in one place (the browser's)
+#else
     std::error_code error;
     const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", error);
     if (error) return {};
     return {exe.parent_path() / "assets", exe.parent_path() / "../share/tessera/assets"};
+#endif
 }
 
 std::optional<std::string> FindAssets() {
@@ -56,20 +65,43 @@ std::optional<std::string> FindAssets() {
 }
 
 // The compiled catalogues: beside the program in the build tree, under
-// share/locale when installed.
-std::string FindLocale() {
+// share/locale when installed, else beside the assets folder (the browser's
+// preloaded files, where there is no program file to start from).
+std::string FindLocale(const std::string& assets) {
     std::error_code error;
+    std::vector<std::filesystem::path> places;
     const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", error);
-    if (error) return {};
-    for (const auto& place : {exe.parent_path() / "locale", exe.parent_path() / "../share/locale"})
+    if (!error) places = {exe.parent_path() / "locale", exe.parent_path() / "../share/locale"};
+    places.push_back(std::filesystem::path(assets) / "../locale");
+    for (const auto& place : places)
         if (std::filesystem::is_directory(place, error)) return place.lexically_normal().string();
-    return (exe.parent_path() / "../share/locale").lexically_normal().string();
+    return places.front().lexically_normal().string();
 }
+
+// A fresh folder under the system's temporary one, removed with everything in it.
+class ScratchFolder {
+public:
+    ScratchFolder() {
+        std::error_code error;
+        std::string pattern = (std::filesystem::temp_directory_path(error) / "tessera-demo-XXXXXX").string();
+        if (!error && mkdtemp(pattern.data())) path = pattern;
+    }
+    ~ScratchFolder() {
+        std::error_code error;
+        if (!path.empty()) std::filesystem::remove_all(path, error);
+    }
+    ScratchFolder(const ScratchFolder&) = delete;
+    ScratchFolder& operator=(const ScratchFolder&) = delete;
+    const std::string& Path() const { return path; }
+
+private:
+    std::string path;
+};
 
 // --- option mapping
 
 engine::sdl::SdlOptions PlatformOptions(const app::AppOptions& options, const app::Setup& setup,
-                                        const std::string& assets) {
+                                        const std::string& assets, const std::string& dataDir) {
     engine::sdl::SdlOptions platform;
     platform.offscreen = options.offscreen;
     platform.fixedStep = options.fixedStep;
@@ -77,7 +109,7 @@ engine::sdl::SdlOptions PlatformOptions(const app::AppOptions& options, const ap
     platform.keepFrames = !options.screenshot.empty();
     if (options.size) std::tie(platform.width, platform.height) = *options.size;
     platform.assetsDir = assets;
-    platform.dataDir = options.dataDir;
+    platform.dataDir = dataDir;
     platform.renderer = static_cast<engine::sdl::SdlOptions::Renderer>(options.renderer);
     return platform;
 }
@@ -86,8 +118,7 @@ core::LevelMode Mode(const app::AppOptions& options) { return static_cast<core::
 
 harness::LevelLauncher::Options LauncherOptions(const app::AppOptions& options, harness::TouchSink touches) {
     // A run that plays by itself ends with its level: offscreen, or through the real pointer.
-    return {Mode(options), options.board.value_or(0), options.demo,
-            (options.offscreen || options.realMouse) && options.StartsInLevel(),
+    return {Mode(options), options.board.value_or(0), options.demo, options.ExitsAtLevelEnd(),
             // A profile watches the result dialog for ten seconds: its steady frames.
             options.profile ? 600 : harness::LevelLauncher::SETTLE_FRAMES, std::move(touches)};
 }
@@ -163,6 +194,23 @@ bool MakePlayers(const app::AppOptions& options, engine::sdl::SdlPlatform& windo
     return true;
 }
 
+// Another copy plays on the data folder: say so in the window until it is
+// closed (a scripted run: for its frames), and end with status 3.
+int RunAlreadyOpen(std::unique_ptr<engine::sdl::SdlPlatform> platform, const app::AppOptions& options,
+                   const app::Setup& setup, const std::string& assets) {
+    const std::vector<std::string> locales = platform->PreferredLocales();
+    engine::Engine engine(std::move(platform));
+    engine::Language::SetFolder(FindLocale(assets));
+    menus::LanguageChoice::Apply(setup.language.value_or(""), locales);
+    app::RegisterScenes();
+    engine::Scenes::Load(app::ALREADY_OPEN_SCENE);
+    // Offscreen nobody can close it: a few frames for the picture, then out.
+    const uint64_t frames = options.frames > 0 ? static_cast<uint64_t>(options.frames) : options.offscreen ? 30 : 0;
+    while (!engine.ShouldQuit() && (frames == 0 || engine.FrameCount() < frames)) engine.RunFrame();
+    if (!options.screenshot.empty()) engine.GetPlatform().SaveScreenshot(options.screenshot);
+    return 3;
+}
+
 // --- the run
 
 // The first scene, or the level or the pictures the command line names; false
@@ -231,6 +279,9 @@ int Run(const app::AppOptions& options, engine::Engine& engine, const engine::sd
     // test can tell the home screen was reached without looking at pixels.
     std::vector<std::string> shown;
     app::FrameProfile profile;
+    harness::HomePresser presser(options.press);
+    engine::TextCheck::Enable(options.checkText);
+    if (options.checkText) std::printf("tessera: text check: speaking %s\n", engine::Language::Current().c_str());
     while (!engine.ShouldQuit()) {
         if (options.profile)
             RunProfiledFrame(engine, sdl, profile);
@@ -238,6 +289,7 @@ int Run(const app::AppOptions& options, engine::Engine& engine, const engine::sd
             engine.RunFrame();
         const std::string& active = engine::Scenes::ActiveName();
         if (!active.empty() && (shown.empty() || shown.back() != active)) shown.push_back(active);
+        if (!presser.Step(engine.FrameCount())) return 1;
         if (options.frames > 0 && engine.FrameCount() >= static_cast<uint64_t>(options.frames)) break;
         if ((levelStatus = launcher.ExitStatus())) break;
         if (players.tour) {
@@ -297,14 +349,41 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "tessera: the game's files are missing; looked in:%s\n", places.c_str());
         return 1;
     }
+    // A demo without --data-dir plays in a folder of its own, gone at exit.
+    std::string dataDir = options.dataDir;
+    std::optional<ScratchFolder> demoFolder;
+    if (!options.KeepsPlayersProgress()) {
+        demoFolder.emplace();
+        if (demoFolder->Path().empty()) {
+            std::fprintf(stderr, "tessera: no folder for the demo's results: give one with --data-dir\n");
+            return 1;
+        }
+        dataDir = demoFolder->Path();
+        // A saved picture it plays is read from the player's own folder, as a copy.
+        if (!options.picture.empty()) {
+            std::error_code error;
+            std::filesystem::copy(std::filesystem::path(engine::DataFolder::Default()) / menus::PictureFolder::FOLDER,
+                                  std::filesystem::path(dataDir) / menus::PictureFolder::FOLDER,
+                                  std::filesystem::copy_options::recursive, error);
+        }
+    }
     std::unique_ptr<engine::sdl::SdlPlatform> platform;
     try {
-        platform = std::make_unique<engine::sdl::SdlPlatform>(PlatformOptions(options, setup, *assets));
+        platform = std::make_unique<engine::sdl::SdlPlatform>(PlatformOptions(options, setup, *assets, dataDir));
     } catch (const std::runtime_error& e) {
         std::fprintf(stderr, "tessera: %s\n", e.what());
         return 1;
     }
     engine::sdl::SdlPlatform& sdl = *platform;  // owned by the engine below, which outlives the run
+
+    // Held until the program ends: a second copy on this folder would wipe this one's saves.
+    const tessera::services::DataFolderLock folderLock = tessera::services::DataFolderLock::Take(platform->DataDir());
+    if (folderLock.GetState() == tessera::services::DataFolderLock::State::TakenByOther) {
+        std::fprintf(stderr, "tessera: %s; this copy closes without touching it\n", folderLock.Why().c_str());
+        return RunAlreadyOpen(std::move(platform), options, setup, *assets);
+    }
+    if (folderLock.GetState() == tessera::services::DataFolderLock::State::NotLockable && !platform->DataDir().empty())
+        std::fprintf(stderr, "tessera: %s\n", folderLock.Why().c_str());
 
     // --- services: the cloud and advertising platforms, made before the engine
     // so they are destroyed after it: the last components still find them at exit.
@@ -323,8 +402,8 @@ int main(int argc, char** argv) {
     harness::LevelLauncher launcher(LauncherOptions(options, players.touches));
     app::ApplySetup(setup);  // before the language is chosen: the file may name it
     if (options.seed) engine::Random::Seed(*options.seed);
-    engine::Language::SetFolder(FindLocale());
-    menus::LanguageChoice::Apply(sdl.PreferredLocales());
+    engine::Language::SetFolder(FindLocale(*assets));
+    menus::LanguageChoice::Apply(setup.language.value_or(""), sdl.PreferredLocales());
     app::RegisterScenes();
     menus::MyPictures::Register(engine.GetPlatform().DataDir());
     if (!StartScene(options, launcher)) return 1;

@@ -12,6 +12,7 @@ void Quit();  // the app's loop ends after this frame
 // Whether the window's close button ends the game; a classroom turns it off.
 void SetCloseAllowed(bool allowed);
 bool CloseAllowed();
+bool CanQuit();  // whether offering a way out makes sense here
 bool IsSuspended();
 
 }  // namespace engine::Application

@@ -350,6 +350,7 @@ bool VSync() { return State().vsync; }
 void Quit() { State().quit = true; }
 void SetCloseAllowed(bool allowed) { State().closeAllowed = allowed; }
 bool CloseAllowed() { return State().closeAllowed; }
+bool CanQuit() { return State().platform->CanQuit(); }
 bool IsSuspended() { return State().suspended; }
 }  // namespace Application
 

@@ -163,6 +163,8 @@ public:
     // --- files
     virtual std::string AssetsDir() const = 0;  // folder holding boards/, sprites/, ...
     virtual std::string DataDir() const = 0;    // user data: preferences, cloud store
+    // False where the program cannot end itself (a page in a browser): no way out is offered.
+    virtual bool CanQuit() const { return true; }
 
 private:
     uint64_t lastImageRequest = 0;

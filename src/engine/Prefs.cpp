@@ -1,85 +1,36 @@
 #include "engine/Prefs.h"
 
-#include <cctype>
-#include <cerrno>
+#include <nlohmann/json.hpp>
+
+#include <cstdint>
 #include <cstdio>
-#include <cstring>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
+#include "engine/DurableFile.h"
 #include "engine/EngineState.h"
 
 namespace engine {
 
 namespace {
 
-// The file is a flat JSON object of integers; anything else counts as corrupt.
+// The file is a flat JSON object of 32-bit integers; anything else counts as corrupt.
 bool ParsePrefs(const std::string& text, std::map<std::string, int>& out) {
-    size_t i = 0;
-    auto skip = [&] {
-        while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i]))) ++i;
-    };
-    auto readString = [&](std::string& s) {
-        if (i >= text.size() || text[i] != '"') return false;
-        ++i;
-        while (i < text.size() && text[i] != '"') {
-            if (text[i] == '\\') {
-                if (++i >= text.size()) return false;
-            }
-            s += text[i++];
-        }
-        if (i >= text.size()) return false;
-        ++i;
-        return true;
-    };
-    skip();
-    if (i >= text.size() || text[i++] != '{') return false;
-    skip();
-    if (i < text.size() && text[i] == '}') {
-        ++i;
-        skip();
-        return i == text.size();
-    }
-    while (true) {
-        skip();
-        std::string key;
-        if (!readString(key)) return false;
-        skip();
-        if (i >= text.size() || text[i++] != ':') return false;
-        skip();
-        size_t used = 0;
-        long long v = 0;
-        try {
-            v = std::stoll(text.substr(i, 24), &used);
-        } catch (...) {
+    const nlohmann::json root = nlohmann::json::parse(text, nullptr, false);
+    if (!root.is_object()) return false;  // also what the parser answers to bad JSON
+    std::map<std::string, int> values;
+    for (const auto& [key, value] : root.items()) {
+        if (!value.is_number_integer()) return false;
+        // Checked wide before narrowing: 2^32 + 5 is refused, not read as 5.
+        if (value.is_number_unsigned() ? value.get<uint64_t>() > uint64_t{INT32_MAX}
+                                       : value.get<int64_t>() < INT32_MIN || value.get<int64_t>() > INT32_MAX)
             return false;
-        }
-        if (used == 0 || v < INT32_MIN || v > INT32_MAX) return false;
-        i += used;
-        out[key] = static_cast<int>(v);
-        skip();
-        if (i < text.size() && text[i] == ',') {
-            ++i;
-            continue;
-        }
-        if (i < text.size() && text[i] == '}') {
-            ++i;
-            skip();
-            return i == text.size();
-        }
-        return false;
+        values[key] = static_cast<int>(value.get<int64_t>());
     }
-}
-
-std::string Escape(const std::string& s) {
-    std::string out;
-    for (char c : s) {
-        if (c == '"' || c == '\\') out += '\\';
-        out += c;
-    }
-    return out;
+    out = std::move(values);
+    return true;
 }
 
 }  // namespace
@@ -140,25 +91,13 @@ bool EngineState::SavePrefs() {
         prefsProblem = "no folder for saved games could be found";
         return false;
     }
-    const std::string temp = path + ".new";
-    const auto fail = [&](const std::string& why) {
+    std::string why;
+    if (!DurableFile::Write(path, Prefs::Format(prefs), &why)) {
         const bool told = prefsProblem.has_value();
-        prefsProblem = "the preferences file \"" + path + "\" cannot be written: " + why;
+        prefsProblem = "the preferences file " + why;
         if (!told) std::fprintf(stderr, "engine: %s\n", prefsProblem->c_str());
-        std::error_code ec;
-        std::filesystem::remove(temp, ec);
         return false;
-    };
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        if (!out) return fail(std::strerror(errno));
-        out << Prefs::Format(prefs);
-        out.flush();
-        if (!out) return fail(std::strerror(errno));
     }
-    std::error_code ec;
-    std::filesystem::rename(temp, path, ec);  // all or nothing: old file or new file
-    if (ec) return fail(ec.message());
     prefsProblem.reset();
     return true;
 }
@@ -184,10 +123,12 @@ bool Save() { return State().SavePrefs(); }
 std::optional<std::string> SaveProblem() { return State().prefsProblem; }
 bool Parse(const std::string& text, std::map<std::string, int>& out) { return ParsePrefs(text, out); }
 std::string Format(const std::map<std::string, int>& values) {
+    // One key a line, in order, so the file reads (and diffs) as before.
     std::string text = "{";
     bool first = true;
     for (const auto& [k, v] : values) {
-        text += (first ? "\n  \"" : ",\n  \"") + Escape(k) + "\": " + std::to_string(v);
+        text += (first ? "\n  " : ",\n  ") + nlohmann::json(k).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) +
+                ": " + std::to_string(v);
         first = false;
     }
     return text + "\n}\n";

@@ -7,6 +7,7 @@
 #include "engine/SpriteRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/TextCheck.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
@@ -137,9 +138,10 @@ struct UiPass {
         const float scale = drawn > 0 ? text.LayoutScaleFor(drawn, canvasScale) : canvasScale;
         const Vec2 extra{quad.scale.x / scale, quad.scale.y / scale};
         const Vec2 rectPixels{quad.size.x * scale, quad.size.y * scale};
-        auto& pieces = text.Layout(scale, text.wrap ? rectPixels.x : 0);
+        auto& pieces = text.Layout(scale, rectPixels.x, rectPixels.y);
         const Vec2 block = text.LayoutSize();
-        const int column = static_cast<int>(text.alignment) % 3, row = static_cast<int>(text.alignment) / 3;
+        if (TextCheck::Enabled()) TextCheck::See(text, block, rectPixels);
+        const int column = text.Column(), row = static_cast<int>(text.alignment) / 3;
         // Upper-left of the block relative to the rect's centre, unscaled pixels.
         const float left = column == 0 ? -rectPixels.x / 2 : column == 1 ? -block.x / 2 : rectPixels.x / 2 - block.x;
         const float top = row == 0 ? rectPixels.y / 2 : row == 1 ? block.y / 2 : -rectPixels.y / 2 + block.y;

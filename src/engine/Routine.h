@@ -16,10 +16,11 @@
 // waiting for another resumes in the same frame the other ends (or, when the other
 // was cancelled, at the next routine step). Destroying the owner or deactivating its
 // object cancels the routine: it never resumes and its frame is freed safely.
-#include <coroutine>
 #include <cstdint>
 #include <exception>
 #include <memory>
+
+#include "engine/Coroutine.h"
 
 namespace engine {
 
@@ -39,7 +40,7 @@ struct AsyncValue : AsyncState {
 enum class WaitKind { None, Frame, GameTime, RealTime, Routine, Async };
 
 struct RoutineControl {
-    std::coroutine_handle<> handle;
+    coro::coroutine_handle<> handle;
     Component* owner = nullptr;
     WaitKind wait = WaitKind::None;
     uint64_t frame = 0;  // frame in which the wait began
@@ -55,7 +56,7 @@ struct RoutineControl {
 struct WaitAwaiter {
     bool ready = false;
     bool await_ready() const noexcept { return ready; }
-    void await_suspend(std::coroutine_handle<>) const noexcept {}
+    void await_suspend(coro::coroutine_handle<>) const noexcept {}
     void await_resume() const noexcept {}
 };
 
@@ -105,10 +106,10 @@ public:
         detail::RoutineControl* control = nullptr;  // set when the routine is started
 
         Routine get_return_object() {
-            return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
+            return Routine(coro::coroutine_handle<promise_type>::from_promise(*this));
         }
-        std::suspend_always initial_suspend() noexcept { return {}; }
-        std::suspend_always final_suspend() noexcept { return {}; }
+        coro::suspend_always initial_suspend() noexcept { return {}; }
+        coro::suspend_always final_suspend() noexcept { return {}; }
         void return_void() noexcept {}
         void unhandled_exception() { std::terminate(); }  // the game does not catch its own errors
 
@@ -126,15 +127,15 @@ public:
     ~Routine() { if (handle) handle.destroy(); }  // never started
 
     // Hands the coroutine frame over to the scheduler.
-    std::coroutine_handle<promise_type> Release() {
+    coro::coroutine_handle<promise_type> Release() {
         auto h = handle;
         handle = nullptr;
         return h;
     }
 
 private:
-    explicit Routine(std::coroutine_handle<promise_type> h) : handle(h) {}
-    std::coroutine_handle<promise_type> handle;
+    explicit Routine(coro::coroutine_handle<promise_type> h) : handle(h) {}
+    coro::coroutine_handle<promise_type> handle;
 };
 
 }  // namespace engine

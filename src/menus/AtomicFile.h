@@ -1,6 +1,7 @@
 #pragma once
 // Files of the data folder written so a crash or power cut leaves the old
-// text or the new, never a mix: a sibling file first, then one rename.
+// text or the new, never a mix: a sibling file first, synced, then one
+// rename, then the folder synced (engine/DurableFile.h).
 #include <filesystem>
 #include <optional>
 #include <string>

@@ -33,7 +33,7 @@ namespace {
 using core::LevelMode;
 using ui::UiKit::AddRect;
 
-constexpr engine::Vec2 PAGE_SIZE{720, 270};
+constexpr engine::Vec2 PAGE_EXTENT{720, 270};
 constexpr engine::Vec2 CARD_SIZE{320, 240};
 constexpr int MENU_FACE_BOARD = 2;  // the chick
 constexpr std::array<LevelMode, 4> MODES = {LevelMode::Normal, LevelMode::Hard, LevelMode::NormalTimed,
@@ -76,7 +76,7 @@ LevelModeButton* AddModeCard(engine::GameObject* page, float x, LevelMode mode) 
 
 // The strip: a masked window on a row of pages, two modes on each.
 ScrollSnap* AddStrip(engine::GameObject* canvas, HomeUI* screen) {
-    engine::GameObject* viewport = AddRect("Pages", canvas, {0.5f, 0.5f}, {0, -5}, PAGE_SIZE);
+    engine::GameObject* viewport = AddRect("Pages", canvas, {0.5f, 0.5f}, {0, -5}, PAGE_EXTENT);
     viewport->AddComponent<engine::RectMask>();
     viewport->AddComponent<engine::Image>()->color = {1, 1, 1, 0};  // takes the drags between the cards
     // Only the modes a grown-up offers, two to a page; a lone card stands in the middle.
@@ -86,12 +86,12 @@ ScrollSnap* AddStrip(engine::GameObject* canvas, HomeUI* screen) {
     if (offered.empty()) offered.assign(std::begin(MODES), std::end(MODES));
     const int pageCount = static_cast<int>(offered.size() + 1) / 2;
     engine::GameObject* content = AddRect("Content", viewport, {0, 0.5f}, {0, 0},
-                                          {PAGE_SIZE.x * static_cast<float>(pageCount), PAGE_SIZE.y});
+                                          {PAGE_EXTENT.x * static_cast<float>(pageCount), PAGE_EXTENT.y});
     content->Rect()->pivot = {0, 0.5f};
     std::array<LevelModeButton*, 4> cards{};
     for (int page = 0; page < pageCount; ++page) {
         engine::GameObject* pageObject = AddRect("Page" + std::to_string(page), content, {0, 0.5f},
-                                                 {PAGE_SIZE.x * (static_cast<float>(page) + 0.5f), 0}, PAGE_SIZE);
+                                                 {PAGE_EXTENT.x * (static_cast<float>(page) + 0.5f), 0}, PAGE_EXTENT);
         const size_t first = static_cast<size_t>(page * 2), count = std::min<size_t>(2, offered.size() - first);
         for (size_t i = 0; i < count; ++i) {
             const LevelMode mode = offered[first + i];
@@ -205,6 +205,14 @@ HomeUI* BuildHomeScreen(engine::GameObject* canvas) {
     // Top right: the player's profile button with the chosen avatar.
     screen->profileButtonAnchor = AddRect("ProfileButtonAnchor", canvas, {1, 1}, {-72, -70}, ProfileButton::SIZE);
     ProfileButton::Add(screen->profileButtonAnchor, {0.5f, 0.5f}, {0, 0}, screen);
+    // Under it, whose progress the screen shows (hidden until someone signs in).
+    engine::GameObject* nameTag = ui::UiKit::AddIcon("PlayerNameTag", canvas, {}, {150, 34}, "")->GetGameObject();
+    nameTag->Rect()->anchorMin = nameTag->Rect()->anchorMax = {1, 1};
+    nameTag->Rect()->anchoredPosition = {-80, -148};
+    nameTag->GetComponent<engine::Image>()->sprite.svgText =
+        ui::UiKit::RoundedRectSvg({150, 34}, 17, ui::UiKit::PANEL, ui::UiKit::PANEL_EDGE, 3);
+    screen->playerName = ui::UiKit::AddLabel("PlayerName", nameTag, {}, {140, 30}, 22);
+    nameTag->SetActive(false);
 
     // Along the bottom: sign-in and save on the left, the leaderboards on the right.
     screen->logInButton = ui::UiKit::AddButton("LogInButton", canvas, {0.5f, 0.0f}, {-290, 58}, {96, 90},

@@ -19,7 +19,6 @@
 #include "services/GameDataManager.h"
 #include "services/PlatformServices.h"
 #include "services/SignInPreference.h"
-#include "core/AudioManager.h"
 #include "ui/Button.h"
 #include "ui/ConfirmDialog.h"
 #include "ui/Level.h"
@@ -34,6 +33,7 @@ namespace {
 using tessera::services::GameDataManager;
 constexpr float SQUEEZE = core::Constants::BUTTON_SQUEEZE_SCALE;
 constexpr const char* SETTINGS_DIALOG = "SettingsDialog";
+constexpr const char* TAKE_PROGRESS_DIALOG = "TakeProgressDialog";
 
 }  // namespace
 
@@ -85,7 +85,7 @@ void HomeUI::Start() {
         page->onButtonPressed.Subscribe([this, page] { OnPageButtonPressed(page); }, this);
 
     Initialize();
-    ui::ShowSoundOnSwitch(soundButton);
+    ui::ShowSoundSwitch(soundButton);
     const bool rotate = engine::Prefs::GetInt(core::PlayerPreferences::LOCK_SCREEN_ROTATION,
                                               core::Constants::LOCK_SCREEN_ROTATION_DEFAULT) <= 0;
     engine::Screen::SetAutoRotation(rotate, rotate);
@@ -114,8 +114,11 @@ void HomeUI::Initialize() {
 void HomeUI::OnUpdate() {
     ShowSaveProblemOnce();
     if (!engine::Input::TakeBack()) return;
-    // While leaving there is nothing left to ask about; in a classroom there is no leaving.
-    if (IsDialogShowing() || IsLoading() || playButtonPressed || core::GrownUpRules::noQuitting) return;
+    // While leaving there is nothing left to ask about; in a classroom there is no leaving, and where
+    // the game cannot close itself (a page in a browser) nothing to ask.
+    if (!engine::Application::CanQuit() || IsDialogShowing() || IsLoading() || playButtonPressed ||
+        core::GrownUpRules::noQuitting)
+        return;
     SetDialogShowing(true);
     StartRoutine(ExitAsync());
 }
@@ -189,7 +192,10 @@ void HomeUI::SignIn() {
         self->SetLoading(false);
         // Whatever failed, the way to try again is back on screen.
         self->ShowLogInButton();
-        if (success) return;
+        if (success) {
+            if (!self->IsDialogShowing() && self->gameServices->CanTakeGuestProgress()) self->OfferGuestProgress();
+            return;
+        }
         // A child who cancelled the name screen changed their mind: no error.
         if (self->gameServices->WasSignInCancelled()) return;
         if (self->IsDialogShowing()) return;  // never two dialogs at once
@@ -209,10 +215,48 @@ void HomeUI::OnCloudInitialized() {
 void HomeUI::OnSignedInChanged(bool signedIn) {
     tessera::services::SignInPreference::Remember(signedIn);
     if (logInButton) logInButton->GetGameObject()->SetActive(!signedIn);
+    ShowPlayerName();
 }
 
 void HomeUI::ShowLogInButton() {
     if (logInButton) logInButton->GetGameObject()->SetActive(!(gameServices && gameServices->IsSignedIn()));
+    ShowPlayerName();
+}
+
+void HomeUI::ShowPlayerName() {
+    if (!playerName) return;
+    // Whose progress the screen shows: a signed-in player's name; none for play without sign-in.
+    const bool signedIn = gameServices && gameServices->IsSignedIn();
+    playerName->GetGameObject()->Parent()->SetActive(signedIn);
+    if (signedIn) playerName->SetText(engine::Upper(gameServices->GetPlayerDisplayName()));
+}
+
+void HomeUI::OfferGuestProgress() {
+    SetDialogShowing(true);
+    StartRoutine(OfferGuestProgressAsync());
+}
+
+engine::Routine HomeUI::OfferGuestProgressAsync() {
+    ShowShadePanel();
+    co_await engine::Templates::LoadAsync(DialogPath(TAKE_PROGRESS_DIALOG));
+    auto* dialog = CreateDialog<ui::ConfirmDialog>(TAKE_PROGRESS_DIALOG);
+    if (!dialog) co_return;
+    tessera::services::IGameServices* services = gameServices;
+    engine::Handle<ui::BaseDialog> handle = dialog;
+    // No: the player's own new copy is stored, so the question is not asked again.
+    if (ui::Button* no = dialog->closeButton.Get())
+        no->onButtonPressed.Subscribe([this, handle, services] {
+            if (!handle || handle->IsClosing()) return;
+            services->SaveStorage();
+            CloseDialog(handle.Get());
+        });
+    if (ui::Button* yes = dialog->confirmButton.Get())
+        yes->onButtonPressed.Subscribe([this, handle, services] {
+            if (!handle || handle->IsClosing()) return;
+            services->TakeGuestProgress();  // the load that follows shows it on the mode cards
+            CloseDialog(handle.Get());
+        });
+    ShowDialog(dialog, false);
 }
 
 void HomeUI::SoundTogglePressed() {

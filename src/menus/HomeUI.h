@@ -50,6 +50,7 @@ public:
     ui::Button* settingsButton = nullptr;
     ui::Button* saveButton = nullptr;
     ui::CoinsPanel* coinsPanel = nullptr;  // with the "+" of the store's free coins
+    engine::Text* playerName = nullptr;    // by the profile button: whose progress is shown
     std::vector<PageButton*> pageButtons;
     // Empty places kept for what other parts of the game put on this screen.
     engine::GameObject* profileButtonAnchor = nullptr;  // the player's profile button
@@ -105,6 +106,10 @@ private:
     void ShowSaveProblemOnce();
     bool PagesBusy() const;
     void ShowLogInButton();
+    void ShowPlayerName();
+    // After a sign-in to a player who never saved: take along the progress of play without sign-in?
+    void OfferGuestProgress();
+    engine::Routine OfferGuestProgressAsync();
 
     tessera::services::IGameServices* listenedTo = nullptr;
 };

@@ -16,10 +16,11 @@ void Speak(const std::string& code) {
 
 }  // namespace
 
-void Apply(const std::vector<std::string>& systemLocales) {
+void Apply(const std::string& setUp, const std::vector<std::string>& systemLocales) {
     namespace L = engine::Language;
     const std::string chosen = L::Unpacked(engine::Prefs::GetInt(core::PlayerPreferences::LANGUAGE, 0));
     std::vector<std::string> wanted;
+    if (!setUp.empty()) wanted.push_back(setUp);
     if (!chosen.empty()) wanted.push_back(chosen);
     L::Environment env = L::FromProcess();
     env.preferred = systemLocales;

@@ -4,6 +4,7 @@
 #include "engine/Templates.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
+#include "menus/LanguagePicker.h"
 #include "menus/SettingsDialog.h"
 #include "ui/BaseUI.h"
 #include "ui/UiKit.h"
@@ -67,10 +68,12 @@ ui::SliderToggle* AddSetting(SettingsDialog* dialog, engine::Vec2 position, cons
                              const char* label, void (SettingsDialog::*handler)()) {
     engine::GameObject* row = AddRect(name, dialog->GetGameObject(), {0.5f, 0.5f}, position, ROW_SIZE);
     row->AddComponent<engine::Image>()->sprite.svgText = ui::UiKit::RoundedRectSvg(ROW_SIZE, 26, ROW_FACE, ROW_EDGE, 4);
-    AddIcon("Icon", row, {-ROW_SIZE.x * 0.5f + 56, 0}, {80, 80}, icon);
-    engine::Text* text = AddLabel("Label", row, {-20, 0}, {140, ROW_SIZE.y - 12}, 24, engine::Tr(label));
+    // Read right to left, a row starts at its right: picture, name, then the switch.
+    const float side = engine::Language::RightToLeft() ? -1.0f : 1.0f;
+    AddIcon("Icon", row, {side * (-ROW_SIZE.x * 0.5f + 56), 0}, {80, 80}, icon);
+    engine::Text* text = AddLabel("Label", row, {side * -20, 0}, {140, ROW_SIZE.y - 12}, 24, engine::Tr(label));
     text->alignment = engine::TextAlign::MiddleLeft;
-    ui::SliderToggle* toggle = AddSwitch(row, {ROW_SIZE.x * 0.5f - SWITCH_SIZE.x * 0.5f - 16, 0});
+    ui::SliderToggle* toggle = AddSwitch(row, {side * (ROW_SIZE.x * 0.5f - SWITCH_SIZE.x * 0.5f - 16), 0});
     toggle->slider->onValueChanged.Subscribe([dialog, handler](float) { (dialog->*handler)(); }, dialog);
     return toggle;
 }
@@ -84,7 +87,9 @@ engine::GameObject* BuildSettingsDialog(engine::GameObject* parent) {
     title->alignment = engine::TextAlign::MiddleLeft;
 
     // Play on the left (what the child sees), the device on the right.
-    const float left = -DIALOG_SIZE.x * 0.25f + 6, right = DIALOG_SIZE.x * 0.25f - 6;
+    // (Mirrored for a language read right to left, where the eye starts on the right.)
+    const float side = engine::Language::RightToLeft() ? -1.0f : 1.0f;
+    const float left = side * (-DIALOG_SIZE.x * 0.25f + 6), right = side * (DIALOG_SIZE.x * 0.25f - 6);
     constexpr float TOP = 115, MIDDLE = 23, LOWER = -69, BOTTOM = -161;
     dialog->blockClueToggle = AddSetting(dialog, {left, TOP}, "Clue", "sprites/ui/setting_clue.svg", engine::Msg("LANDING CLUE"),
                                          &SettingsDialog::BlockClueValueChanged);
@@ -104,6 +109,7 @@ engine::GameObject* BuildSettingsDialog(engine::GameObject* parent) {
                                            engine::Msg("TAP TO PICK UP"), &SettingsDialog::TapToPickUpValueChanged);
     dialog->lessMotionToggle = AddSetting(dialog, {right, BOTTOM}, "LessMotion", "sprites/ui/setting_motion.svg",
                                           engine::Msg("LESS MOTION"), &SettingsDialog::LessMotionValueChanged);
+    AddLanguagePicker(dialog, root, {-305, 203}, DIALOG_SIZE);
     dialog->closeButton = ui::UiKit::AddCornerClose(root, DIALOG_SIZE);
     return root;
 }

@@ -17,7 +17,6 @@
 #include "play/BlockTable.h"
 #include "play/InputController.h"
 #include "services/GameDataManager.h"
-#include "core/AudioManager.h"
 #include "ui/Button.h"
 #include "ui/HandIcon.h"
 #include "ui/HelpButton.h"
@@ -65,7 +64,7 @@ void GameUI::OnDestroy() {
 }
 
 void GameUI::Start() {
-    ui::ShowSoundOnSwitch(soundButton);
+    ui::ShowSoundSwitch(soundButton);
     const bool hud = game && game->IsHeadUpDisplayActive;
     if (hud) {
         if (coinsPanel) coinsPanel->anchoredPosition.y = COINS_SHOWN_Y;

@@ -1,5 +1,7 @@
 #include "services/CloudStore.h"
 
+#include "engine/DurableFile.h"
+
 #include <unistd.h>
 
 #include <cerrno>
@@ -68,9 +70,22 @@ constexpr std::string_view REMEMBERED_PLAYER_KEY = "signedInPlayer";
 // Files SQLite keeps beside the database; they belong to it wherever it goes.
 constexpr const char* SIDE_FILE_SUFFIXES[] = {"-journal", "-wal", "-shm"};
 
-bool IsOurs(SqliteDatabase& db) {
+enum class Check { Ours, NotOurs, InUse };
+bool IsOurs(SqliteDatabase& db);
+
+// A file another program holds cannot be checked: that says nothing of its state.
+Check CheckStore(SqliteDatabase& db, std::chrono::milliseconds busyWait) {
+    db.SetBusyTimeout(busyWait);
     const std::optional<std::string> check = db.QueryText("PRAGMA quick_check");
-    if (!check || *check != "ok") return false;
+    db.SetBusyTimeout(CloudStore::BUSY_WAIT);
+    if (!check && db.LastFailedBusy()) return Check::InUse;
+    if (!check || *check != "ok") return Check::NotOurs;
+    if (IsOurs(db)) return Check::Ours;
+    // Taken between the check and the probes: still only in use.
+    return db.LastFailedBusy() ? Check::InUse : Check::NotOurs;
+}
+
+bool IsOurs(SqliteDatabase& db) {
     if (db.QueryInteger("PRAGMA application_id") != APPLICATION_ID) return false;
     if (db.QueryInteger("PRAGMA user_version") != SCHEMA_VERSION) return false;
     // Every table we use must be there in the shape we use it.
@@ -153,7 +168,7 @@ std::optional<VariableKind> VariableKindFromName(std::string_view name) {
     return std::nullopt;
 }
 
-CloudStore CloudStore::Open(const std::filesystem::path& dataDir) {
+CloudStore CloudStore::Open(const std::filesystem::path& dataDir, std::chrono::milliseconds busyWait) {
     CloudStore store;
     // This run's progress lives in memory; `why` is told to the player's parent.
     const auto inMemory = [&store](std::string why) {
@@ -179,7 +194,12 @@ CloudStore CloudStore::Open(const std::filesystem::path& dataDir) {
 
     if (std::filesystem::exists(file, error)) {
         if (auto existing = SqliteDatabase::Open(file.string(), false)) {
-            if (IsOurs(*existing)) {
+            const Check check = CheckStore(*existing, busyWait);
+            if (check == Check::InUse) {
+                // Never set aside: once the other program lets go it opens as it was.
+                return inMemory(Quoted(file) + " is held by another program; progress is kept until the game closes");
+            }
+            if (check == Check::Ours) {
                 // Still read: the progress shows, though new progress is not kept.
                 if (!cannotWrite && existing->IsReadOnly()) cannotWrite = Quoted(file) + " is read-only";
                 store.db = std::move(*existing);
@@ -214,19 +234,7 @@ CloudStore CloudStore::Open(const std::filesystem::path& dataDir) {
 std::optional<std::filesystem::path> CloudStore::KeepAside(std::string_view label, std::string_view bytes) const {
     if (!persistent || folder.empty()) return std::nullopt;
     const std::filesystem::path aside = FreeAsideName(folder / std::string(label), ".unreadable-");
-    const std::filesystem::path temp = aside.string() + ".new";
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        out.flush();
-        if (!out) return std::nullopt;
-    }
-    std::error_code error;
-    std::filesystem::rename(temp, aside, error);
-    if (error) {
-        std::filesystem::remove(temp, error);
-        return std::nullopt;
-    }
+    if (!engine::DurableFile::Write(aside, bytes)) return std::nullopt;
     return aside;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -46,8 +47,14 @@ class CloudStore {
 public:
     static constexpr const char* FILE_NAME = "cloud.sqlite";
 
-    // Never fails: with no usable folder the store lives in memory for this run.
-    static CloudStore Open(const std::filesystem::path& dataDir);
+    // How long a save waits for another program holding the file.
+    static constexpr std::chrono::milliseconds BUSY_WAIT{2000};
+    // How long the start waits for it before playing from memory.
+    static constexpr std::chrono::milliseconds OPEN_WAIT{10000};
+
+    // Never fails: with no usable folder, or one whose store another program
+    // holds for longer than `busyWait`, the store lives in memory for this run.
+    static CloudStore Open(const std::filesystem::path& dataDir, std::chrono::milliseconds busyWait = OPEN_WAIT);
 
     bool IsPersistent() const { return persistent; }
     // Where a damaged or foreign file was put, when one was found.

@@ -26,13 +26,17 @@ void GameDataManager::OnEnable() {
     if (Instance() != this) return;
     if (gameServices) {
         gameServices->OnLoadComplete.Subscribe(this, &GameDataManager::OnCloudLoadComplete);
+        gameServices->OnSaveComplete.Subscribe([this] { CheckStorage(); }, this);
         listenedTo = gameServices;
     }
     AdsManager::OnRewarded.Subscribe([this](SafeInt count) { AddCoins(count); }, this);
 }
 
 void GameDataManager::OnDisable() {
-    if (listenedTo) listenedTo->OnLoadComplete.Unsubscribe(this);
+    if (listenedTo) {
+        listenedTo->OnLoadComplete.Unsubscribe(this);
+        listenedTo->OnSaveComplete.Unsubscribe(this);
+    }
     listenedTo = nullptr;
     AdsManager::OnRewarded.Unsubscribe(this);
 }

@@ -146,6 +146,7 @@ void GameProgress::SaveCoinBalance() {
 }
 
 void GameProgress::CheckStorage() {
+    if (!cloud) return;
     if (std::optional<std::string> problem = cloud->SaveProblem()) NoteSaveProblem(*problem);
 }
 

@@ -73,12 +73,14 @@ public:
 
     static LevelRecords DefaultRecords();
 
+    // Asks the platform whether the last load or save reached storage; the
+    // platform's OnSaveComplete is the moment for it when saves run in the background.
+    void CheckStorage();
+
 private:
     // One mode's stored text into its records: empty means a player who
     // never saved this mode; see LoadCloudData for what is refused.
     void GetRecords(LevelMode mode, LevelRecords& into);
-    // Asks the platform whether the last load or save reached storage.
-    void CheckStorage();
     void NoteSaveProblem(const std::string& why);
 
     IGameServices* cloud = nullptr;

@@ -31,6 +31,10 @@ public:
     engine::Event<> OnInitializeComplete;        // the platform has started
     engine::Event<bool> OnSignedInChanged;       // new state, after every sign-in and sign-out
     engine::Event<bool> OnLoadComplete;          // stored variables loaded (success flag)
+    // On the main thread, after saves asked with SaveStorage reached storage
+    // or failed (SaveProblem then says why). A platform that saves in the
+    // background raises it a frame or more after the ask.
+    engine::Event<> OnSaveComplete;
 
     // onComplete is called once with the outcome; on success with
     // autoCloudLoad the variables are loaded and OnLoadComplete follows.
@@ -38,6 +42,13 @@ public:
     // After a failed sign-in: whether the player turned it down (cancelled the
     // platform's own screen), which is no fault to report.
     virtual bool WasSignInCancelled() const { return false; }
+    // A signed-in player whose own copy was never saved, while the copy kept
+    // for play without sign-in holds progress: what the child played before
+    // signing in can come along, once.
+    virtual bool CanTakeGuestProgress() { return false; }
+    // Copies that progress into the signed-in player's own copy, stores it and
+    // loads it (OnLoadComplete follows).
+    virtual void TakeGuestProgress() {}
     virtual void SignOut() = 0;
     virtual bool IsSignedIn() const = 0;
     // Whether OnInitializeComplete has been raised: a screen made after the
@@ -46,7 +57,8 @@ public:
     virtual std::string GetPlayerId() const = 0;           // empty when signed out
     virtual std::string GetPlayerDisplayName() const = 0;  // empty when signed out
 
-    // Cloud variables. A write is read back at once; SaveStorage keeps it.
+    // Cloud variables. A write is read back at once; SaveStorage keeps it
+    // (what is shown is what is saved, though the disk may take a while).
     virtual std::string GetText(std::string_view name) const = 0;
     virtual void SetText(std::string_view name, std::string_view value) = 0;
     virtual uint32_t GetUnsigned(std::string_view name) const = 0;

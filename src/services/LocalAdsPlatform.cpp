@@ -1,8 +1,6 @@
 #include "services/LocalAdsPlatform.h"
 
 #include <atomic>
-#include <chrono>
-#include <condition_variable>
 
 namespace tessera::services {
 
@@ -22,20 +20,13 @@ namespace {
 constexpr int ERROR_NO_FILL = 3;
 constexpr int ERROR_NOT_READY = 4;
 
-void SleepUnlessStopped(std::stop_token stop, double seconds) {
-    std::mutex mutex;
-    std::condition_variable_any wake;
-    std::unique_lock lock(mutex);
-    wake.wait_for(lock, stop, std::chrono::duration<double>(seconds), [] { return false; });
-}
-
 }  // namespace
 
 class LocalRewardedAd final : public IRewardedAd {
 public:
     LocalRewardedAd(std::shared_ptr<LocalAdsPlatform::Shared> shared) : shared(std::move(shared)) {}
     // The loader thread is stopped and joined before the events go away.
-    ~LocalRewardedAd() override { loader = std::jthread(); }
+    ~LocalRewardedAd() override { loader = engine::StoppableThread(); }
 
     void Subscribe(Events newEvents) override { events = std::move(newEvents); }
 
@@ -48,9 +39,9 @@ public:
             allowed = !shared->failLoads && IsAllowed(*shared, request);
             seconds = shared->settings.loadSeconds;
         }
-        loader = std::jthread([this, allowed, seconds](std::stop_token stop) {
-            SleepUnlessStopped(stop, seconds);
-            if (stop.stop_requested()) return;
+        loader = engine::StoppableThread([this, allowed, seconds](engine::StopToken stop) {
+            stop.SleepFor(seconds);
+            if (stop.StopRequested()) return;
             if (allowed) {
                 loaded = true;
                 if (events.onLoaded) events.onLoaded();
@@ -100,7 +91,7 @@ private:
     std::shared_ptr<LocalAdsPlatform::Shared> shared;
     Events events;
     std::atomic<bool> loaded{false};
-    std::jthread loader;  // last member: stops first
+    engine::StoppableThread loader;  // last member: stops first
 };
 
 LocalAdsPlatform::LocalAdsPlatform(AdsSettings settings) : shared(std::make_shared<Shared>()) {
@@ -146,7 +137,7 @@ void LocalAdsPlatform::SetRequestConfiguration(const RequestConfiguration& confi
 
 void LocalAdsPlatform::Initialize(std::function<void()> onComplete) {
     // Answered from another thread, as a real platform does.
-    initializer = std::jthread([onComplete = std::move(onComplete)] {
+    initializer = engine::StoppableThread([onComplete = std::move(onComplete)] {
         if (onComplete) onComplete();
     });
 }

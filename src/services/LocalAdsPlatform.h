@@ -4,9 +4,9 @@
 #include <memory>
 #include <mutex>
 #include <optional>
-#include <thread>
 #include <vector>
 
+#include "engine/StoppableThread.h"
 #include "services/AdsPlatform.h"
 #include "services/ServicesConfig.h"
 
@@ -53,7 +53,7 @@ private:
     struct Shared;
 
     std::shared_ptr<Shared> shared;
-    std::jthread initializer;
+    engine::StoppableThread initializer;
 };
 
 }  // namespace tessera::services

@@ -33,12 +33,63 @@ bool SameName(std::string_view a, std::string_view b) {
 
 }  // namespace
 
-LocalGameServices::LocalGameServices(const std::filesystem::path& dataDir, GameServicesSettings settings)
-    : store(CloudStore::Open(dataDir)), settings(std::move(settings)), self(std::make_shared<LocalGameServices*>(this)) {
+LocalGameServices::LocalGameServices(const std::filesystem::path& dataDir, GameServicesSettings settings,
+                                     Saving saving)
+    : store(CloudStore::Open(dataDir)),
+      settings(std::move(settings)),
+      self(std::make_shared<LocalGameServices*>(this)),
+      problem(store.Problem()),
+      worker(saving == Saving::OnWorker ? std::make_unique<SaveWorker>() : nullptr) {
     ReloadValues();
 }
 
-LocalGameServices::~LocalGameServices() { *self = nullptr; }
+LocalGameServices::~LocalGameServices() {
+    *self = nullptr;
+    WaitForSaves();  // quitting keeps the save in flight and those asked after it
+    // Nobody is left to hear of a last save that failed: say it here.
+    if (writesDone > writesReported) {
+        if (const std::optional<std::string> why = SaveProblem()) {
+            std::fprintf(stderr, "tessera: progress cannot be saved: %s\n", why->c_str());
+        }
+    }
+}
+
+std::unique_lock<std::mutex> LocalGameServices::UseStore() {
+    WaitForSaves();
+    return std::unique_lock(storeMutex);
+}
+
+void LocalGameServices::WaitForSaves() {
+    if (worker) worker->Wait();
+}
+
+void LocalGameServices::Write(std::string key, std::function<void(CloudStore&)> write) {
+    const uint64_t number = ++writesAsked;
+    auto job = [this, number, write = std::move(write)] {
+        std::lock_guard lock(storeMutex);
+        write(store);
+        {
+            std::lock_guard told(problemMutex);
+            problem = store.Problem();
+        }
+        writesDone = number;
+    };
+    if (worker) {
+        worker->Submit(std::move(key), std::move(job));
+    } else {
+        job();
+    }
+}
+
+std::optional<std::string> LocalGameServices::SaveProblem() const {
+    std::lock_guard lock(problemMutex);
+    return problem;
+}
+
+std::vector<LeaderboardRow> LocalGameServices::LeaderboardRows(const std::string& leaderboardId) {
+    const auto lock = UseStore();
+    return store.Scores(leaderboardId);
+}
 
 void LocalGameServices::Start() {
     if (started) return;
@@ -51,6 +102,10 @@ void LocalGameServices::Start() {
 }
 
 void LocalGameServices::Update() {
+    if (const uint64_t done = writesDone; done > writesReported) {
+        writesReported = done;
+        OnSaveComplete.Invoke();
+    }
     // What a handler posts now waits for the next frame.
     std::deque<std::function<void()>> ready;
     ready.swap(pending);
@@ -64,7 +119,12 @@ void LocalGameServices::ReloadValues() {
     for (const CloudVariableDeclaration& declaration : settings.cloudVariables) {
         values[declaration.name] = declaration.defaultValue;
     }
-    for (auto& [name, stored] : store.ReadVariables(GetPlayerId(), &refused)) {
+    std::map<std::string, CloudVariable> read;
+    {
+        const auto lock = UseStore();
+        read = store.ReadVariables(GetPlayerId(), &refused);
+    }
+    for (auto& [name, stored] : read) {
         const auto declared = values.find(name);
         if (declared == values.end()) continue;
         if (declared->second.kind == stored.kind) {
@@ -81,6 +141,7 @@ void LocalGameServices::ReloadValues() {
 std::optional<std::filesystem::path> LocalGameServices::SetAsideStoredValue(std::string_view name) {
     const CloudVariable* variable = Find(name, VariableKind::Text);
     if (!variable || unreadable.contains(name)) return std::nullopt;
+    const auto lock = UseStore();
     return store.KeepAside(name, variable->text);
 }
 
@@ -127,7 +188,9 @@ void LocalGameServices::SaveStorage() {
     std::map<std::string, CloudVariable> all;
     for (const auto& [name, variable] : values)
         if (!unreadable.contains(name) && !kept.contains(name)) all.emplace(name, variable);
-    store.WriteVariables(GetPlayerId(), all);
+    // A whole snapshot of one copy: a newer one of the same copy replaces it while it waits.
+    const std::string id = GetPlayerId();
+    Write("variables:" + id, [id, all = std::move(all)](CloudStore& into) { into.WriteVariables(id, all); });
 }
 
 void LocalGameServices::SignIn(bool autoCloudLoad, std::function<void(bool success)> onComplete) {
@@ -138,17 +201,20 @@ void LocalGameServices::SignIn(bool autoCloudLoad, std::function<void(bool succe
     if (player) return complete(true);
     if (signingIn) return complete(false);  // the name screen is already up
 
-    if (const std::optional<std::string> remembered = store.RememberedPlayer()) {
-        if (const std::optional<LocalPlayer> known = store.FindPlayer(*remembered)) {
-            return FinishSignIn(*known, autoCloudLoad, onComplete);
-        }
+    std::optional<LocalPlayer> known;
+    std::vector<LocalPlayer> players;
+    {
+        const auto lock = UseStore();
+        if (const std::optional<std::string> remembered = store.RememberedPlayer()) known = store.FindPlayer(*remembered);
+        if (!known) players = store.Players();
     }
+    if (known) return FinishSignIn(*known, autoCloudLoad, onComplete);
     if (!namePrompt) return complete(false);
 
     signingIn = true;
     auto answered = std::make_shared<bool>(false);
     std::weak_ptr<LocalGameServices*> weakSelf = self;
-    namePrompt(store.Players(), [weakSelf, answered, autoCloudLoad, onComplete](std::optional<std::string> name) {
+    namePrompt(players, [weakSelf, answered, autoCloudLoad, onComplete](std::optional<std::string> name) {
         const auto alive = weakSelf.lock();
         if (!alive || !*alive || *answered) return;
         *answered = true;
@@ -165,11 +231,21 @@ void LocalGameServices::AnswerName(std::optional<std::string> name, bool autoClo
         if (onComplete) Post([onComplete] { onComplete(false); });
         return;
     }
-    for (const LocalPlayer& known : store.Players()) {
+    std::vector<LocalPlayer> players;
+    {
+        const auto lock = UseStore();
+        players = store.Players();
+    }
+    for (const LocalPlayer& known : players) {
         if (SameName(known.name, chosen)) return FinishSignIn(known, autoCloudLoad, onComplete);
     }
     const LocalPlayer created{NewPlayerId(), chosen};
-    if (!store.AddPlayer(created, NowMillis())) {
+    bool added = false;
+    {
+        const auto lock = UseStore();
+        added = store.AddPlayer(created, NowMillis());
+    }
+    if (!added) {
         if (onComplete) Post([onComplete] { onComplete(false); });
         return;
     }
@@ -179,7 +255,7 @@ void LocalGameServices::AnswerName(std::optional<std::string> name, bool autoClo
 void LocalGameServices::FinishSignIn(const LocalPlayer& signedIn, bool autoCloudLoad,
                                      const std::function<void(bool)>& onComplete) {
     player = signedIn;
-    store.SetRememberedPlayer(signedIn.id);
+    Write({}, [id = signedIn.id](CloudStore& into) { into.SetRememberedPlayer(id); });
     // Without the automatic load the values in use stay, and the next save
     // stores them as this player's.
     if (autoCloudLoad) ReloadValues();
@@ -188,10 +264,22 @@ void LocalGameServices::FinishSignIn(const LocalPlayer& signedIn, bool autoCloud
     if (autoCloudLoad) Post([this] { OnLoadComplete.Invoke(true); });
 }
 
+bool LocalGameServices::CanTakeGuestProgress() {
+    if (!player || !store.ReadVariables(player->id).empty()) return false;
+    return !store.ReadVariables(std::string()).empty();  // the device's copy: play without sign-in
+}
+
+void LocalGameServices::TakeGuestProgress() {
+    if (!CanTakeGuestProgress()) return;
+    if (!store.WriteVariables(player->id, store.ReadVariables(std::string()))) return;
+    ReloadValues();
+    Post([this] { OnLoadComplete.Invoke(true); });
+}
+
 void LocalGameServices::SignOut() {
     if (!player) return;
     player.reset();
-    store.SetRememberedPlayer(std::nullopt);
+    Write({}, [](CloudStore& into) { into.SetRememberedPlayer(std::nullopt); });
     // Back to the device's copy, and the game is told to read it.
     ReloadValues();
     Post([this] { OnSignedInChanged.Invoke(false); });
@@ -206,13 +294,15 @@ bool LocalGameServices::IsLeaderboard(std::string_view leaderboardId) const {
 void LocalGameServices::SubmitScore(std::string_view leaderboardId, int64_t score) {
     // Like an account platform: no player, no score.
     if (!player || !IsLeaderboard(leaderboardId)) return;
-    store.SubmitScore(std::string(leaderboardId), player->id, score, NowMillis());
+    Write({}, [board = std::string(leaderboardId), id = player->id, score, when = NowMillis()](CloudStore& into) {
+        into.SubmitScore(board, id, score, when);
+    });
 }
 
 void LocalGameServices::ShowLeaderboard(std::string_view leaderboardId) {
     if (!leaderboardScreen || !IsLeaderboard(leaderboardId)) return;
     const std::string id(leaderboardId);
-    leaderboardScreen(id, store.Scores(id));
+    leaderboardScreen(id, LeaderboardRows(id));
 }
 
 void LocalGameServices::LoadScores(std::string_view leaderboardId,
@@ -220,7 +310,7 @@ void LocalGameServices::LoadScores(std::string_view leaderboardId,
     if (!onLoaded) return;
     std::vector<ScoreEntry> entries;
     if (IsLeaderboard(leaderboardId)) {
-        for (const LeaderboardRow& row : store.Scores(std::string(leaderboardId))) {
+        for (const LeaderboardRow& row : LeaderboardRows(std::string(leaderboardId))) {
             entries.push_back({row.playerId, row.value, row.rank,
                                std::chrono::system_clock::time_point(std::chrono::milliseconds(row.dateMillis))});
         }

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <atomic>
 #include <chrono>
 #include <deque>
 #include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <set>
 #include <string>
@@ -13,6 +15,7 @@
 
 #include "services/CloudStore.h"
 #include "services/GameServices.h"
+#include "services/SaveWorker.h"
 #include "services/ServicesConfig.h"
 
 namespace tessera::services {
@@ -33,23 +36,37 @@ public:
 
     static constexpr size_t MAX_NAME_BYTES = 64;
 
-    LocalGameServices(const std::filesystem::path& dataDir, GameServicesSettings settings);
+    // Where the writes of saves and scores happen. The game saves on a worker
+    // so a frame never waits for the disk; tests that read the file right
+    // after a save write here.
+    enum class Saving { OnThisThread, OnWorker };
+
+    LocalGameServices(const std::filesystem::path& dataDir, GameServicesSettings settings,
+                      Saving saving = Saving::OnThisThread);
     ~LocalGameServices() override;
 
     // Reports the start and the load of the stored variables at the next Update().
     void Start();
     // Once per frame on the main thread: delivers completion handlers and events.
     void Update();
+    // Returns once every save and score asked so far is on disk (or failed).
+    void WaitForSaves();
 
     void SetNamePrompt(NamePrompt prompt) { namePrompt = std::move(prompt); }
     void SetLeaderboardScreen(LeaderboardScreen screen) { leaderboardScreen = std::move(screen); }
     void SetClock(Clock clock) { now = std::move(clock); }
 
-    CloudStore& Store() { return store; }
-    std::vector<LeaderboardRow> LeaderboardRows(const std::string& leaderboardId) { return store.Scores(leaderboardId); }
+    // After the saves asked so far.
+    CloudStore& Store() {
+        WaitForSaves();
+        return store;
+    }
+    std::vector<LeaderboardRow> LeaderboardRows(const std::string& leaderboardId);
 
     void SignIn(bool autoCloudLoad, std::function<void(bool success)> onComplete) override;
     bool WasSignInCancelled() const override { return cancelled; }
+    bool CanTakeGuestProgress() override;
+    void TakeGuestProgress() override;
     void SignOut() override;
     bool IsSignedIn() const override { return player.has_value(); }
     bool IsInitialized() const override { return initialized; }
@@ -66,7 +83,7 @@ public:
     bool IsStoredValueReadable(std::string_view name) const override { return !unreadable.contains(name); }
     void KeepStoredValue(std::string_view name) override { kept.emplace(name); }
     std::optional<std::filesystem::path> SetAsideStoredValue(std::string_view name) override;
-    std::optional<std::string> SaveProblem() const override { return store.Problem(); }
+    std::optional<std::string> SaveProblem() const override;
 
     void SubmitScore(std::string_view leaderboardId, int64_t score) override;
     void ShowLeaderboard(std::string_view leaderboardId) override;
@@ -74,6 +91,11 @@ public:
 
 private:
     void Post(std::function<void()> action) { pending.push_back(std::move(action)); }
+    // The store for the main thread: after the saves asked so far, and held.
+    std::unique_lock<std::mutex> UseStore();
+    // Runs a write of the store here or on the worker, in the order asked;
+    // a waiting write of the same key is replaced by this one.
+    void Write(std::string key, std::function<void(CloudStore&)> write);
     // The active copy's stored values over the declared defaults.
     void ReloadValues();
     const CloudVariable* Find(std::string_view name, VariableKind kind) const;
@@ -100,6 +122,15 @@ private:
     bool cancelled = false;  // the last sign-in ended with the name screen cancelled
     // An answer from a screen that outlives the platform must find it gone.
     std::shared_ptr<LocalGameServices*> self;
+
+    std::mutex storeMutex;  // the store, between the main thread and the worker
+    mutable std::mutex problemMutex;
+    std::optional<std::string> problem;  // the store's, as of the last write
+    uint64_t writesAsked = 0;              // main thread only: the number of the last write asked
+    uint64_t writesReported = 0;           // main thread only: OnSaveComplete raised up to this one
+    std::atomic<uint64_t> writesDone{0};   // the number of the last write finished
+    // Last, so it is gone (every write done) before anything it writes to.
+    std::unique_ptr<SaveWorker> worker;
 };
 
 }  // namespace tessera::services

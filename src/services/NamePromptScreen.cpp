@@ -1,7 +1,9 @@
 #include "services/NamePromptScreen.h"
 
 #include <algorithm>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/Language.h"
 #include "engine/GameObject.h"
@@ -13,7 +15,27 @@
 namespace tessera::services {
 namespace {
 
-constexpr const char* KEY_ROWS[] = {"ABCDEFGHIJ", "KLMNOPQRS", "TUVWXYZ"};
+// The letter keys stand between the name field and the answer buttons.
+constexpr float KEYS_TOP = 48, KEYS_HEIGHT = 196, KEYS_WIDTH = 860;
+
+// The shown language's letters, one UTF-8 character each.
+std::vector<std::string> Alphabet() {
+    // TRANSLATORS: the letter keys of the name prompt: every capital letter of your alphabet, in its
+    // order, written together without spaces (keep A-Z where names are typed in Latin letters).
+    const std::string letters = engine::Tr("ABCDEFGHIJKLMNOPQRSTUVWXYZ");
+    std::vector<std::string> out;
+    for (size_t at = 0; at < letters.size();) {
+        size_t length = 1;
+        const auto lead = static_cast<unsigned char>(letters[at]);
+        if (lead >= 0xF0) length = 4;
+        else if (lead >= 0xE0) length = 3;
+        else if (lead >= 0xC0) length = 2;
+        const std::string letter = letters.substr(at, length);
+        at += length;
+        if (letter != " " && IsValidUtf8(letter)) out.push_back(letter);
+    }
+    return out;
+}
 constexpr engine::Color SHADE{0, 0, 0, 0.6f};
 constexpr engine::Color FIELD{1, 1, 1, 1};
 
@@ -39,20 +61,32 @@ NamePromptScreen* NamePromptScreen::Open(const std::vector<LocalPlayer>& knownPl
     PlatformUi::AddBox(panel, "Field", {0, 88}, {440, 58}, FIELD);
     screen->typedLabel = PlatformUi::AddLabel(panel, "Typed", "", {0, 88}, {420, 54}, 32);
 
-    float y = 18;
-    for (std::string_view row : KEY_ROWS) {
-        for (size_t i = 0; i < row.size(); ++i) {
-            const char letter = row[i];
-            const float x = (static_cast<float>(i) - static_cast<float>(row.size() - 1) / 2) * 76;
-            PlatformUi::AddButton(panel, std::string("Key_") + letter, std::string(1, letter), {x, y}, {68, 56},
-                                  [screen, letter] { screen->Type(std::string(1, letter)); });
-        }
-        y -= 64;
+    // As many rows as the alphabet needs (Slovak has 43 keys), the erase key
+    // taking two places at the end of the last; read right to left, rows start on the right.
+    const std::vector<std::string> letters = Alphabet();
+    const size_t rows = letters.size() <= 30 ? 3 : letters.size() <= 44 ? 4 : 5;
+    const size_t columns = (letters.size() + 2 + rows - 1) / rows;
+    const float pitchX = std::min(76.0f, KEYS_WIDTH / static_cast<float>(columns));
+    const float pitchY = std::min(64.0f, KEYS_HEIGHT / static_cast<float>(rows));
+    const engine::Vec2 key{pitchX - 8, pitchY - 8};
+    const float side = engine::Language::RightToLeft() ? -1.0f : 1.0f;
+    auto placeOf = [&](size_t slot) {
+        const size_t row = slot / columns, column = slot % columns;
+        return engine::Vec2{side * (static_cast<float>(column) - static_cast<float>(columns - 1) / 2) * pitchX,
+                            KEYS_TOP - pitchY * (static_cast<float>(row) + 0.5f)};
+    };
+    for (size_t i = 0; i < letters.size(); ++i) {
+        const std::string letter = letters[i];
+        PlatformUi::AddButton(panel, "Key_" + letter, letter, placeOf(i), key,
+                              [screen, letter] { screen->Type(letter); });
     }
     // Apart from the letters and in the colour of "no": it takes away.
-    PlatformUi::AddButton(panel, "Erase", engine::Tr("DEL"), {350, y + 64}, {120, 56}, look.no, [screen] { screen->Erase(); });
-    PlatformUi::AddButton(panel, "Cancel", engine::Tr("CANCEL"), {-150, -212}, {220, 64}, look.no, [screen] { screen->Cancel(); });
-    PlatformUi::AddButton(panel, "Ok", engine::Tr("OK"), {150, -212}, {220, 64}, look.yes, [screen] { screen->Confirm(); });
+    const size_t eraseSlot = rows * columns - 2;
+    const engine::Vec2 erase = (placeOf(eraseSlot) + placeOf(eraseSlot + 1)) * 0.5f;
+    PlatformUi::AddButton(panel, "Erase", engine::Tr("DEL"), erase, {pitchX * 2 - 8, key.y}, look.no,
+                          [screen] { screen->Erase(); });
+    PlatformUi::AddButton(panel, "Cancel", engine::Tr("CANCEL"), {side * -150, -212}, {220, 64}, look.no, [screen] { screen->Cancel(); });
+    PlatformUi::AddButton(panel, "Ok", engine::Tr("OK"), {side * 150, -212}, {220, 64}, look.yes, [screen] { screen->Confirm(); });
     return screen;
 }
 

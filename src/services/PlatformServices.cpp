@@ -26,7 +26,7 @@ std::unique_ptr<PlatformServices> PlatformServices::Create(const Options& option
 }
 
 PlatformServices::PlatformServices(ServicesConfig newConfig, const Options& options)
-    : config(std::move(newConfig)), gameServices(options.dataDir, config.gameServices), ads(config.advertising) {
+    : config(std::move(newConfig)), gameServices(options.dataDir, config.gameServices, LocalGameServices::Saving::OnWorker), ads(config.advertising) {
     if (options.failAdLoads) ads.SetFailLoads(true);
     LeaderboardsManager::Configure(&gameServices, &config.gameServices);
     current = this;

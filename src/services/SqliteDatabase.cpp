@@ -79,7 +79,7 @@ std::optional<SqliteDatabase> SqliteDatabase::Open(const std::string& path, bool
     const int flags = SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0) | SQLITE_OPEN_NOMUTEX;
     if (sqlite3_open_v2(path.c_str(), &database.db, flags, nullptr) != SQLITE_OK) return std::nullopt;
     sqlite3_extended_result_codes(database.db, 1);
-    // A second copy of the game on the same folder waits briefly instead of failing.
+    // Another program reading the file (a backup) is waited for briefly instead of failing.
     sqlite3_busy_timeout(database.db, 2000);
     return database;
 }
@@ -102,6 +102,16 @@ std::optional<std::string> SqliteDatabase::QueryText(std::string_view sql) {
 }
 
 bool SqliteDatabase::IsReadOnly() const { return db && sqlite3_db_readonly(db, "main") == 1; }
+
+bool SqliteDatabase::LastFailedBusy() const {
+    if (!db) return false;
+    const int code = sqlite3_errcode(db) & 0xff;
+    return code == SQLITE_BUSY || code == SQLITE_LOCKED;
+}
+
+void SqliteDatabase::SetBusyTimeout(std::chrono::milliseconds wait) {
+    if (db) sqlite3_busy_timeout(db, static_cast<int>(wait.count()));
+}
 
 std::string SqliteDatabase::LastError() const { return db ? sqlite3_errmsg(db) : "no database"; }
 

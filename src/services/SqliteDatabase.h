@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -58,6 +59,11 @@ public:
     bool IsReadOnly() const;
     // The last error, for telling a parent why a save failed.
     std::string LastError() const;
+    // Whether the last call failed because another connection holds the file:
+    // a store in use is not a damaged one.
+    bool LastFailedBusy() const;
+    // How long a call waits for another connection to let go before it fails.
+    void SetBusyTimeout(std::chrono::milliseconds wait);
     // Fixed SQL only (schema, pragmas, transactions): nothing from outside.
     bool Execute(std::string_view sql);
     std::optional<int64_t> QueryInteger(std::string_view sql);

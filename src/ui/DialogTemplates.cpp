@@ -2,6 +2,7 @@
 
 #include "services/PlatformUi.h"
 
+#include "engine/Language.h"
 #include "engine/Templates.h"
 #include "ui/BaseUI.h"
 #include "ui/CoinOfferDialogs.h"
@@ -60,6 +61,22 @@ engine::GameObject* BuildExitDialog(engine::GameObject* parent) {
     return root;
 }
 
+// After a sign-in to a player who never saved: take along what was played
+// before signing in? The player's name, the question, yes and no.
+engine::GameObject* BuildTakeProgressDialog(engine::GameObject* parent) {
+    const engine::Vec2 size{600, 360};
+    auto* dialog = AddDialogRoot<ConfirmDialog>("TakeProgressDialog", parent, size);
+    engine::GameObject* root = dialog->GetGameObject();
+    UiKit::AddIcon("Star", root, {0, 118}, {76, 76}, "sprites/ui/star.svg");
+    UiKit::AddLabel("Question", root, {0, 22}, {560, 110}, 28,
+                    engine::Tr("KEEP PLAYING WITH THE STARS AND COINS WON BEFORE SIGNING IN?"));
+    dialog->confirmButton = UiKit::AddButton("ConfirmButton", root, {0.5f, 0.5f}, {-120, -105}, {170, 100},
+                                             UiKit::GREEN, "sprites/ui/check.svg");
+    dialog->closeButton = UiKit::AddButton("CloseButton", root, {0.5f, 0.5f}, {120, -105}, {170, 100}, UiKit::RED,
+                                           "sprites/ui/close.svg");
+    return root;
+}
+
 // The first-play tip: a picture of a finger dragging a piece onto the board,
 // and, when pieces turn, a second one of a tap that turns a piece.
 engine::GameObject* BuildTip(const char* name, engine::GameObject* parent, bool withTurning) {
@@ -89,6 +106,7 @@ void RegisterDialogTemplates() {
         return BuildCoinOffer<StoreDialog>("StoreDialog", parent, &StoreDialog::freeCoinsButton);
     });
     engine::Templates::Register(path("ExitDialog"), BuildExitDialog);
+    engine::Templates::Register(path("TakeProgressDialog"), BuildTakeProgressDialog);
     engine::Templates::Register(path("MoveTipDialog"),
                                 [](engine::GameObject* parent) { return BuildTip("MoveTipDialog", parent, false); });
     engine::Templates::Register(path("MoveRotateTipDialog"), [](engine::GameObject* parent) {

@@ -3,7 +3,6 @@
 #include "core/AudioManager.h"
 #include "engine/Audio.h"
 #include "engine/GameObject.h"
-
 #include "engine/Time.h"
 
 namespace ui {
@@ -28,7 +27,7 @@ void ToggleButton::Press() {
     if (Accept(engine::Time::Now())) onButtonPressed.Invoke();
 }
 
-void ShowSoundOnSwitch(ToggleButton* toggle) {
+void ShowSoundSwitch(ToggleButton* toggle) {
     if (!toggle) return;
     if (engine::Audio::HasDevice()) {
         toggle->Initialize(core::AudioManager::IsSoundOn());

@@ -33,6 +33,6 @@ private:
 // A sound switch shows the stored choice; on a computer with no sound device
 // it shows sound off, greyed and still, for nothing can be heard (the choice
 // stays stored for a computer that has one).
-void ShowSoundOnSwitch(ToggleButton* toggle);
+void ShowSoundSwitch(ToggleButton* toggle);
 
 }  // namespace ui

@@ -58,6 +58,31 @@ TEST(CommandLine, HelpAndVersionAreFlagsNotErrors) {
     EXPECT_TRUE(Parse({"--version"}).options.version);
 }
 
+// A level that plays by itself ends the run; a demo keeps its results only in
+// a folder named for them, never in the player's own progress.
+TEST(CommandLine, ADemoEndsTheRunAndKeepsResultsOnlyInAFolderNamedForThem) {
+    struct Case {
+        std::initializer_list<std::string_view> args;
+        bool exits;
+        bool keepsProgress;
+    };
+    const Case cases[] = {
+        {{}, false, true},
+        {{"--mode", "Hard"}, false, true},
+        {{"--offscreen", "--mode", "Hard"}, true, true},
+        {{"--demo"}, true, false},
+        {{"--demo", "--offscreen"}, true, false},
+        {{"--demo", "--data-dir", "/tmp/show"}, true, true},
+        {{"--tour"}, false, true},
+    };
+    for (const Case& c : cases) {
+        const auto r = ParseCommandLine(c.args);
+        ASSERT_TRUE(r.Ok()) << r.error;
+        EXPECT_EQ(r.options.ExitsAtLevelEnd(), c.exits) << r.options.demo << r.options.offscreen;
+        EXPECT_EQ(r.options.KeepsPlayersProgress(), c.keepsProgress) << r.options.dataDir;
+    }
+}
+
 struct BadCase {
     std::vector<std::string_view> args;
     std::string mentions;  // the error names what was wrong

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026-2027 The Tessera developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Debian package: made by CPack, it names the packages it needs, holds the
 # installed tree under /usr, and the program extracted from it plays a level.
 include(${CMAKE_CURRENT_LIST_DIR}/PlayLevel.cmake)
@@ -19,13 +21,29 @@ foreach(package libsdl2-2.0-0 libsdl2-image-2.0-0 libsdl2-ttf-2.0-0 libsdl2-mixe
   endif()
 endforeach()
 
+# Debian's checker finds no error in it: the copyright file, the changelog,
+# the game's place and the rest of what a package owes.
+if(NOT LINTIAN)
+  message(FATAL_ERROR "lintian is not installed (scripts/install-deps.sh installs it)")
+endif()
+execute_process(COMMAND "${LINTIAN}" --fail-on error --tag-display-limit 0 "${debs}"
+  RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
+message("lintian:\n${out}")
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "lintian finds errors in the package (exit ${status}):\n${out}${err}")
+endif()
+execute_process(COMMAND dpkg-deb --fsys-tarfile "${debs}" COMMAND tar -t OUTPUT_VARIABLE listing)
+if(NOT listing MATCHES "usr/share/doc/tessera/copyright")
+  message(FATAL_ERROR "the package has no copyright file")
+endif()
+
 set(root "${WORK}/root")
 execute_process(COMMAND dpkg-deb -x "${debs}" "${root}" RESULT_VARIABLE status)
-foreach(file usr/bin/tessera usr/share/applications/${APP_ID}.desktop usr/share/metainfo/${APP_ID}.metainfo.xml
+foreach(file usr/games/tessera usr/share/applications/${APP_ID}.desktop usr/share/metainfo/${APP_ID}.metainfo.xml
              usr/share/icons/hicolor/scalable/apps/${APP_ID}.svg usr/share/tessera/assets/boards/Board_0.json
              usr/share/man/man6/tessera.6.gz)
   if(NOT EXISTS "${root}/${file}")
     message(FATAL_ERROR "the package lacks /${file}")
   endif()
 endforeach()
-play_one_level("${root}/usr/bin/tessera" "${WORK}")
+play_one_level("${root}/usr/games/tessera" "${WORK}")

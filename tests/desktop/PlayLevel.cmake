@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026-2027 The Tessera developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Shared by the install tests: plays board 0 in Normal by itself, offscreen,
 # with the program at TESSERA, from the folder WORK (nothing of the game in it).
 function(play_one_level TESSERA WORK)

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026-2027 The Tessera developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The program's command line from outside: status codes and where text goes.
 function(expect args status stdoutPattern stderrPattern)
   execute_process(COMMAND "${TESSERA}" ${args} RESULT_VARIABLE got OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 30)

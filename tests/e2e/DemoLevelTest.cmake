@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026-2027 The Tessera developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # One whole level played by the demo through the real touch path, offscreen:
 # the program must exit 0, announce the completion exactly once and leave a
 # real picture of the covered board.

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026-2027 The Tessera developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # With no home folder (HOME unset, or a file) and no --data-dir the game plays,
 # says once that nothing is saved, and writes nothing: not in the folder it was
 # started from, not at the root.

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026-2027 The Tessera developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A saved picture played by the demo from the command line (--picture NAME):
 # the program must exit 0 having covered it, keep its stars in the pictures'
 # own file, and refuse a damaged picture with its name and reason.

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026-2027 The Tessera developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Two demo levels in one data folder: the first records board 0 and unlocks
 # board 1, the second starts from that and adds board 1. What is kept is read
 # back through the game's own store and decoder (PROBE), not by this script.

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026-2027 The Tessera developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A seed replays a level: two offscreen runs of one board with the same seed
 # draw the same picture (pieces, their places and angles), another seed
 # draws another. The data folders already hold the first play's tip as seen,

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026-2027 The Tessera developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs the real program offscreen for 240 frames (four seconds of game time)
 # and checks that the home screen was reached and a real picture was written.
 file(REMOVE_RECURSE "${WORK}")

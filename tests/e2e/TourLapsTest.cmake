@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026-2027 The Tessera developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Three laps of the tour in one process, offscreen, from a fresh data folder:
 # board 0, on by the completed dialog's next button to board 1, the way home
 # and round again to board 2, home. Exit 0, the boards in order, the memory

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026-2027 The Tessera developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The tour through the real program, offscreen, from a fresh data folder: home,
 # Normal, the next page and back, board 0, the level by itself, the completed
 # dialog's menu button, home. Exit 0 and the scenes in that order. Then a tour

@@ -86,9 +86,33 @@ std::vector<fs::path> KeptAside(const fs::path& dir) {
     return aside;
 }
 
+// Keys are read as JSON strings, escapes decoded, and written back the same.
+TEST(Prefs, EscapedKeysAreDecodedAndSurviveARestart) {
+    struct Case {
+        const char* file;
+        std::string key;
+    };
+    for (const Case& c : std::vector<Case>{{R"({"A\"B": 5})", "A\"B"},
+                                           {R"({"A\\B": 5})", "A\\B"},
+                                           {R"({"\u00e9t\u00e9": 5})", "\xc3\xa9t\xc3\xa9"},
+                                           {R"({"tab\there": 5})", "tab\there"}}) {
+        TempDir dir;
+        dir.Write("prefs.json", c.file);
+        {
+            auto eng = MakeEngine(dir.path.string());
+            EXPECT_EQ(Prefs::GetInt(c.key, 0), 5) << c.file;
+            EXPECT_TRUE(Prefs::Save());
+        }
+        auto eng = MakeEngine(dir.path.string());
+        EXPECT_EQ(Prefs::GetInt(c.key, 0), 5) << c.file;
+        EXPECT_TRUE(KeptAside(dir.path).empty()) << c.file;
+    }
+}
+
 TEST(Prefs, ACorruptFileGivesDefaultsAndIsRewrittenAtTheNextSave) {
     for (const char* bad : {"{\"SOUND\": 0", "not json", "{\"SOUND\": \"zero\"}", "", "{\"SOUND\": 99999999999}",
-                            "{\"SOUND\": 1} trailing"}) {
+                            "{\"SOUND\": 1} trailing", "{\"SOUND\": 4294967301}", "{\"SOUND\": -2147483649}",
+                            "{\"SOUND\": 1.5}", "{\"SOUND\": true}", "[1]", "{\"SOUND\": {\"x\": 1}}"}) {
         TempDir dir;
         dir.Write("prefs.json", bad);
         {

@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "EngineFixture.h"
@@ -227,6 +229,49 @@ TEST_F(Ui, CanvasesDrawBySortingOrderAndTiesInCreationOrder) {
     std::vector<float> drawn;
     for (const DrawCommand& c : fake->LastFrame()) drawn.push_back(c.tint.r * 8);
     EXPECT_EQ(drawn, (std::vector<float>{2, 0, 3, 1, 4}));
+}
+
+}  // namespace
+
+namespace {
+
+// Fitting a text into its box, at one pixel per unit on the test platform
+// (about half an em per letter).
+TEST_F(Ui, ALongTextShrinksThenWrapsButNotBelowTheReadableFloor) {
+    struct Case {
+        const char* name;
+        const char* text;
+        Vec2 box;
+        bool fit;
+        bool fits;       // inside the box afterwards
+        bool wrapped;    // on more than one line
+        bool shrunk;     // drawn smaller than its size
+    };
+    const Case cases[] = {
+        {"fits as it is", "SETTINGS", {200, 40}, true, true, false, false},
+        {"a little too wide: smaller", "ABCDEFGHIJ", {90, 30}, true, true, false, true},
+        {"much too wide: wrapped as well", "AAAA BBBB CCCC DDDD", {100, 60}, true, true, true, true},
+        {"one word no box holds: the floor, and it shows", "ABCDEFGHIJKLMNOPQRST", {50, 20}, true, false, false, true},
+        {"not asked to fit", "ABCDEFGHIJ", {90, 30}, false, false, false, false},
+    };
+    constexpr int SIZE = 20;
+    for (const Case& c : cases) {
+        auto* g = GameObject::Create("label");
+        auto* text = g->AddComponent<Text>();
+        text->fontSize = SIZE;
+        text->fit = c.fit;
+        text->SetText(c.text);
+        auto& pieces = text->Layout(1, c.box.x, c.box.y);
+        ASSERT_FALSE(pieces.empty()) << c.name;
+        const Vec2 size = text->LayoutSize();
+        EXPECT_EQ(size.x <= c.box.x && size.y <= c.box.y, c.fits) << c.name << ": " << size.x << "x" << size.y;
+        bool severalLines = false;
+        for (const auto& p : pieces) severalLines |= p.offset.y != pieces.front().offset.y;
+        EXPECT_EQ(severalLines, c.wrapped) << c.name;
+        EXPECT_EQ(pieces.front().pixelSize < SIZE, c.shrunk) << c.name;
+        const int floor = static_cast<int>(std::lround(SIZE * std::max(Text::FIT_FLOOR, 1.0f * Text::MIN_FIT_SIZE / SIZE)));
+        EXPECT_GE(pieces.front().pixelSize, floor) << c.name << ": smaller than a child reads";
+    }
 }
 
 }  // namespace

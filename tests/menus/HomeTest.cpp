@@ -77,6 +77,43 @@ TEST_F(HomeTest, SignedInChangesAreRememberedForTheNextStart) {
     EXPECT_TRUE(Active(home->logInButton));
 }
 
+// Signed in, the screen names whose progress it shows; a player who never
+// saved is asked once whether to take along what was played before.
+TEST_F(HomeTest, ASignInNamesThePlayerAndOffersTheGuestsProgressToANewPlayer) {
+    struct Case {
+        bool guestProgress;
+        bool yes;
+        int taken;
+        int saves;  // "no" stores the player's own new copy, so the question is not asked again
+    };
+    for (const Case c : {Case{false, false, 0, 0}, Case{true, true, 1, 0}, Case{true, false, 0, 1}}) {
+        SCOPED_TRACE(testing::Message() << c.guestProgress << c.yes);
+        cloud.signedIn = false;
+        cloud.guestProgress = c.guestProgress;
+        cloud.taken = cloud.saves = 0;
+        HomeUI* home = LoadHome();
+        EXPECT_FALSE(Active(home->playerName)) << "nobody signed in";
+        Tap(home->logInButton);
+        RunSeconds(0.4f);
+        cloud.Answer(true);
+        RunSeconds(0.7f);
+        ASSERT_TRUE(Active(home->playerName));
+        EXPECT_EQ(home->playerName->GetText(), "ZO\xC3\x8B");
+        auto* offer = OpenDialog<ui::ConfirmDialog>(*home);
+        ASSERT_EQ(offer != nullptr, c.guestProgress);
+        if (!offer) continue;
+        Tap(c.yes ? offer->confirmButton.Get() : offer->closeButton.Get());
+        RunSeconds(0.7f);
+        EXPECT_EQ(OpenDialog(*home), nullptr);
+        EXPECT_FALSE(home->IsDialogShowing());
+        EXPECT_EQ(cloud.taken, c.taken);
+        EXPECT_EQ(cloud.saves, c.saves);
+    }
+    cloud.signedIn = false;
+    cloud.OnSignedInChanged.Invoke(false);
+    EXPECT_FALSE(Active(HomeUI::Current()->playerName)) << "signed out: the name goes";
+}
+
 TEST_F(HomeTest, AFailedSignInSaysSoAndLeavesTheButtonToTryAgain) {
     HomeUI* home = LoadHome();
     Tap(home->logInButton);
@@ -282,6 +319,21 @@ TEST_F(HomeTest, OnlyTheOfferedModesAreShown) {
         for (size_t m = 0; m < 4; ++m) EXPECT_EQ(Active(buttons[m]), c.shown[m]) << m;
         EXPECT_EQ(Active(home->scroller->nextButton), c.pages);
     }
+}
+
+TEST_F(HomeTest, WhereTheGameCannotEndItselfTheBackKeyOffersNoWayOut) {
+    platform->SetCanQuit(false);
+    HomeUI* home = LoadHome();
+    for (int press = 0; press < 2; ++press) {
+        PressBack();
+        RunSeconds(0.7f);
+        EXPECT_EQ(OpenDialog(*home), nullptr) << press;
+        EXPECT_FALSE(home->IsDialogShowing()) << press;
+    }
+    // The home screen still answers: a mode button leads on.
+    EXPECT_FALSE(eng->ShouldQuit());
+    Tap(home->levelNormalButton);
+    EXPECT_TRUE(AtTheBoardSelection());
 }
 
 TEST_F(HomeTest, EachModeShowsItsOwnScoreAndStars) {

@@ -55,6 +55,12 @@ public:
     bool IsSignedIn() const override { return signedIn; }
     bool WasSignInCancelled() const override { return cancelled; }
     bool cancelled = false;
+    std::string name = "Zo\xC3\xAB";
+    std::string GetPlayerDisplayName() const override { return signedIn ? name : std::string(); }
+    bool guestProgress = false;  // what CanTakeGuestProgress answers
+    int taken = 0;
+    bool CanTakeGuestProgress() override { return guestProgress && taken == 0; }
+    void TakeGuestProgress() override { ++taken; }
     bool IsInitialized() const override { return initialized; }
     void ShowLeaderboard(std::string_view id) override { shownBoards.emplace_back(id); }
 

@@ -96,6 +96,22 @@ protected:
         eng->RunFrame();
     }
 
+    // A small saved picture of that name, with its card open in "My pictures".
+    MyPicturesUI* OpenCardOf(const std::string& name) {
+        PaintGrid grid;
+        grid.BeginStroke();
+        for (int x = 0; x < 4; ++x) grid.Paint(x, 0), grid.Paint(x, 1);
+        grid.EndStroke();
+        std::string why;
+        if (PictureFolder(dir).SaveNew(*PictureMaker::Make(grid, name, why)) != PictureFolder::Result::Saved)
+            return nullptr;
+        Load(MyPictures::SCENE);
+        MyPicturesUI* list = MyPicturesUI::Current();
+        Press(list->pictureButtons[0]);
+        eng->UpdateUntil(30, [] { return false; });
+        return list;
+    }
+
     static ui::Button* Button(engine::GameObject* parent, const char* name) {
         engine::GameObject* object = parent ? parent->Find(name) : nullptr;
         EXPECT_TRUE(object) << name;
@@ -307,17 +323,8 @@ TEST_F(PicturesSceneTest, APictureIsRenamedWithItsStarsAndDeletedOnlyWhenConfirm
 // The rename field starts with the old name selected: the first key replaces
 // it. Every tap of a key counts however quick, and a keyboard types too.
 TEST_F(PicturesSceneTest, RenamingReplacesTheSelectedNameAndCountsEveryKey) {
-    PaintGrid grid;
-    grid.BeginStroke();
-    for (int x = 0; x < 4; ++x) grid.Paint(x, 0), grid.Paint(x, 1);
-    grid.EndStroke();
-    std::string why;
-    ASSERT_EQ(PictureFolder(dir).SaveNew(*PictureMaker::Make(grid, "PICTURE 1", why)), PictureFolder::Result::Saved);
-    Load(MyPictures::SCENE);
-    MyPicturesUI* list = MyPicturesUI::Current();
-    Press(list->pictureButtons[0]);
-    eng->UpdateUntil(30, [] { return false; });
-    ASSERT_TRUE(list->Card());
+    MyPicturesUI* list = OpenCardOf("PICTURE 1");
+    ASSERT_TRUE(list && list->Card());
     list->OpenNameKeys();
     eng->RunFrame();
     engine::GameObject* keys = list->Card()->Find("NameKeys");
@@ -347,17 +354,8 @@ TEST_F(PicturesSceneTest, RenamingReplacesTheSelectedNameAndCountsEveryKey) {
 // Every point of the card's close button closes the card: no button of the
 // card lies over any part of it.
 TEST_F(PicturesSceneTest, EveryPartOfTheCardsCloseButtonClosesTheCard) {
-    PaintGrid grid;
-    grid.BeginStroke();
-    for (int x = 0; x < 4; ++x) grid.Paint(x, 0), grid.Paint(x, 1);
-    grid.EndStroke();
-    std::string why;
-    ASSERT_EQ(PictureFolder(dir).SaveNew(*PictureMaker::Make(grid, "GOOD", why)), PictureFolder::Result::Saved);
-    Load(MyPictures::SCENE);
-    MyPicturesUI* list = MyPicturesUI::Current();
-    Press(list->pictureButtons[0]);
-    eng->UpdateUntil(30, [] { return false; });
-    ASSERT_TRUE(list->Card());
+    MyPicturesUI* list = OpenCardOf("GOOD");
+    ASSERT_TRUE(list && list->Card());
     ui::Button* close = Button(list->Card(), "CloseButton");
     ASSERT_TRUE(close);
     const auto quad = close->Rect()->ComputeScreenQuad();

@@ -30,9 +30,11 @@ namespace {
 
 constexpr int64_t COINS_BASE = 1000;
 
-// Save number n: coins 1000 + n and a best score of n on Hard board 7.
+// Save number n: coins 1000 + n and a best score of n on Hard board 7. As in
+// the game, the saves are written on the save worker, newer snapshots taking
+// the place of waiting ones.
 [[noreturn]] void SaveForever(const std::filesystem::path& dir, const GameServicesSettings& settings, int64_t from) {
-    LocalGameServices cloud(dir, settings);
+    LocalGameServices cloud(dir, settings, LocalGameServices::Saving::OnWorker);
     LevelRecords levelRecords = GameProgress::DefaultRecords();
     for (int64_t n = from;; ++n) {
         levelRecords[7].BestScore = SafeInt(static_cast<int32_t>(n));

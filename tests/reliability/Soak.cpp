@@ -35,7 +35,12 @@ namespace {
 
 constexpr int FRAMES_PER_LEVEL = 60 * 60 * 10;  // ten minutes of game time: far more than any level takes
 
-size_t HeapInUse() { return mallinfo2().uordblks; }
+// All the heap holds: the arenas' blocks and the big blocks malloc maps on
+// their own (a leaked 256 KiB block is only there).
+size_t HeapInUse() {
+    const struct mallinfo2 info = mallinfo2();
+    return info.uordblks + info.hblkhd;
+}
 
 }  // namespace
 
@@ -107,6 +112,7 @@ int main(int argc, char** argv) {
             eng.RunFrames(30);
             fake->ClearPlayedSounds();  // the test platform's own record of sounds, not the game's
             if (i % 48 == 0 && played >= warmUp) {
+                services->GameServices().WaitForSaves();  // nothing of a save in flight is counted
                 if (firstMeasured < 0) {
                     firstMeasured = played;
                     heapAfterWarmUp = HeapInUse();

@@ -153,6 +153,27 @@ TEST_F(SdlPlatformTest, PositiveAnglesTurnCounterClockwise) {
     }
 }
 
+TEST_F(SdlPlatformTest, PicturesUpToABalloonsSizeAtFullScreenTurnFromCopies) {
+    // Swaying balloons on a big screen are a few hundred pixels tall: turned
+    // afresh every draw they cost the completed dialog most of its frame.
+    const engine::Vec2i sizes[] = {{40, 20}, {133, 265}, {186, 372}};
+    for (const engine::Vec2i size : sizes) {
+        const auto t = platform->LoadImage({"", HALVES_SVG}, size.x, size.y);
+        const uint64_t before = platform->TurnedCopies();
+        for (const float angle : {45.0f, 48.0f, 45.0f}) {
+            auto quad = Quad(t, {160, 90});
+            quad.angle = angle;
+            SDL_Surface* f = Frame({quad});
+            if (angle == 45.0f) {
+                EXPECT_TRUE(IsRed(At(f, 160 - 7, 90 - 7))) << size.x << "x" << size.y;
+                EXPECT_TRUE(IsBlue(At(f, 160 + 7, 90 + 7))) << size.x << "x" << size.y;
+            }
+            SDL_FreeSurface(f);
+        }
+        EXPECT_EQ(platform->TurnedCopies(), before) << size.x << "x" << size.y << ": drawn from its turned copies";
+    }
+}
+
 TEST_F(SdlPlatformTest, SourceRectTintAndClipApply) {
     const auto t = platform->LoadImage({"", HALVES_SVG}, 40, 20);
     auto rightHalf = Quad(t, {30, 50});

@@ -153,6 +153,41 @@ TEST_F(LocalGameServicesTest, FirstSignInAsksForANameAndLoadsThePlayersCopy) {
     EXPECT_EQ(log.back(), "loaded");
 }
 
+// What a child played before signing in can come along to a player who never
+// saved, once: not to one who has, and not twice.
+TEST_F(LocalGameServicesTest, AGuestsProgressGoesOnceToAPlayerWhoNeverSaved) {
+    EXPECT_TRUE(SignIn("Ema"));
+    EXPECT_FALSE(services->CanTakeGuestProgress()) << "no progress played without sign-in yet";
+    services->SignOut();
+    services->Update();
+    services->SetCurrency(COINS_VARIABLE, 400);
+    services->SetText(ROTATABLE_PROGRESS_VARIABLE, "guest=");
+    services->SaveStorage();
+
+    EXPECT_TRUE(SignIn("Ema"));
+    ASSERT_TRUE(services->CanTakeGuestProgress());
+    EXPECT_EQ(services->GetCurrency(COINS_VARIABLE), 100);  // her own, new copy first
+    log.clear();
+    services->TakeGuestProgress();
+    services->Update();
+    EXPECT_EQ(log, (std::vector<std::string>{"loaded"}));
+    EXPECT_EQ(services->GetCurrency(COINS_VARIABLE), 400);
+    EXPECT_EQ(services->GetText(ROTATABLE_PROGRESS_VARIABLE), "guest=");
+    EXPECT_FALSE(services->CanTakeGuestProgress()) << "once";
+
+    // Kept as hers after a restart; the device keeps its own copy too.
+    Restart();
+    EXPECT_TRUE(SignIn(std::nullopt));
+    EXPECT_EQ(services->GetCurrency(COINS_VARIABLE), 400);
+    EXPECT_FALSE(services->CanTakeGuestProgress());
+    // A player who saved her own progress is never offered it.
+    services->SignOut();
+    services->Update();
+    EXPECT_TRUE(SignIn("Jakub"));
+    services->SaveStorage();
+    EXPECT_FALSE(services->CanTakeGuestProgress());
+}
+
 TEST_F(LocalGameServicesTest, CancellingTheNameScreenFailsTheSignIn) {
     struct Case {
         std::optional<std::string> answer;

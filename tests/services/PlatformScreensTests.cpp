@@ -6,6 +6,7 @@
 #include "TestSupport.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/Language.h"
 #include "engine/headless/HeadlessPlatform.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
@@ -100,6 +101,58 @@ TEST_F(PlatformScreensTest, NameScreenKeysDoNotTouch) {
             const bool apart = p.x + p.width <= q.x || q.x + q.width <= p.x || p.y + p.height <= q.y || q.y + q.height <= p.y;
             EXPECT_TRUE(apart) << keys[a].first << " touches " << keys[b].first;
         }
+}
+
+// The letter keys are the shown language's alphabet, every one a key of its
+// own that types it; the longest alphabet (Slovak) still leaves the keys apart.
+TEST_F(PlatformScreensTest, NameScreenKeysFollowTheLanguagesAlphabet) {
+    engine::Language::SetFolder(TESSERA_LOCALE_DIR);
+    struct Case {
+        const char* language;
+        std::vector<const char*> letters;  // some of its own, typed by their keys
+        size_t keys;                       // letter keys in all
+    };
+    const Case cases[] = {
+        {"en", {"A", "Z"}, 26},
+        {"sk", {"Ľ", "Ô", "Ä", "Ŕ"}, 43},  // the digraphs CH, DZ, DŽ are typed as two
+        {"uk", {"Ї", "Ґ", "Я"}, 33},
+        {"ar", {"ب", "ي"}, 28},
+    };
+    for (const Case& c : cases) {
+        std::string why;
+        ASSERT_TRUE(engine::Language::Use(c.language, why)) << why;
+        NamePromptScreen* screen = NamePromptScreen::Open({}, [](std::optional<std::string>) {});
+        engine->RunFrame();
+        std::vector<std::pair<std::string, engine::RectI>> keys;
+        size_t letterKeys = 0;
+        const std::function<void(engine::GameObject*)> collect = [&](engine::GameObject* object) {
+            if (object->GetComponent<TapArea>()) {
+                keys.emplace_back(object->Name(), object->Rect()->ComputeScreenQuad().Bounds());
+                letterKeys += object->Name().rfind("Key_", 0) == 0;
+            }
+            for (int i = 0; i < object->ChildCount(); ++i) collect(object->Child(i));
+        };
+        collect(screen->GetGameObject());
+        EXPECT_EQ(letterKeys, c.keys) << c.language;
+        std::string typed;
+        for (const char* letter : c.letters) {
+            Tap(screen, std::string("Key_") + letter);
+            typed += letter;
+        }
+        EXPECT_EQ(screen->TypedName(), typed) << c.language;
+        for (size_t a = 0; a < keys.size(); ++a)
+            for (size_t b = a + 1; b < keys.size(); ++b) {
+                const engine::RectI& p = keys[a].second;
+                const engine::RectI& q = keys[b].second;
+                EXPECT_TRUE(p.x + p.width <= q.x || q.x + q.width <= p.x || p.y + p.height <= q.y ||
+                            q.y + q.height <= p.y)
+                    << c.language << ": " << keys[a].first << " touches " << keys[b].first;
+            }
+        screen->Cancel();
+        engine->RunFrame();
+    }
+    std::string why;
+    engine::Language::Use("en", why);
 }
 
 TEST_F(PlatformScreensTest, NameScreenBackKeyCancelsOnce) {

@@ -9,8 +9,10 @@
 
 #include <fstream>
 #include <functional>
+#include <thread>
 #include <iterator>
 
+#include "../Unprivileged.h"
 #include "TestSupport.h"
 #include "services/Base64.h"
 #include "services/CloudVariableNames.h"
@@ -238,6 +240,46 @@ TEST(StoreChangedUnderTheGame, AFailingSaveIsToldNotSwallowed) {
     EXPECT_EQ(Row(file, COINS_VARIABLE), "currency integer 313830");  // "180", as before
 }
 
+// A good store another program holds (a backup, a second game) is in use,
+// never damaged: the start waits for it, and when it is held longer, plays
+// from memory, says so, and leaves the file as it was.
+TEST(StoreHeldByAnotherProgram, IsWaitedForAndNeverSetAside) {
+    using namespace std::chrono_literals;
+    struct Case {
+        const char* what;
+        std::chrono::milliseconds held;  // negative: until the open has given up
+        bool opens;
+    };
+    for (const Case& c : {Case{"let go within the wait", 200ms, true}, Case{"held past the wait", -1ms, false}}) {
+        TempDir dir;
+        const auto file = dir.Path() / CloudStore::FILE_NAME;
+        SaveGoodStore(dir.Path());
+        const std::string before = Bytes(file);
+        sqlite3* other = nullptr;
+        sqlite3_open(file.c_str(), &other);
+        ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+        std::thread letGo;
+        if (c.held > 0ms) letGo = std::thread([&] {
+            std::this_thread::sleep_for(c.held);
+            sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+        });
+        CloudStore store = CloudStore::Open(dir.Path(), 800ms);
+        if (letGo.joinable()) letGo.join();
+        sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+        sqlite3_close(other);
+
+        EXPECT_EQ(store.IsPersistent(), c.opens) << c.what;
+        EXPECT_FALSE(store.MovedAsidePath().has_value()) << c.what;
+        if (!c.opens) {
+            ASSERT_TRUE(store.Problem().has_value()) << c.what;
+            EXPECT_NE(store.Problem()->find("another program"), std::string::npos) << *store.Problem();
+            EXPECT_NE(store.Problem()->find(file.string()), std::string::npos) << *store.Problem();
+        }
+        EXPECT_EQ(Bytes(file), before) << c.what;
+        EXPECT_EQ(LocalGameServices(dir.Path(), ShippedSettings()).GetCurrency(COINS_VARIABLE), 180) << c.what;
+    }
+}
+
 // Folders where nothing can be kept. `make` answers the data folder to use.
 struct Unusable {
     const char* what;
@@ -248,11 +290,16 @@ struct Unusable {
 void PrintTo(const Unusable& c, std::ostream* out) { *out << c.what; }
 
 class UnusableFolder : public ::testing::TestWithParam<Unusable> {};
+void PlayInFolder(const Unusable& c);
 
 TEST_P(UnusableFolder, PlaysFromMemoryAndSaysWhy) {
-    if (GetParam().needsPermissions && geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders";
+    if (GetParam().needsPermissions) tessera::test::AsUnprivilegedUser([] { PlayInFolder(GetParam()); });
+    else PlayInFolder(GetParam());
+}
+
+void PlayInFolder(const Unusable& c) {
     TempDir scratch;
-    const std::filesystem::path dataDir = GetParam().make(scratch.Path());
+    const std::filesystem::path dataDir = c.make(scratch.Path());
     std::map<std::filesystem::path, std::string> filesBefore;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(scratch.Path()))
         if (entry.is_regular_file()) filesBefore[entry.path()] = Bytes(entry.path());

@@ -6,9 +6,9 @@
 #include "engine/headless/HeadlessPlatform.h"
 #include "core/AudioData.h"
 #include "core/AudioManager.h"
-#include "ui/ToggleButton.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Graphic.h"
+#include "ui/ToggleButton.h"
 
 namespace {
 
@@ -75,7 +75,7 @@ TEST(SoundSwitchTest, ShowsNoSoundWithoutADeviceAndTheStoredChoiceWithOne) {
         toggle->off.path = "sprites/ui/sound_off.svg";
         int presses = 0;
         toggle->onButtonPressed.Subscribe([&] { ++presses; });
-        ui::ShowSoundOnSwitch(toggle);
+        ui::ShowSoundSwitch(toggle);
         EXPECT_EQ(toggle->IsOn(), c.shownOn);
         EXPECT_EQ(toggle->image->sprite.path, c.shownOn ? "sprites/ui/sound_on.svg" : "sprites/ui/sound_off.svg");
         EXPECT_EQ(face->color.a < 1, !c.pressable) << "greyed";

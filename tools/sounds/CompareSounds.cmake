@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026-2027 The Tessera developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs make_sounds into a fresh folder and compares every file with the
 # committed one. Any difference fails with the file's name.
 file(REMOVE_RECURSE "${OUT}")

@@ -49,6 +49,8 @@ public:
     void PressBack();
     void TypeText(const std::string& utf8);
     void PressEditKey(EditKey key);
+    // As a page in a browser: the program cannot end itself.
+    void SetCanQuit(bool can) { canQuit = can; }
     void Suspend();
     void ResumeApp();
     void CloseWindow();
@@ -100,11 +102,13 @@ public:
     void PlaySound(int soundId, float volume) override;
     std::string AssetsDir() const override { return options.assetsDir; }
     std::string DataDir() const override { return options.dataDir; }
+    bool CanQuit() const override { return canQuit; }
 
 private:
     void Push(PlatformEvent::Kind kind, PointerPhase phase, int64_t finger, Vec2 position);
     Options options;
     bool ownsDataDir = false;
+    bool canQuit = true;
     double now = 0;
     std::vector<PlatformEvent> pending;
     std::map<int64_t, Vec2> fingers;

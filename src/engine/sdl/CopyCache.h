@@ -2,12 +2,13 @@
 // Copies made once from a picture's pixels and then copied plainly, since the
 // software renderer's rotating and tinting paths cost many times a plain copy:
 // quarter turns (a turned piece), small pictures turned to the nearest of
-// ANGLE_STEPS angles (drifting squares, swaying balloons), and a tint held
+// ANGLE_STEPS angles (engine/DrawPath.h) (drifting squares, swaying balloons), and a tint held
 // still multiplied in. Software renderer only: the pictures must be readable.
 #include <cstdint>
 #include <functional>
 #include <vector>
 
+#include "engine/DrawPath.h"
 #include "engine/Math.h"
 
 struct SDL_Texture;
@@ -70,8 +71,6 @@ public:
     SDL_Texture* SteadyTinted(Texture& texture, Color tint);
 
     static Vec2i AngledSize(int width, int height, int step);  // of an angled copy
-    static constexpr int ANGLE_STEPS = 120;                // 3 degrees apart
-    static constexpr int ANGLED_MAX_TEXELS = 160 * 160;    // bigger pictures are turned as they are drawn
     // Bytes held by a texture's copies, and letting them go.
     static int64_t BytesOfCopies(const Texture& texture);
     static void FreeCopies(Texture& texture);

@@ -3,7 +3,8 @@
 // X server's test extension, so a scripted finger (the demo player) travels
 // the whole way a person's does: X server -> SDL -> the touch path. Used by
 // the real-window test; X11 only. The X libraries are opened at run time, so
-// the program needs them only when this is asked for.
+// the program needs them only when this is asked for. In the browser build the
+// page's test driver does the touching instead (PagePointer.cpp).
 #include <memory>
 #include <string>
 

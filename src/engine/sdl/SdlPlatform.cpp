@@ -22,6 +22,7 @@
 #include <thread>
 
 #include "engine/DataFolder.h"
+#include "engine/DrawPath.h"
 #include "engine/sdl/FontFinder.h"
 #include "engine/sdl/SdlControls.h"
 #include "engine/sdl/SdlSound.h"
@@ -137,7 +138,7 @@ SdlPlatform::SdlPlatform(SdlOptions opts)
         std::filesystem::create_directories(options.dataDir, error);
     }
 
-    text = std::make_unique<SdlText>(FontFinder::Default().Find());
+    text = std::make_unique<SdlText>(FindSystemFonts());
     controls = std::make_unique<SdlControls>(options.offscreen);
     sound = std::make_unique<SdlSound>();
     counterStart = SDL_GetPerformanceCounter();
@@ -266,7 +267,9 @@ void SdlPlatform::PressVirtualButton(Key key, bool down) { controls->PressVirtua
 Vec2i SdlPlatform::ScreenToDesktop(Vec2 screen) const {
     // The window's points can differ from its output pixels on a high-density screen.
     int left = 0, top = 0, width = 0, height = 0;
+#ifndef __EMSCRIPTEN__  // a page's canvas has the page's origin, whatever SDL thinks
     SDL_GetWindowPosition(window, &left, &top);
+#endif
     SDL_GetWindowSize(window, &width, &height);
     const float sx = outputSize.x > 0 ? static_cast<float>(width) / static_cast<float>(outputSize.x) : 1.0f;
     const float sy = outputSize.y > 0 ? static_cast<float>(height) / static_cast<float>(outputSize.y) : 1.0f;
@@ -495,7 +498,9 @@ bool SdlPlatform::ManagerDoesFullScreen() {
     SDL_SysWMinfo info;
     SDL_VERSION(&info.version);
     if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return true;
+#ifdef SDL_VIDEO_DRIVER_X11  // an SDL without X11 (the browser's) has no such member
     if (!x11) x11 = X11Desktop::Open(info.info.x11.display);
+#endif
     // Without libX11 to ask, SDL's own way is all there is.
     return !x11 || x11->ManagerDoesFullScreen();
 }
@@ -668,10 +673,10 @@ DrawCommand SdlPlatform::Landed(const DrawCommand& command, const Texture& tex) 
     const bool pictureSize = std::lround(command.size.x) == tex.width && std::lround(command.size.y) == tex.height;
     const float height = static_cast<float>(outputSize.y);
     if (softwareRenderer && wholePicture && pictureSize && command.angle != 0 && tex.readable &&
-        tex.width * tex.height <= CopyCache::ANGLED_MAX_TEXELS && command.angle / 90.0f != std::floor(command.angle / 90.0f)) {
+        tex.width * tex.height <= ANGLED_MAX_TEXELS && command.angle / 90.0f != std::floor(command.angle / 90.0f)) {
         // Drawn from the turned copy of the nearest step, at its own size.
-        const float stepAngle = 360.0f / CopyCache::ANGLE_STEPS;
-        const int step = ((static_cast<int>(std::lround(command.angle / stepAngle)) % CopyCache::ANGLE_STEPS) + CopyCache::ANGLE_STEPS) % CopyCache::ANGLE_STEPS;
+        const float stepAngle = 360.0f / ANGLE_STEPS;
+        const int step = AngleStep(command.angle);
         landed.size = {static_cast<float>(tex.width), static_cast<float>(tex.height)};
         landed.angle = static_cast<float>(step) * stepAngle;
         if (step != 0) {
@@ -973,6 +978,20 @@ RectI SdlPlatform::PlainRect(const DrawCommand& command) const {
     return {across.start, down.start, across.length, down.length};
 }
 
+DrawFacts SdlPlatform::FactsOf(const Texture& tex, const DrawCommand& command) const {
+    DrawFacts facts;
+    facts.software = softwareRenderer;
+    facts.readable = tex.readable;
+    facts.uniform = tex.uniform;
+    facts.opaque = tex.opaque;
+    facts.solidMiddle = tex.solid.width > 0 && tex.solid.height > 0;
+    facts.wholePicture = command.source == Rect{0, 0, 1, 1};
+    facts.texels = {tex.width, tex.height};
+    facts.angle = command.angle;
+    facts.tint = command.tint;
+    return facts;
+}
+
 void SdlPlatform::DrawNow(const DrawCommand& command, const RectI& hidden) {
     auto it = textures.find(command.texture);
     if (it == textures.end()) return;
@@ -984,78 +1003,103 @@ void SdlPlatform::DrawNow(const DrawCommand& command, const RectI& hidden) {
     } else {
         SetClip(command.clip, command.clipRect);
     }
-
-    if (softwareRenderer && tex.uniform && command.angle == 0) {
-        FillUniform(tex, command, hidden);
-        return;
-    }
-    // Whole quarter turns of a whole picture: a turned copy, drawn unrotated.
-    const float turns = command.angle / 90.0f;
-    const bool wholePicture = command.source == Rect{0, 0, 1, 1};
-    SDL_Texture* source = tex.texture;
-    float angle = command.angle;
-    Vec2 size = command.size;
-    if (softwareRenderer && wholePicture && angle != 0 && turns == std::floor(turns)) {
-        const int quarter = ((static_cast<int>(turns) % 4) + 4) % 4;
-        SDL_Texture* turned = quarter == 0 ? tex.texture : copies.QuarterTurned(tex, quarter);
-        if (turned) {
-            source = turned;
-            angle = 0;
-            if (quarter % 2 == 1) size = {size.y, size.x};
-        }
-    }
-    // Small whole pictures at a free angle: their turned copy for the nearest
-    // ANGLE_STEP, copied unrotated with the draw's tint.
-    if (softwareRenderer && wholePicture && angle != 0 && source == tex.texture && tex.readable &&
-        tex.width * tex.height <= CopyCache::ANGLED_MAX_TEXELS) {
-        const float steps = angle / (360.0f / CopyCache::ANGLE_STEPS);
-        const int step = ((static_cast<int>(std::lround(steps)) % CopyCache::ANGLE_STEPS) + CopyCache::ANGLE_STEPS) % CopyCache::ANGLE_STEPS;
-        // A tint held still (a faint drifting square) is baked into the copy:
-        // a tinted copy takes the slow blending path.
-        Color tint = command.tint;
-        SDL_Texture* turned = nullptr;
-        if (step != 0 && !(tint == Color::White()) && copies.SteadyTinted(tex, tint)) {
-            turned = copies.AngledCopy(tex, step, true);
-            if (turned) tint = Color::White();
-        }
-        if (step != 0 && !turned) turned = copies.AngledCopy(tex, step, false);
-        if (step == 0 || turned) {
-            if (!turned) {
-                angle = 0;  // close enough to upright: the plain picture
-            } else {
-                int turnedW = 0, turnedH = 0;
-                SDL_QueryTexture(turned, nullptr, nullptr, &turnedW, &turnedH);
-                const float kx = size.x / static_cast<float>(tex.width), ky = size.y / static_cast<float>(tex.height);
-                const float drawW = turnedW * kx, drawH = turnedH * ky;
-                const SDL_FRect dst{std::round(command.center.x - drawW * 0.5f),
-                                    std::round(static_cast<float>(outputSize.y) - command.center.y - drawH * 0.5f), drawW,
-                                    drawH};
-                SDL_SetTextureColorMod(turned, ToByte(tint.r), ToByte(tint.g), ToByte(tint.b));
-                SDL_SetTextureAlphaMod(turned, ToByte(tint.a));
-                // Drawn at its own size, the part an opaque picture drawn later hides is left out.
-                const RectI whole{static_cast<int>(dst.x), static_cast<int>(dst.y), turnedW, turnedH};
-                const RectI cut = drawW == static_cast<float>(turnedW) && drawH == static_cast<float>(turnedH)
-                                      ? Overlap(hidden, whole)
-                                      : RectI{};
-                if (cut.width > 0 && cut.height > 0)
-                    CopyAround(turned, {0, 0, turnedW, turnedH}, whole, cut);
-                else
-                    SDL_RenderCopyF(renderer, turned, nullptr, &dst);
+    DrawFacts facts = FactsOf(tex, command);
+    for (;;) {
+        const DrawPath path = ChooseDrawPath(facts);
+        switch (path) {
+            case DrawPath::Fill:
+                FillUniform(tex, command, hidden);
                 return;
-            }
+            case DrawPath::QuarterTurned:
+                if (DrawQuarterTurned(tex, command, facts, hidden)) return;
+                facts.noQuarterCopy = true;
+                break;
+            case DrawPath::Angled:
+                if (DrawAngled(tex, command, hidden)) return;
+                facts.noAngledCopy = true;
+                break;
+            default:
+                DrawFromPicture(tex, command, facts, path == DrawPath::Turned ? command.angle : 0, hidden);
+                return;
         }
     }
+}
+
+namespace {
+
+// Source: normalised, lower-left origin -> texel rectangle from the top.
+SDL_Rect SourceTexels(const Rect& s, int width, int height) {
+    SDL_Rect src;
+    src.x = static_cast<int>(std::lround(s.x * width));
+    src.y = static_cast<int>(std::lround((1.0f - s.y - s.height) * height));
+    src.w = std::max(1, static_cast<int>(std::lround(s.width * width)));
+    src.h = std::max(1, static_cast<int>(std::lround(s.height * height)));
+    return src;
+}
+
+}  // namespace
+
+bool SdlPlatform::DrawQuarterTurned(Texture& tex, const DrawCommand& command, DrawFacts facts, const RectI& hidden) {
+    const int quarter = ((static_cast<int>(command.angle / 90.0f) % 4) + 4) % 4;
+    SDL_Texture* turned = copies.QuarterTurned(tex, quarter);
+    if (!turned) return false;
+    const Vec2 size = quarter % 2 == 1 ? Vec2{command.size.y, command.size.x} : command.size;
+    SDL_SetTextureColorMod(turned, ToByte(command.tint.r), ToByte(command.tint.g), ToByte(command.tint.b));
+    SDL_SetTextureAlphaMod(turned, ToByte(command.tint.a));
+    facts.source = DrawFacts::Source::QuarterCopy;
+    facts.angle = 0;
+    // Sideways only when the turn really changes the drawn shape.
+    const bool sideways = size.x != command.size.x;
+    facts.texels = sideways ? Vec2i{tex.height, tex.width} : Vec2i{tex.width, tex.height};
+    DrawUpright(tex, turned, facts, command, size, {0, 0, facts.texels.x, facts.texels.y}, hidden);
+    return true;
+}
+
+bool SdlPlatform::DrawAngled(Texture& tex, const DrawCommand& command, const RectI& hidden) {
+    const int step = AngleStep(command.angle);
+    // A tint held still (a faint drifting square) is baked into the copy:
+    // a tinted copy takes the slow blending path.
     Color tint = command.tint;
-    // A big faint picture (the dialog's shadow) is blended on the window's
-    // pixels below, with no tinted copy: at full screen that copy was 7 MB.
-    const bool fadedOnWindow = angle == 0 && tex.readable && tex.width * tex.height >= 40000 && tint.a < 1 &&
-                               tint.r == 1 && tint.g == 1 && tint.b == 1;
-    if (softwareRenderer && source == tex.texture && !(tint == Color::White()) && !fadedOnWindow) {
-        if (SDL_Texture* tinted = copies.SteadyTinted(tex, tint)) {
+    SDL_Texture* turned = nullptr;
+    if (!(tint == Color::White()) && copies.SteadyTinted(tex, tint)) {
+        turned = copies.AngledCopy(tex, step, true);
+        if (turned) tint = Color::White();
+    }
+    if (!turned) turned = copies.AngledCopy(tex, step, false);
+    if (!turned) return false;
+    int turnedW = 0, turnedH = 0;
+    SDL_QueryTexture(turned, nullptr, nullptr, &turnedW, &turnedH);
+    const Vec2 size = command.size;
+    const float kx = size.x / static_cast<float>(tex.width), ky = size.y / static_cast<float>(tex.height);
+    const float drawW = turnedW * kx, drawH = turnedH * ky;
+    const SDL_FRect dst{std::round(command.center.x - drawW * 0.5f),
+                        std::round(static_cast<float>(outputSize.y) - command.center.y - drawH * 0.5f), drawW, drawH};
+    SDL_SetTextureColorMod(turned, ToByte(tint.r), ToByte(tint.g), ToByte(tint.b));
+    SDL_SetTextureAlphaMod(turned, ToByte(tint.a));
+    // Drawn at its own size, the part an opaque picture drawn later hides is left out.
+    const RectI whole{static_cast<int>(dst.x), static_cast<int>(dst.y), turnedW, turnedH};
+    const RectI cut = drawW == static_cast<float>(turnedW) && drawH == static_cast<float>(turnedH) ? Overlap(hidden, whole)
+                                                                                                    : RectI{};
+    if (cut.width > 0 && cut.height > 0)
+        CopyAround(turned, {0, 0, turnedW, turnedH}, whole, cut);
+    else
+        SDL_RenderCopyF(renderer, turned, nullptr, &dst);
+    return true;
+}
+
+void SdlPlatform::DrawFromPicture(Texture& tex, const DrawCommand& command, DrawFacts facts, float angle,
+                                  const RectI& hidden) {
+    SDL_Texture* source = tex.texture;
+    facts.angle = angle;
+    facts.uniform = false;  // past the fill: a one-colour picture here is turned (a full turn), drawn as any
+    if (WantsTintedCopy(facts)) {
+        if (SDL_Texture* tinted = copies.SteadyTinted(tex, command.tint)) {
             source = tinted;
-            tint = Color::White();
+            facts.source = DrawFacts::Source::TintedCopy;
+            facts.tint = Color::White();
         }
     }
+    const Color& tint = facts.tint;
     SDL_SetTextureColorMod(source, ToByte(tint.r), ToByte(tint.g), ToByte(tint.b));
     SDL_SetTextureAlphaMod(source, ToByte(tint.a));
     if (source == tex.texture) {
@@ -1065,62 +1109,66 @@ void SdlPlatform::DrawNow(const DrawCommand& command, const RectI& hidden) {
             tex.blending = blend;
         }
     }
+    const SDL_Rect src = SourceTexels(command.source, tex.width, tex.height);
+    if (angle == 0) {
+        facts.texels = {src.w, src.h};
+        DrawUpright(tex, source, facts, command, command.size, src, hidden);
+        return;
+    }
+    const float left = command.center.x - command.size.x * 0.5f;
+    const float top = static_cast<float>(outputSize.y) - (command.center.y + command.size.y * 0.5f);
+    const SDL_FRect dst{left, top, command.size.x, command.size.y};
+    ++turnedCopies;
+    // Our angles turn counter-clockwise with y up; SDL's turn clockwise.
+    SDL_RenderCopyExF(renderer, source, &src, &dst, -angle, nullptr, SDL_FLIP_NONE);
+}
 
-    // Source: normalised, lower-left origin -> texel rectangle from the top.
-    const Rect& s = command.source;
-    SDL_Rect src;
-    src.x = static_cast<int>(std::lround(s.x * tex.width));
-    src.y = static_cast<int>(std::lround((1.0f - s.y - s.height) * tex.height));
-    src.w = std::max(1, static_cast<int>(std::lround(s.width * tex.width)));
-    src.h = std::max(1, static_cast<int>(std::lround(s.height * tex.height)));
-
+void SdlPlatform::DrawUpright(Texture& tex, SDL_Texture* source, DrawFacts facts, const DrawCommand& command, Vec2 size,
+                              const SDL_Rect& texelRect, const RectI& hidden) {
+    // Whole-pixel edges: a sprite rasterised at its drawn size is copied
+    // texel for texel, the fast path and the crisp one.
     const float left = command.center.x - size.x * 0.5f;
     const float top = static_cast<float>(outputSize.y) - (command.center.y + size.y * 0.5f);
-    if (angle == 0) {
-        // Whole-pixel edges: a sprite rasterised at its drawn size is copied
-        // texel for texel, the fast path and the crisp one.
-        const bool turnedCopy = source != tex.texture && source != tex.tinted;
-        const bool sideways = turnedCopy && size.x != command.size.x;
-        const Vec2i texels = !turnedCopy ? Vec2i{src.w, src.h}
-                                                   : sideways ? Vec2i{tex.height, tex.width} : Vec2i{tex.width, tex.height};
-        const PixelSpan across = SnapSpan(left, size.x, texels.x), down = SnapSpan(top, size.y, texels.y);
-        const SDL_Rect dst{across.start, down.start, across.length, down.length};
-        if (dst.w != texels.x || dst.h != texels.y) ++scaledCopies;
-        const SDL_Rect texelRect = !turnedCopy ? src : SDL_Rect{0, 0, texels.x, texels.y};
-        const bool unscaled = dst.w == texels.x && dst.h == texels.y;
-        const RectI cut = unscaled ? Overlap(hidden, {dst.x, dst.y, dst.w, dst.h}) : RectI{};
-        // A big picture fading in or out (scaled or not): the renderer's slow
-        // paths; ours blends on the window's pixels.
-        if (softwareRenderer && source == tex.texture && tint.a < 1 && tint.r == 1 && tint.g == 1 && tint.b == 1 &&
-            dst.w * dst.h >= 40000 && FadeOnWindow(tex, texelRect, dst, hidden, ToByte(tint.a)))
-            return;
-        // A panel drawn whole, untinted: inside its rounded corners every
-        // pixel is opaque, so that part is copied, not blended (a third of the
-        // dialog's frame was its face blended pixel by pixel).
-        const bool plain = ToByte(tint.r) == 255 && ToByte(tint.g) == 255 && ToByte(tint.b) == 255 && ToByte(tint.a) == 255;
-        const bool solidInside = unscaled && cut.width <= 0 && source == tex.texture && wholePicture && tex.blending &&
-                                 plain && tex.solid.width > 0 && tex.solid.height > 0;
-        const RectI texelsI{texelRect.x, texelRect.y, texelRect.w, texelRect.h}, dstI{dst.x, dst.y, dst.w, dst.h};
-        if (cut.width > 0 && cut.height > 0) {
-            CopyAround(source, texelsI, dstI, cut);
-        } else if (solidInside) {
-            const SDL_Rect inside{dst.x + tex.solid.x, dst.y + tex.solid.y, tex.solid.width, tex.solid.height};
-            const SDL_Rect insideTexels{tex.solid.x, tex.solid.y, tex.solid.width, tex.solid.height};
-            if (!CopyIntoSurface(tex, {inside.x, inside.y, inside.w, inside.h})) {
-                SDL_SetTextureBlendMode(source, SDL_BLENDMODE_NONE);
-                SDL_RenderCopy(renderer, source, &insideTexels, &inside);
-                SDL_SetTextureBlendMode(source, SDL_BLENDMODE_BLEND);
+    const PixelSpan across = SnapSpan(left, size.x, facts.texels.x), down = SnapSpan(top, size.y, facts.texels.y);
+    const SDL_Rect dst{across.start, down.start, across.length, down.length};
+    const bool unscaled = dst.w == facts.texels.x && dst.h == facts.texels.y;
+    if (!unscaled) ++scaledCopies;
+    const RectI dstI{dst.x, dst.y, dst.w, dst.h};
+    const RectI cut = unscaled ? Overlap(hidden, dstI) : RectI{};
+    facts.landed = {dst.w, dst.h};
+    facts.cut = cut.width > 0 && cut.height > 0;
+    // The picture's own size, for its opaque middle.
+    if (facts.source == DrawFacts::Source::Picture && facts.wholePicture) facts.texels = {tex.width, tex.height};
+    const RectI texelsI{texelRect.x, texelRect.y, texelRect.w, texelRect.h};
+    for (;;) {
+        switch (ChooseDrawPath(facts)) {
+            case DrawPath::FadedOnWindow:
+                // A big picture fading in or out (scaled or not): the renderer's
+                // slow paths; ours blends on the window's pixels.
+                if (FadeOnWindow(tex, texelRect, dst, hidden, ToByte(facts.tint.a))) return;
+                facts.noFade = true;
+                continue;
+            case DrawPath::CutAround:
+                CopyAround(source, texelsI, dstI, cut);
+                return;
+            case DrawPath::SolidMiddle: {
+                // A panel drawn whole, untinted: inside its rounded corners every
+                // pixel is opaque, so that part is copied, not blended (a third of
+                // the dialog's frame was its face blended pixel by pixel).
+                const SDL_Rect inside{dst.x + tex.solid.x, dst.y + tex.solid.y, tex.solid.width, tex.solid.height};
+                const SDL_Rect insideTexels{tex.solid.x, tex.solid.y, tex.solid.width, tex.solid.height};
+                if (!CopyIntoSurface(tex, {inside.x, inside.y, inside.w, inside.h})) {
+                    SDL_SetTextureBlendMode(source, SDL_BLENDMODE_NONE);
+                    SDL_RenderCopy(renderer, source, &insideTexels, &inside);
+                    SDL_SetTextureBlendMode(source, SDL_BLENDMODE_BLEND);
+                }
+                CopyAround(source, texelsI, dstI, {inside.x, inside.y, inside.w, inside.h});
+                return;
             }
-            CopyAround(source, texelsI, dstI, {inside.x, inside.y, inside.w, inside.h});
-        } else {
-            SDL_RenderCopy(renderer, source, &texelRect, &dst);
+            default:
+                SDL_RenderCopy(renderer, source, &texelRect, &dst);
+                return;
         }
-    } else {
-        const SDL_FRect dst{left, top, size.x, size.y};
-        ++turnedCopies;
-        // Our angles turn counter-clockwise with y up; SDL's turn clockwise.
-        SDL_RenderCopyExF(renderer, source, source == tex.texture || source == tex.tinted ? &src : nullptr, &dst, -angle,
-                          nullptr, SDL_FLIP_NONE);
     }
 }
 

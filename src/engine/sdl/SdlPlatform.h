@@ -13,6 +13,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/DrawPath.h"
 #include "engine/Platform.h"
 #include "engine/sdl/CopyCache.h"
 #include "engine/sdl/FrameClock.h"
@@ -150,6 +151,7 @@ public:
     // The user's languages as SDL reports them ("de_AT", "en"), best first; in
     // a browser, the browser's.
     std::vector<std::string> PreferredLocales() const;
+    bool CanQuit() const override;
 
     // Where a screen point (output pixels, y up) lies on the desktop, in the
     // root window's pixels: for moving the real pointer there (RealPointer).
@@ -170,6 +172,14 @@ private:
     // `hidden` (top-left pixels): where an opaque picture drawn later covers
     // it; an unscaled upright copy leaves that part out.
     void DrawNow(const DrawCommand& command, const RectI& hidden = {});
+    // The facts the draw path is chosen from (engine/DrawPath.h), and one
+    // function per path; the copy paths give false when their copy cannot be made.
+    DrawFacts FactsOf(const Texture& texture, const DrawCommand& command) const;
+    bool DrawQuarterTurned(Texture& texture, const DrawCommand& command, DrawFacts facts, const RectI& hidden);
+    bool DrawAngled(Texture& texture, const DrawCommand& command, const RectI& hidden);
+    void DrawFromPicture(Texture& texture, const DrawCommand& command, DrawFacts facts, float angle, const RectI& hidden);
+    void DrawUpright(Texture& texture, SDL_Texture* source, DrawFacts facts, const DrawCommand& command, Vec2 size,
+                     const SDL_Rect& texelRect, const RectI& hidden);
     // Where a uniform texture's draw lands (top-left pixels), placed as a
     // picture rasterised at the drawn size would be.
     RectI PlainRect(const DrawCommand& command) const;

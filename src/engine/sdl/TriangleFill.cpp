@@ -22,7 +22,7 @@ constexpr int CHANNELS = 4, OPACITY = 3;
 // A triangle's rows lie a whole screen row apart in memory, too far for the
 // processor to guess: asking for the row this many ahead halves what waiting
 // for memory costs.
-constexpr int ROWS_AHEAD = 4;
+[[maybe_unused]] constexpr int ROWS_AHEAD = 4;  // used only where SSE2 is
 
 // A span's channels: each one's value at the first pixel and its change from
 // one pixel to the next.

@@ -50,6 +50,14 @@ public:
     bool bold = false;
     TextAlign alignment = TextAlign::MiddleCenter;
     bool wrap = false;
+    // A name or number shown as it is (a player's name, a language's own name),
+    // not a message: the check for words that pass by the catalogue skips it.
+    bool verbatim = false;
+    // Shrinks to fit its box (down to a readable floor), then wraps, so a long
+    // word of another language stays inside.
+    bool fit = true;
+    static constexpr float FIT_FLOOR = 0.6f;  // of its size, and never below MIN_FIT_SIZE units
+    static constexpr int MIN_FIT_SIZE = 14;
 
     const std::string& GetText() const { return text; }
     void SetText(std::string t);
@@ -67,8 +75,13 @@ public:
         Vec2 size;    // pixels
         CachedImage cached;
     };
-    std::vector<Piece>& Layout(float pixelsPerUnit, float maxWidthPixels);
+    // boxWidth wraps the lines when `wrap` is on; with a box height as well,
+    // the text is fitted into the box.
+    std::vector<Piece>& Layout(float pixelsPerUnit, float boxWidthPixels, float boxHeightPixels = 0);
     Vec2 LayoutSize() const;  // pixels, of the last Layout
+    // 0 left, 1 centre, 2 right: the alignment's column, mirrored for a
+    // language read right to left.
+    int Column() const;
     // Engine use: the pixels per unit to lay the text out at when it is drawn
     // at `drawn`. A scale that has held still for a few frames is taken, so
     // steady text is copied texel for texel; otherwise `usual` (the canvas's),
@@ -76,10 +89,13 @@ public:
     float LayoutScaleFor(float drawn, float usual);
 
 private:
+    void LayOutAt(float pixelsPerUnit, float wrapWidthPixels);
+
     std::string text;
     std::vector<Piece> pieces;
     float layoutScale = -1;
     float layoutWidth = -1;
+    float layoutHeight = -1;
     int layoutKey = -1;  // fontSize, bold, alignment and wrap of the last layout
     Vec2 layoutSize;
     float drawnScale = -1;  // the last scale it was drawn at

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/EngineState.h"
+#include "engine/Language.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 
@@ -19,17 +20,44 @@ Vec2 Text::PreferredSize() {
     Canvas* canvas = GetGameObject()->GetComponentInParent<Canvas>();
     const float ppu = canvas ? canvas->ScaleFactor() : 1;
     float maxWidth = 0;
-    if (wrap && GetGameObject()->Rect()) maxWidth = GetGameObject()->Rect()->Size().x * ppu;
+    if (GetGameObject()->Rect()) maxWidth = GetGameObject()->Rect()->Size().x * ppu;
     Layout(ppu, maxWidth);
     return layoutSize / ppu;
 }
 
-std::vector<Text::Piece>& Text::Layout(float pixelsPerUnit, float maxWidthPixels) {
-    const int key = fontSize * 64 + static_cast<int>(alignment) * 4 + (bold ? 2 : 0) + (wrap ? 1 : 0);
-    if (layoutScale == pixelsPerUnit && layoutWidth == maxWidthPixels && layoutKey == key) return pieces;
+int Text::Column() const {
+    const int column = static_cast<int>(alignment) % 3;
+    return Language::RightToLeft() ? 2 - column : column;
+}
+
+std::vector<Text::Piece>& Text::Layout(float pixelsPerUnit, float boxWidth, float boxHeight) {
+    const int key = fontSize * 256 + static_cast<int>(alignment) * 16 + (Language::RightToLeft() ? 8 : 0) +
+                    (fit ? 4 : 0) + (bold ? 2 : 0) + (wrap ? 1 : 0);
+    if (layoutScale == pixelsPerUnit && layoutWidth == boxWidth && layoutHeight == boxHeight && layoutKey == key)
+        return pieces;
     layoutKey = key;
     layoutScale = pixelsPerUnit;
-    layoutWidth = maxWidthPixels;
+    layoutWidth = boxWidth;
+    layoutHeight = boxHeight;
+    LayOutAt(pixelsPerUnit, wrap ? boxWidth : 0);
+    auto fits = [&] { return layoutSize.x <= boxWidth + 0.5f && layoutSize.y <= boxHeight + 0.5f; };
+    if (!fit || boxWidth <= 0 || boxHeight <= 0 || fits()) return pieces;
+    // Smaller first, as it was written; then wrapped as well, from the full size
+    // down; at the floor it stays wrapped, and whatever still sticks out shows.
+    const float floor = std::min(1.0f, std::max(FIT_FLOOR, static_cast<float>(MIN_FIT_SIZE) / std::max(fontSize, 1)));
+    for (float f = 0.95f; f >= floor - 1e-4f; f -= 0.05f) {
+        LayOutAt(pixelsPerUnit * f, wrap ? boxWidth : 0);
+        if (fits()) return pieces;
+    }
+    for (float f = 1.0f; f >= floor - 1e-4f; f -= 0.05f) {
+        LayOutAt(pixelsPerUnit * f, boxWidth);
+        if (fits()) return pieces;
+    }
+    LayOutAt(pixelsPerUnit * floor, boxWidth);
+    return pieces;
+}
+
+void Text::LayOutAt(float pixelsPerUnit, float maxWidthPixels) {
     pieces.clear();
     Platform& platform = *State().platform;
 
@@ -67,7 +95,7 @@ std::vector<Text::Piece>& Text::Layout(float pixelsPerUnit, float maxWidthPixels
         while (start <= run.text.size()) {
             const size_t nl = run.text.find('\n', start);
             const std::string segment = run.text.substr(start, nl == std::string::npos ? std::string::npos : nl - start);
-            if (wrap && maxWidthPixels > 0) {
+            if (maxWidthPixels > 0) {  // wrapping asked for by the caller
                 // Word by word: the longest run of words that still fits goes on
                 // this line.
                 std::string current;
@@ -105,7 +133,7 @@ std::vector<Text::Piece>& Text::Layout(float pixelsPerUnit, float maxWidthPixels
     // inside the widest line, pieces sit on the line's bottom.
     float blockWidth = 0, y = 0;
     for (auto& l : lines) blockWidth = std::max(blockWidth, l.width);
-    const int column = static_cast<int>(alignment) % 3;
+    const int column = Column();
     for (size_t li = 0; li < lines.size(); ++li) {
         const Line& l = lines[li];
         const size_t last = li + 1 < lines.size() ? lines[li + 1].first : pieces.size();
@@ -117,7 +145,6 @@ std::vector<Text::Piece>& Text::Layout(float pixelsPerUnit, float maxWidthPixels
         }
     }
     layoutSize = {blockWidth, -y};
-    return pieces;
 }
 
 Vec2 Text::LayoutSize() const { return layoutSize; }

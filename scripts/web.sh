@@ -1,0 +1,104 @@
+#!/usr/bin/env bash
+# The browser version of Tessera.
+#   bash scripts/web.sh          install what is needed (Debian's emscripten), build the
+#                                libraries once into a cache outside the checkout, and
+#                                build the site into build/web/site/
+#   bash scripts/web.sh serve    serve build/web/site on 127.0.0.1 (PORT, default 8023)
+#   bash scripts/web.sh test     build, then run the browser test in headless Chromium
+# Nothing is fetched but Debian's packages and sources, and (for the test) puppeteer-core
+# from the npm registry, which drives Debian's chromium: no browser is downloaded.
+set -euo pipefail
+shopt -s inherit_errexit
+cd "$(dirname "$0")/.."
+ROOT="$PWD"
+SITE="$ROOT/build/web/site"
+CACHE_ROOT="${TESSERA_WEB_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/tessera-web}"
+export TESSERA_WEB_CACHE="$CACHE_ROOT"
+# Debian's emscripten finds its JavaScript parser (acorn) only here.
+export NODE_PATH="${NODE_PATH:+$NODE_PATH:}/usr/share/nodejs"
+JOBS="${JOBS:-$(nproc)}"
+
+install_packages() {
+  local missing=() p
+  for p in "$@"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  local sudo=""
+  if [ "$(id -u)" -ne 0 ]; then sudo="sudo"; fi
+  echo "web: installing ${missing[*]}"
+  $sudo env DEBIAN_FRONTEND=noninteractive apt-get update -q
+  $sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}"
+}
+
+# The fonts cut down to the characters the game can show: its message
+# catalogues when it has them, and every character of its sources and boards.
+subset_fonts() {
+  local out="$ROOT/build/web/fonts"
+  mkdir -p "$out"
+  local chars="$out/characters.txt"
+  {
+    printf '%s' ' !"#$%&'"'"'()*+,-./0123456789:;<=>?@ABCDEFGHIJKLMNOPQRSTUVWXYZ[\]^_`abcdefghijklmnopqrstuvwxyz{|}~…–—’“”•×'
+    find src assets/boards assets/config -type f \( -name '*.cpp' -o -name '*.h' -o -name '*.json' \) -exec cat {} +
+    if [ -d po ]; then find po -type f \( -name '*.po' -o -name '*.pot' \) -exec cat {} +; fi
+  } > "$chars"
+  local face
+  for face in Regular Bold; do
+    local font="/usr/share/fonts/truetype/andika/Andika-$face.ttf"
+    if [ ! "$out/Andika-$face.ttf" -nt "$chars" ] || [ ! "$out/Andika-$face.ttf" -nt "$font" ]; then
+      /usr/bin/python3 -m fontTools.subset "$font" --text-file="$chars" --layout-features='*' --output-file="$out/Andika-$face.ttf"
+    fi
+  done
+  echo "$out"
+}
+
+build_site() {
+  install_packages emscripten cmake make dpkg-dev tcl nlohmann-json3-dev fonts-sil-andika python3-fonttools
+  local start=$SECONDS deps fonts
+  deps="$(bash scripts/web-deps.sh)"
+  echo "web: libraries ready in $((SECONDS - start)) s ($deps)"
+  fonts="$(subset_fonts)"
+  emcmake cmake -S . -B build/web -DCMAKE_BUILD_TYPE=Release -DTESSERA_TESTS=OFF -DTESSERA_BENCH=OFF \
+    -DTESSERA_WEB_DEPS="$deps" -DTESSERA_WEB_FONTS="$fonts" >/dev/null
+  cmake --build build/web -j"$JOBS" --target tessera
+  rm -rf "$SITE"
+  mkdir -p "$SITE"
+  local app="$ROOT/build/web/src/app"
+  cp "$app/tessera.js" "$app/tessera.wasm" "$app/tessera.worker.js" "$app/tessera.data" "$SITE/"
+  cp web/index.html web/page.js web/manifest.webmanifest "$SITE/"
+  cp assets/sprites/icon.svg "$SITE/icon.svg"
+  # The service worker keeps exactly these files; its version changes with any of them.
+  local files version list=""
+  files=$(cd "$SITE" && ls | sort)
+  version=$( (cd "$SITE" && cat $files; cat "$ROOT/web/sw.js") | sha256sum | cut -c1-12)
+  for f in ./ $files; do list+="'$f', "; done
+  sed -e "s|@VERSION@|$version|" -e "s|@FILES@|${list%, }|" web/sw.js > "$SITE/sw.js"
+  local total=0 size
+  for f in "$SITE"/*; do size=$(gzip -9c "$f" | wc -c); total=$((total + size)); done
+  echo "web: site in $SITE, $((total / 1024)) KiB compressed (gzip -9) in all"
+}
+
+serve() {
+  [ -f "$SITE/index.html" ] || { echo "web: no site yet; run bash scripts/web.sh first" >&2; exit 1; }
+  local port="${PORT:-8023}"
+  echo "web: Tessera at http://127.0.0.1:$port/ (Ctrl+C stops)"
+  exec python3 -m http.server --bind 127.0.0.1 --directory "$SITE" "$port"
+}
+
+browser_test() {
+  install_packages chromium nodejs npm python3
+  local node="$CACHE_ROOT/node"
+  if [ ! -d "$node/node_modules/puppeteer-core" ]; then
+    mkdir -p "$node"
+    # puppeteer-core never downloads a browser; it drives the system's chromium.
+    (cd "$node" && PUPPETEER_SKIP_DOWNLOAD=1 npm install --no-audit --no-fund --silent puppeteer-core@24 >/dev/null)
+  fi
+  NODE_PATH="$node/node_modules" node tests/web/browser_test.cjs "$SITE"
+}
+
+case "${1:-build}" in
+  build) build_site ;;
+  serve) serve ;;
+  test) build_site; browser_test ;;
+  *) echo "usage: bash scripts/web.sh [build|serve|test]" >&2; exit 2 ;;
+esac

@@ -1,0 +1,220 @@
+// The browser version played in headless Chromium (Debian's, driven by
+// puppeteer-core), served by a plain static server that sends no special
+// headers: the page must isolate itself through its service worker.
+//   node tests/web/browser_test.cjs build/web/site
+// TESSERA_WEB_SHOTS=DIR keeps screenshots of what the browser showed.
+'use strict';
+const { spawn, execFileSync } = require('child_process');
+const fs = require('fs');
+const os = require('os');
+const path = require('path');
+const puppeteer = require('puppeteer-core');
+
+const site = path.resolve(process.argv[2] || 'build/web/site');
+const shots = process.env.TESSERA_WEB_SHOTS;
+const results = [];
+
+function findChromium() {
+  if (process.env.CHROMIUM) return process.env.CHROMIUM;
+  for (const name of ['chromium', 'chromium-browser', 'google-chrome']) {
+    try { return execFileSync('sh', ['-c', 'command -v ' + name]).toString().trim(); } catch (e) { /* next */ }
+  }
+  throw new Error('no chromium on PATH (set CHROMIUM)');
+}
+
+function serve() {
+  return new Promise((resolve, reject) => {
+    const server = spawn('python3', ['-u', '-m', 'http.server', '--bind', '127.0.0.1', '0', '--directory', site],
+                         { stdio: ['ignore', 'pipe', 'pipe'] });
+    let out = '';
+    server.stdout.on('data', (d) => {
+      out += d;
+      const m = /port (\d+)/.exec(out);
+      if (m) resolve({ server, base: `http://127.0.0.1:${m[1]}/` });
+    });
+    server.on('exit', (code) => reject(new Error('the static server ended: ' + code)));
+    setTimeout(() => reject(new Error('the static server did not start')), 10000);
+  });
+}
+
+async function check(name, body) {
+  const start = Date.now();
+  try {
+    await body();
+    results.push([name, true]);
+    console.log(`ok   ${name} (${((Date.now() - start) / 1000).toFixed(1)} s)`);
+  } catch (e) {
+    results.push([name, false]);
+    console.log(`FAIL ${name}: ${e && e.stack || e}`);
+  }
+}
+
+function expect(condition, what) { if (!condition) throw new Error(what); }
+
+// Waits for a state the page reports, across the reload the first visit makes.
+async function waitState(page, states, seconds) {
+  const until = Date.now() + seconds * 1000;
+  for (;;) {
+    try {
+      const state = await page.evaluate(() => window.tesseraState || '');
+      if (states.includes(state)) return state;
+    } catch (e) { /* the page is between documents */ }
+    if (Date.now() > until) throw new Error(`the page never reached ${states.join(' or ')}`);
+    await new Promise((r) => setTimeout(r, 250));
+  }
+}
+
+// How many different colours the game drew: a blank or a cover has a few.
+async function drawnColours(page) {
+  return page.evaluate(() => {
+    const c = document.getElementById('canvas');
+    const g = c.getContext('2d');
+    if (!g || !c.width || !c.height) return 0;
+    const d = g.getImageData(0, 0, c.width, c.height).data;
+    const seen = new Set();
+    for (let i = 0; i < d.length; i += 4 * 97) seen.add((d[i] << 16) | (d[i + 1] << 8) | d[i + 2]);
+    return seen.size;
+  });
+}
+
+async function waitDrawn(page, seconds) {
+  const until = Date.now() + seconds * 1000;
+  let colours = 0;
+  while ((colours = await drawnColours(page)) < 40) {
+    if (Date.now() > until) throw new Error(`the canvas shows only ${colours} colours`);
+    await new Promise((r) => setTimeout(r, 250));
+  }
+}
+
+async function shot(page, name) {
+  if (!shots) return;
+  fs.mkdirSync(shots, { recursive: true });
+  await page.screenshot({ path: path.join(shots, name) });
+}
+
+// The game writes each touch its automatic player wants as a console line;
+// they are played here as the browser's own touch events, in order.
+function touchDriver(page) {
+  let chain = Promise.resolve();
+  page.on('console', (message) => {
+    const m = /^tessera-touch (down|move|up|cancel) (-?\d+) (-?\d+)$/.exec(message.text());
+    if (!m) return;
+    const [x, y] = [Number(m[2]), Number(m[3])];
+    chain = chain.then(() => {
+      if (m[1] === 'down') return page.touchscreen.touchStart(x, y);
+      if (m[1] === 'move') return page.touchscreen.touchMove(x, y);
+      return page.touchscreen.touchEnd();
+    }).catch((e) => console.log('touch:', e.message));
+  });
+}
+
+async function runToExit(page, url, seconds) {
+  await page.goto(url);
+  await waitState(page, ['ended'], seconds);
+  return page.evaluate(() => window.tesseraExit);
+}
+
+const play = (args) => 'index.html?args=' + encodeURIComponent(args.join(' '));
+
+(async () => {
+  const { server, base } = await serve();
+  const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'tessera-chromium-'));
+  const args = ['--headless', '--disable-gpu', '--no-first-run', '--disable-background-networking',
+                '--disable-component-update', '--disable-sync', '--autoplay-policy=no-user-gesture-required'];
+  if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');  // Chromium will not start as root without it
+  const browser = await puppeteer.launch({ executablePath: findChromium(), headless: false, args,
+                                           userDataDir: profile, defaultViewport: { width: 960, height: 540, hasTouch: true } });
+  try {
+    const page = await browser.newPage();
+    page.on('pageerror', (e) => console.log('page error:', e.message));
+    touchDriver(page);
+
+    await check('the first visit isolates the page and draws the home screen', async () => {
+      await page.goto(base + 'index.html');
+      await waitState(page, ['running'], 90);
+      expect(await page.evaluate(() => window.crossOriginIsolated), 'the page is not cross-origin isolated');
+      await waitDrawn(page, 60);
+      await shot(page, 'web-home.png');
+    });
+
+    await check('the canvas follows the window to 320 x 480 portrait', async () => {
+      await page.setViewport({ width: 320, height: 480, deviceScaleFactor: 2, hasTouch: true });
+      try {
+        const until = Date.now() + 20000;
+        let size;
+        do {
+          await new Promise((r) => setTimeout(r, 250));
+          size = await page.evaluate(() => [document.getElementById('canvas').width, document.getElementById('canvas').height]);
+        } while ((size[0] !== 640 || size[1] !== 960) && Date.now() < until);
+        expect(size[0] === 640 && size[1] === 960, `the canvas is ${size} pixels, not 640,960`);
+        await waitDrawn(page, 20);
+        await shot(page, 'web-portrait.png');
+      } finally {
+        await page.setViewport({ width: 960, height: 540, deviceScaleFactor: 1, hasTouch: true });
+      }
+    });
+
+    await check('a second tab waits and says the game is open elsewhere', async () => {
+      const second = await browser.newPage();
+      await second.goto(base + 'index.html');
+      await waitState(second, ['waiting'], 30);
+      const text = await second.evaluate(() => document.getElementById('message').textContent);
+      expect(/already open/.test(text), 'it says: ' + text);
+      await second.close();
+    });
+
+    await check('board 0 is completed by touch events on the canvas', async () => {
+      const code = await runToExit(page, base + play(['--mode', 'Normal', '--board', '0', '--demo', '--real-mouse']), 180);
+      expect(code === 0, 'the level ended with ' + code);
+    });
+
+    await check('after a reload the progress is there: board 1 is open and played through the menus', async () => {
+      const code = await runToExit(page, base + play(['--tour', '--mode', 'Normal', '--board', '1', '--real-mouse']), 240);
+      expect(code === 0, 'the tour ended with ' + code);
+    });
+
+    await check('unknown or hostile flags in the address stop the game with its message', async () => {
+      const code = await runToExit(page, base + play(['--bogus', '<img src=x onerror=alert(1)>', '--data-dir', '/']), 60);
+      expect(code === 2, 'the game ended with ' + code);
+      const text = await page.evaluate(() => document.getElementById('message').textContent);
+      expect(/bogus/.test(text), 'the page says: ' + text);
+      expect(await page.evaluate(() => !document.querySelector('#message img')), 'the address put markup on the page');
+    });
+
+    await check('offline after the first visit the game starts and plays', async () => {
+      await page.setOfflineMode(true);
+      try {
+        await page.goto(base + 'index.html');
+        await waitState(page, ['running'], 60);
+        await waitDrawn(page, 60);
+        const code = await runToExit(page, base + play(['--mode', 'Normal', '--board', '0', '--demo', '--real-mouse']), 180);
+        expect(code === 0, 'the level ended with ' + code);
+      } finally {
+        await page.setOfflineMode(false);
+      }
+    });
+
+    await page.close();
+    await check('a browser that refuses storage is told as PROGRESS CANNOT BE SAVED', async () => {
+      const refused = await browser.newPage();
+      await refused.evaluateOnNewDocument(() => {
+        Object.defineProperty(window, 'indexedDB', { get() { return undefined; } });
+      });
+      await refused.goto(base + 'index.html');
+      await waitState(refused, ['running'], 60);
+      await waitDrawn(refused, 60);
+      const notice = await refused.evaluate(() => document.getElementById('notice').textContent);
+      expect(/PROGRESS CANNOT BE SAVED/.test(notice), 'the page says: ' + notice);
+      await new Promise((r) => setTimeout(r, 3000));
+      await shot(refused, 'web-storage-refused.png');
+      await refused.close();
+    });
+  } finally {
+    await browser.close();
+    server.kill();
+    fs.rmSync(profile, { recursive: true, force: true });
+  }
+  const failed = results.filter(([, ok]) => !ok).length;
+  console.log(`web: ${results.length - failed} passed, ${failed} failed`);
+  process.exit(failed ? 1 : 0);
+})().catch((e) => { console.log('web: ' + (e && e.stack || e)); console.log('web: 0 passed, 1 failed'); process.exit(1); });
