@@ -19,7 +19,7 @@ PlayTable PlayTable::ForView(float halfWidth, float halfHeight) {
     // corners and the top edge they are anchored to.
     table.panels = {
         {-w, h - 145, -w + 150, h},     // the pause button, top left
-        {w - 430, h - 105, w, h},       // the coins, top right
+        {w - 490, h - 125, w, h + 20},  // the coins with their "+", top right (the "+" reaches past the edge)
         {w - 150, -h, w, -h + 175},     // the hint button and its price, bottom right
         {-150, h - 100, 150, h},        // the time left of a timed board, top middle
     };

@@ -13,6 +13,7 @@
 #include "generation/PlayTable.h"
 #include "play/InputController.h"
 #include "ui/HandIcon.h"
+#include "services/RewardedCardScreen.h"
 #include "ui/CoinOfferDialogs.h"
 #include "ui/CoinsPanel.h"
 #include "ui/LevelCompletedDialog.h"
@@ -81,6 +82,23 @@ TEST_F(GameUITest, CountdownShowsThreeTwoOneGoASecondEachAndPlayBeginsAfterIt) {
     EXPECT_NEAR(running - shown[0].second, 4, 0.04f);
     EXPECT_FALSE(Active(Screen()->countDownText));
     EXPECT_TRUE(Active(Screen()->timeRemainingText));
+}
+
+// The reward card over a level takes the back key: one press closes the card
+// and does not also pause the level.
+TEST_F(GameUITest, TheBackKeyOverTheRewardCardClosesOnlyTheCard) {
+    engine::Prefs::SetInt(P::PAUSE_WITH_BACK_BUTTON, 1);
+    ASSERT_NE(Start(BOARD, LevelMode::Normal), nullptr);
+    RunSeconds(0.5f);
+    engine::Handle<tessera::services::RewardedCardScreen> card = tessera::services::RewardedCardScreen::Open({});
+    eng->RunFrame();
+    PressBack();
+    eng->RunFrame();
+    EXPECT_FALSE(card.Get());
+    EXPECT_EQ(game->GetGameState(), GameState::Running);
+    RunSeconds(play::GameUI::PAUSE_GUARD);
+    PressBack();  // the level's own again
+    EXPECT_EQ(game->GetGameState(), GameState::Paused);
 }
 
 TEST_F(GameUITest, BackKeyPausesAndResumesOnlyWhenTheSettingAsksAndNeverTwiceWithinTheGuard) {
@@ -364,7 +382,8 @@ TEST_F(GameUITest, ThePlacesPiecesKeepFreeAtTheStartHoldEveryControlOfTheDisplay
         const engine::Vec2 bounds = Table().Bounds();
         const auto table = tessera::generation::PlayTable::ForView(bounds.x, bounds.y);
         const engine::RectTransform* controls[] = {
-            ui.pauseButton->GetGameObject()->Rect(), ui.coinsPanel, ui.hintPanel,
+            ui.pauseButton->GetGameObject()->Rect(), ui.coinsPanel,
+            ui.coinsPanel->GetGameObject()->GetComponent<ui::CoinsPanel>()->storeButton->Rect(), ui.hintPanel,
             ui.hintPanel->GetGameObject()->Find("HintButton")->Find("Price")->Rect(),
             ui.timeRemainingText->GetGameObject()->Rect()};
         for (const engine::RectTransform* control : controls) {
