@@ -7,6 +7,7 @@
 
 #include "engine/Camera.h"
 #include "engine/Collider2D.h"
+#include "engine/Input.h"
 #include "engine/Time.h"
 #include "engine/Tween.h"
 #include "engine/ui/RectTransform.h"
@@ -222,20 +223,29 @@ void DemoPlayer::StepTaps() {
 void DemoPlayer::Key(engine::Key key) {
     keySink(key, true);
     keyDown = key;
-    step = Step::KeyUp;
+    step = Step::KeyDown;
 }
 
 // Keys only: Tab until the focus is on the piece, Enter, R until it is turned
-// right, the arrows a cell at a time, Enter.
+// right, the arrows a cell at a time, Enter. Each key is let go once the game
+// has seen it go down, and the next is chosen once it has seen it come up:
+// through an X server a key may take frames to arrive, and one chosen before
+// would answer a state the last key is still to change.
 void DemoPlayer::StepKeys() {
-    if (step == Step::KeyUp) {
-        keySink(keyDown, false);
-        step = Step::KeyPlay;
-        return;
-    }
     if (!keySink || !keys) return;
     if (engine::Time::Now() > lastAnswerAt + STALL_SECONDS) {
         GiveUp("the keys did not move piece " + std::to_string(piece->Id()) + " home");
+        return;
+    }
+    if (step == Step::KeyDown) {
+        if (!engine::Input::KeyPressed(keyDown) && !engine::Input::KeyHeld(keyDown)) return;
+        keySink(keyDown, false);
+        step = Step::KeyUp;
+        return;
+    }
+    if (step == Step::KeyUp) {
+        if (engine::Input::KeyHeld(keyDown)) return;
+        step = Step::KeyPlay;
         return;
     }
     const BlockHint* hint = HintOf(*game, *piece);
@@ -309,6 +319,7 @@ void DemoPlayer::OnUpdate() {
         case Step::PlaceUp:
             StepTaps();
             return;
+        case Step::KeyDown:
         case Step::KeyUp:
         case Step::KeyPlay:
             StepKeys();

@@ -67,7 +67,7 @@ public:
     bool GaveUp() const { return gaveUp; }
 
 private:
-    enum class Step { Choose, TapUp, Drag, DragUp, Settle, LiftUp, TapTurnOrPlace, TapTurnUp, PlaceUp, KeyUp, KeyPlay };
+    enum class Step { Choose, TapUp, Drag, DragUp, Settle, LiftUp, TapTurnOrPlace, TapTurnUp, PlaceUp, KeyDown, KeyUp, KeyPlay };
     // The first play's tip: a finger on its close button, then up.
     void CloseTip();
     bool tipPressed = false;
@@ -83,7 +83,7 @@ private:
     std::optional<engine::Vec2> Destination() const;
     void StepTaps();
     void StepKeys();
-    void Key(engine::Key key);  // down now, up next frame
+    void Key(engine::Key key);  // down now, up once the game has seen it down
     engine::Key keyDown = engine::Key::Count;
 
     Step step = Step::Choose;

@@ -36,6 +36,14 @@ std::string MarkerSvg(engine::Vec2 size) {
     return svg;
 }
 
+// A cell of the board, whose centre shows where all the others lie.
+const Slot* AnyCell(const BlockBoard* board) {
+    if (!board) return nullptr;
+    for (const Slot* slot : board->Slots())
+        if (slot) return slot;  // null: a hole in the picture
+    return nullptr;
+}
+
 }  // namespace
 
 void PieceKeys::OnEnable() {
@@ -156,9 +164,20 @@ void PieceKeys::PutBack() {
 
 void PieceKeys::MoveLifted(engine::Vec2 cells) {
     const engine::Vec3 at = lifted->GetTransform().Position();
-    const engine::Vec3 to{at.x + cells.x * CELL, at.y + cells.y * CELL, 0};
+    engine::Vec2 to{at.x + cells.x * CELL, at.y + cells.y * CELL};
+    // A piece lifted from the table lies anywhere, often between the board's
+    // rows: moved a whole cell it would stay between them, and a put-down
+    // half a cell from two rows lands on either. So each move ends with its
+    // cells on the board's cells, where Enter puts it.
+    const Slot* cell = AnyCell(game->table->GetBoard());
+    const PieceCells mine = lifted->Cells();
+    if (cell && mine.count > 0 && !lifted->Rotating()) {
+        const engine::Vec2 off = mine.world[0] + (to - at.xy()) - cell->Position();
+        const auto onGrid = [](float v) { return std::round(v / CELL) * CELL - v; };
+        to += engine::Vec2{onGrid(off.x), onGrid(off.y)};
+    }
     // It may go anywhere on the table, never off it.
-    lifted->MoveInHand(lifted->GetClampedPosition(to));
+    lifted->MoveInHand(lifted->GetClampedPosition({to.x, to.y, 0}));
 }
 
 // Tab with a piece lifted: one cell on over the board in reading order; past

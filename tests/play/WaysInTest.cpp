@@ -11,6 +11,8 @@
 #include "play/InputController.h"
 #include "play/GameUI.h"
 #include "play/PieceKeys.h"
+#include "play/BlockHint.h"
+#include "play/Slot.h"
 #include "ui/KeyFocus.h"
 
 #include <set>
@@ -174,6 +176,60 @@ TEST_F(LiftedPieceTest, KeysLiftMoveACellAtATimeAndAnUnpluggedControllerPutsTheP
     EXPECT_FALSE(focused->Selected());
     EXPECT_NEAR(focused->GetTransform().Position().x, start.x, 0.05f) << "back where it was";
     EXPECT_NEAR(focused->GetTransform().Position().y, start.y, 0.05f);
+}
+
+// A piece lifted from the table may lie anywhere, also exactly half a cell
+// from the board's rows, where a put-down could land on either. Moved by
+// the arrows it comes onto the board's cells, and Enter puts it just there:
+// from every start the arrows take it home.
+TEST_F(LiftedPieceTest, ArrowsBringALiftedPieceOntoTheBoardsCellsFromAnyStart) {
+    play::PieceKeys* keys = game->GetGameObject()->Find("PieceKeys")->GetComponent<play::PieceKeys>();
+    constexpr float CELL = play::PieceKeys::CELL;
+    const engine::Vec2 corner = CellCentre(*Table().GetBoard(), 0, 0);
+    const auto offGrid = [&](engine::Vec2 p) {
+        const engine::Vec2 d = (p - corner) / CELL;
+        return std::max(std::abs(d.x - std::round(d.x)), std::abs(d.y - std::round(d.y)));
+    };
+    // Where it starts, in cells from its home.
+    const engine::Vec2 starts[] = {{1, 1}, {1.25f, 0}, {0, 1.5f}, {1.5f, 1.5f}, {1.49f, -1.51f}, {-1.5f, 0.25f}, {0.5f, 0}};
+    Key(engine::Key::Next);
+    play::BlockPiece* focused = keys->Focused();
+    ASSERT_NE(focused, nullptr);
+    const play::BlockHint* hint = Table().Hints[static_cast<size_t>(focused->solutionIndex)];
+    for (const engine::Vec2 start : starts) {
+        SCOPED_TRACE("start " + std::to_string(start.x) + ", " + std::to_string(start.y) + " cells from home");
+        Key(engine::Key::Press);
+        ASSERT_EQ(keys->Lifted(), focused);
+        for (int i = 0; i < 4 && focused->ClampedAngleIndex() != hint->angleIndex; ++i) {
+            Key(engine::Key::Turn);
+            eng->RunFrames(20);
+        }
+        const engine::Vec3 at = focused->GetTransform().Position();
+        const engine::Vec2 home = at.xy() + HomeShift(*focused);
+        focused->MoveInHand({home.x + start.x * CELL, home.y + start.y * CELL, 0});
+        for (int i = 0; i < 8; ++i) {
+            const engine::Vec2 left = HomeShift(*focused) / CELL;
+            const float x = std::round(left.x), y = std::round(left.y);
+            if (x == 0 && y == 0) break;
+            const engine::Vec2 before = focused->GetTransform().Position().xy();
+            Key(x != 0 ? (x > 0 ? engine::Key::Right : engine::Key::Left) : (y > 0 ? engine::Key::Up : engine::Key::Down));
+            const engine::Vec2 moved = (focused->GetTransform().Position().xy() - before) / CELL;
+            EXPECT_LT(offGrid(focused->Cells().world[0]), 1e-3f) << "on the board's cells after a move";
+            EXPECT_LE(std::abs(x != 0 ? moved.x : moved.y), 1.5f + 1e-3f) << "a cell, and at most half of one more";
+            EXPECT_GE(std::abs(x != 0 ? moved.x : moved.y), 0.5f - 1e-3f);
+        }
+        const engine::Vec2 shown = focused->GetTransform().Position().xy();
+        Key(engine::Key::Press);
+        eng->RunFrames(30);
+        ASSERT_FALSE(focused->Selected());
+        EXPECT_LT((focused->GetTransform().Position().xy() - shown).Magnitude(), 0.45f * CELL)
+            << "put down on the cells it was shown over";
+        std::set<std::pair<int, int>> on, wanted;
+        for (const play::Slot* slot : focused->OccupiedSlots()) on.insert({slot->gridPosition.x, slot->gridPosition.y});
+        for (const engine::Vec2i cell : hint->GetGridPositions()) wanted.insert({cell.x, cell.y});
+        EXPECT_EQ(on, wanted) << "the arrows took it home";
+        eng->RunFrames(5);  // a pick-up right after a put-down is ignored
+    }
 }
 
 // Two switches reach everything: Tab walks the pieces, then the screen's
