@@ -182,17 +182,28 @@ std::optional<engine::Vec2> DemoPlayer::Destination() const {
     return from + (slot->Position() - cells.world[static_cast<size_t>(mine)]);
 }
 
-// Taps only: one lifts the piece, taps where it lies turn it, one where it belongs puts it down.
+bool DemoPlayer::PressArrived() {
+    if (engine::Input::TouchCount() > 0) return true;
+    if (engine::Time::Now() > lastAnswerAt + STALL_SECONDS)
+        GiveUp("a tap on piece " + std::to_string(piece->Id()) + " never reached the game");
+    return false;
+}
+
+// Taps only: one lifts the piece, taps where it lies turn it, one where it
+// belongs puts it down. A tap is let go once the game has its press, and the
+// next is chosen once the game has its release: through an X server a
+// press may take frames to arrive.
 void DemoPlayer::StepTaps() {
     const BlockHint* hint = HintOf(*game, *piece);
     switch (step) {
         case Step::LiftUp:
+            if (!PressArrived()) return;
             NoteAnswer();
             sink(engine::PointerPhase::Up, {});
             step = piece->Selected() ? Step::TapTurnOrPlace : Step::Settle;
             return;
         case Step::TapTurnOrPlace: {
-            if (piece->Rotating()) return;
+            if (piece->Rotating() || engine::Input::TouchCount() > 0) return;
             if (!piece->Selected() || !hint) {
                 step = Step::Settle;
                 return;
@@ -210,10 +221,12 @@ void DemoPlayer::StepTaps() {
             return;
         }
         case Step::TapTurnUp:
+            if (!PressArrived()) return;
             sink(engine::PointerPhase::Up, {});
             step = Step::TapTurnOrPlace;
             return;
         default:
+            if (!PressArrived()) return;
             sink(engine::PointerPhase::Up, {});
             step = Step::Settle;
             return;

@@ -82,6 +82,8 @@ private:
     // Where the pressed point must go: the shape's lowest-left cell onto its hint's.
     std::optional<engine::Vec2> Destination() const;
     void StepTaps();
+    // Whether the game has a finger down (our press); gives up when none came for STALL_SECONDS.
+    bool PressArrived();
     void StepKeys();
     void Key(engine::Key key);  // down now, up once the game has seen it down
     engine::Key keyDown = engine::Key::Count;

@@ -15,7 +15,10 @@
 #include "play/Slot.h"
 #include "ui/KeyFocus.h"
 
+#include <deque>
+#include <functional>
 #include <set>
+#include <utility>
 
 namespace {
 
@@ -29,25 +32,43 @@ protected:
         harness::DemoPlayer::keySink = nullptr;
         harness::DemoPlayer::way = Way::Drag;
     }
-    void PlayBy(Way way) {
+    // lateBy: frames each touch and key takes to reach the game, as through
+    // a busy X server.
+    void PlayBy(Way way, int lateBy = 0) {
         harness::DemoPlayer::way = way;
         autoplay.reset();
-        autoplay.emplace([this](engine::PointerPhase phase, engine::Vec2 screen) {
-            if (phase == engine::PointerPhase::Down) fake->Press(0, screen);
-            if (phase == engine::PointerPhase::Move) fake->Move(0, screen);
-            if (phase == engine::PointerPhase::Up) fake->Release(0);
+        late.clear();
+        const auto send = [this, lateBy](std::function<void()> event) {
+            late.push_back({engine::Time::FrameCount() + static_cast<uint64_t>(lateBy), std::move(event)});
+        };
+        autoplay.emplace([this, send](engine::PointerPhase phase, engine::Vec2 screen) {
+            send([this, phase, screen] {
+                if (phase == engine::PointerPhase::Down) fake->Press(0, screen);
+                if (phase == engine::PointerPhase::Move) fake->Move(0, screen);
+                if (phase == engine::PointerPhase::Up) fake->Release(0);
+            });
         });
-        harness::DemoPlayer::keySink = [this](engine::Key key, bool down) {
-            if (down) fake->KeyDown(key);
-            else fake->KeyUp(key);
+        harness::DemoPlayer::keySink = [this, send](engine::Key key, bool down) {
+            send([this, key, down] {
+                if (down) fake->KeyDown(key);
+                else fake->KeyUp(key);
+            });
             ++keys;
         };
+    }
+    // The touches and keys whose time has come, before a frame.
+    void Deliver() {
+        while (!late.empty() && late.front().first <= engine::Time::FrameCount()) {
+            late.front().second();
+            late.pop_front();
+        }
     }
     // Runs until the board is covered, counting the touches that moved while down.
     bool Completes() {
         gaveUp.clear();
         auto token = harness::DemoPlayer::OnGaveUp.Subscribe([this](std::string why) { gaveUp = why; });
         eng->UpdateUntil(60 * 60 * 10, [&] {
+            Deliver();
             for (int i = 0; i < engine::Input::TouchCount(); ++i)
                 if (engine::Input::GetTouch(i).phase == engine::TouchPhase::Moved) ++drags;
             return game->GetGameState() != GameState::Running || !gaveUp.empty();
@@ -58,6 +79,7 @@ protected:
     int keys = 0, drags = 0;
     std::string gaveUp;  // why the player gave up, if it did
     std::optional<harness::Autoplay> autoplay;
+    std::deque<std::pair<uint64_t, std::function<void()>>> late;  // due frame, event
 };
 
 TEST_F(WaysInTest, AWholeTurningLevelIsFinishedByEachWayAlone) {
@@ -65,13 +87,16 @@ TEST_F(WaysInTest, AWholeTurningLevelIsFinishedByEachWayAlone) {
         const char* name;
         Way way;
         bool tapToPickUp;
+        int lateBy;  // frames
     };
     for (const int board : {3, 20}) {
-        for (const Case c : {Case{"taps", Way::Taps, true}, Case{"keys", Way::Keys, false}}) {
+        for (const Case c : {Case{"taps", Way::Taps, true, 0}, Case{"keys", Way::Keys, false, 0},
+                             Case{"taps arriving late", Way::Taps, true, 4},
+                             Case{"keys arriving late", Way::Keys, false, 4}}) {
             SCOPED_TRACE(std::string(c.name) + " on board " + std::to_string(board));
             keys = drags = 0;
             engine::Prefs::SetInt(core::PlayerPreferences::TAP_TO_PICK_UP, c.tapToPickUp ? 1 : 0);
-            PlayBy(c.way);
+            PlayBy(c.way, c.lateBy);
             ASSERT_NE(StartLevel(board, LevelMode::Hard), nullptr);
             EXPECT_TRUE(Completes()) << gaveUp;
             for (const play::Slot* slot : Table().GetBoard()->Slots())
