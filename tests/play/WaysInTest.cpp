@@ -128,6 +128,23 @@ protected:
         fake->KeyUp(key);
         eng->RunFrame();
     }
+    // How far a world point lies from the nearest centre of the board's cells, in cells.
+    float OffCells(engine::Vec2 p) const {
+        const engine::Vec2 d = (p - CellCentre(*Table().GetBoard(), 0, 0)) / play::PieceKeys::CELL;
+        return std::max(std::abs(d.x - std::round(d.x)), std::abs(d.y - std::round(d.y)));
+    }
+    // The board cells a piece lies on, and those of its home.
+    static std::set<std::pair<int, int>> On(const play::BlockPiece& p) {
+        std::set<std::pair<int, int>> cells;
+        for (const play::Slot* slot : p.OccupiedSlots()) cells.insert({slot->gridPosition.x, slot->gridPosition.y});
+        return cells;
+    }
+    std::set<std::pair<int, int>> Home(const play::BlockPiece& p) const {
+        std::set<std::pair<int, int>> cells;
+        for (const engine::Vec2i cell : Table().Hints[static_cast<size_t>(p.solutionIndex)]->GetGridPositions())
+            cells.insert({cell.x, cell.y});
+        return cells;
+    }
     play::BlockPiece* piece = nullptr;
 };
 
@@ -210,11 +227,6 @@ TEST_F(LiftedPieceTest, KeysLiftMoveACellAtATimeAndAnUnpluggedControllerPutsTheP
 TEST_F(LiftedPieceTest, ArrowsBringALiftedPieceOntoTheBoardsCellsFromAnyStart) {
     play::PieceKeys* keys = game->GetGameObject()->Find("PieceKeys")->GetComponent<play::PieceKeys>();
     constexpr float CELL = play::PieceKeys::CELL;
-    const engine::Vec2 corner = CellCentre(*Table().GetBoard(), 0, 0);
-    const auto offGrid = [&](engine::Vec2 p) {
-        const engine::Vec2 d = (p - corner) / CELL;
-        return std::max(std::abs(d.x - std::round(d.x)), std::abs(d.y - std::round(d.y)));
-    };
     // Where it starts, in cells from its home.
     const engine::Vec2 starts[] = {{1, 1}, {1.25f, 0}, {0, 1.5f}, {1.5f, 1.5f}, {1.49f, -1.51f}, {-1.5f, 0.25f}, {0.5f, 0}};
     Key(engine::Key::Next);
@@ -239,7 +251,7 @@ TEST_F(LiftedPieceTest, ArrowsBringALiftedPieceOntoTheBoardsCellsFromAnyStart) {
             const engine::Vec2 before = focused->GetTransform().Position().xy();
             Key(x != 0 ? (x > 0 ? engine::Key::Right : engine::Key::Left) : (y > 0 ? engine::Key::Up : engine::Key::Down));
             const engine::Vec2 moved = (focused->GetTransform().Position().xy() - before) / CELL;
-            EXPECT_LT(offGrid(focused->Cells().world[0]), 1e-3f) << "on the board's cells after a move";
+            EXPECT_LT(OffCells(focused->Cells().world[0]), 1e-3f) << "on the board's cells after a move";
             EXPECT_LE(std::abs(x != 0 ? moved.x : moved.y), 1.5f + 1e-3f) << "a cell, and at most half of one more";
             EXPECT_GE(std::abs(x != 0 ? moved.x : moved.y), 0.5f - 1e-3f);
         }
@@ -249,11 +261,36 @@ TEST_F(LiftedPieceTest, ArrowsBringALiftedPieceOntoTheBoardsCellsFromAnyStart) {
         ASSERT_FALSE(focused->Selected());
         EXPECT_LT((focused->GetTransform().Position().xy() - shown).Magnitude(), 0.45f * CELL)
             << "put down on the cells it was shown over";
-        std::set<std::pair<int, int>> on, wanted;
-        for (const play::Slot* slot : focused->OccupiedSlots()) on.insert({slot->gridPosition.x, slot->gridPosition.y});
-        for (const engine::Vec2i cell : hint->GetGridPositions()) wanted.insert({cell.x, cell.y});
-        EXPECT_EQ(on, wanted) << "the arrows took it home";
+        EXPECT_EQ(On(*focused), Home(*focused)) << "the arrows took it home";
         eng->RunFrames(5);  // a pick-up right after a put-down is ignored
+    }
+}
+
+// Two switches: Tab alone walks a lifted piece over the board's cells, so
+// Enter puts every piece, two cells wide or three, home.
+TEST_F(LiftedPieceTest, TabAloneWalksEveryLiftedPieceOverTheBoardsCellsAndHome) {
+    play::PieceKeys* keys = game->GetGameObject()->Find("PieceKeys")->GetComponent<play::PieceKeys>();
+    const int cells = static_cast<int>(Table().GetBoard()->Slots().size());
+    Key(engine::Key::Next);
+    for (size_t n = 0; n < Pieces().size(); ++n) {
+        play::BlockPiece* walked = keys->Focused();
+        ASSERT_NE(walked, nullptr);
+        SCOPED_TRACE("piece " + std::to_string(walked->Id()));
+        const play::BlockHint* hint = Table().Hints[static_cast<size_t>(walked->solutionIndex)];
+        Key(engine::Key::Press);
+        ASSERT_EQ(keys->Lifted(), walked);
+        bool home = false;
+        for (int i = 0; i < 4 * (cells + 1) && !home; ++i) {
+            Key(engine::Key::Next);
+            eng->RunFrames(20);  // past the last cell it turns
+            EXPECT_LT(OffCells(walked->Cells().world[0]), 1e-3f) << "on the board's cells after Tab " << i;
+            home = walked->ClampedAngleIndex() == hint->angleIndex && HomeShift(*walked).Magnitude() < 1e-3f;
+        }
+        ASSERT_TRUE(home) << "Tab came by its home";
+        Key(engine::Key::Press);
+        eng->RunFrames(30);
+        EXPECT_EQ(On(*walked), Home(*walked));
+        Key(engine::Key::Next);  // on to the next piece
     }
 }
 
