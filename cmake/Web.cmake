@@ -41,7 +41,7 @@ set(SQLite3_LIBRARY "${_web_lib}/libsqlite3.a" CACHE FILEPATH "" FORCE)
 add_compile_options(-pthread -fexceptions -Wno-deprecated-experimental-coroutine)
 add_link_options(-pthread -fexceptions)
 # The files the program reads from its assets folder; the data folder lives in the browser.
-add_compile_definitions(TESSERA_ASSETS_AT="/assets")
+add_compile_definitions(TESSERA_ASSETS_AT="/assets" TESSERA_LOCALE_AT="/locale")
 
 # The program: main() runs on a worker thread of its own, so the game's loop,
 # threads and pacing run as on the desktop (the page needs cross-origin
@@ -62,7 +62,7 @@ function(tessera_web_program target)
     -sTOTAL_STACK=8388608 -sDEFAULT_PTHREAD_STACK_SIZE=4194304 -sENVIRONMENT=web,worker
     "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${funcs}" -Wno-pthreads-mem-growth
     -lidbfs.js "SHELL:--post-js ${CMAKE_SOURCE_DIR}/web/storage.js"
-    "SHELL:--preload-file ${TESSERA_ASSETS_DIR}@/assets" ${fonts})
+    "SHELL:--preload-file ${TESSERA_ASSETS_DIR}@/assets" "SHELL:--preload-file ${TESSERA_LOCALE_DIR}@/locale" ${fonts})
   set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS "${CMAKE_SOURCE_DIR}/web/storage.js")
   set_target_properties(${target} PROPERTIES SUFFIX ".js")
 endfunction()

@@ -5,18 +5,24 @@
 # real window while nothing is touched, on the home screen and in a level, and
 # its resident memory; then the memory of a long session: 12 levels in one
 # process through the real menus (--tour --laps 12), in a 1280 x 720 window and
-# full screen at 2600 x 1300.
+# full screen at 2600 x 1300; then the completed dialog full screen at 1280 x
+# 720, 1920 x 1080 and 2560 x 1440 (RUNS runs each: its arrival's worst frame
+# and the CPU it takes sitting); then the worst frames over LEVEL_ENDS level
+# ends in one process (--tour --laps), at 1280 x 720 and 1920 x 1080.
 #
 #   scripts/perf-report.sh [BUILD_DIR [PARTS]]   (default build/dev; needs the tessera target)
 #
-# PARTS picks what runs, any of "offscreen window laps" (default: all three).
+# PARTS picks what runs, any of "offscreen window laps dialog ends" (default: all).
+# RUNS (default 5) and LEVEL_ENDS (default 100) in the environment.
 #
 # CPU is the game process's own time (utime + stime from /proc) over a fixed
 # interval, so other work on the machine barely moves it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 BUILD="${1:-build/dev}"
-PARTS=" ${2:-offscreen window laps} "
+PARTS=" ${2:-offscreen window laps dialog ends} "
+RUNS="${RUNS:-5}"
+LEVEL_ENDS="${LEVEL_ENDS:-100}"
 wants() { [[ "$PARTS" == *" $1 "* ]]; }
 GAME="$BUILD/src/app/tessera"
 [ -x "$GAME" ] || { echo "no $GAME: build the tessera target first" >&2; exit 1; }
@@ -58,7 +64,7 @@ for run in "${RUNS[@]}"; do
 done
 fi
 
-if ! command -v Xvfb >/dev/null && { wants window || wants laps; }; then
+if ! command -v Xvfb >/dev/null && { wants window || wants laps || wants dialog; }; then
   echo
   echo "== real window: Xvfb is not installed, skipped"
 fi
@@ -148,4 +154,67 @@ echo
 echo "== a long session under Xvfb: tessera --tour --laps $LAPS (boards 0 to 11 in Normal), resident memory"
 laps 1280 720 "12 levels, 1280 x 720 window"
 laps 2600 1300 "12 levels, full screen 2600 x 1300" --fullscreen
+fi
+
+# min, median and max of the numbers on standard input, one a line.
+spread() {
+  sort -g | awk '{v[NR] = $1} END {
+    if (NR == 0) { print "no runs"; exit }
+    m = NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2
+    printf "min %6.1f  median %6.1f  max %6.1f  (%d runs)", v[1], m, v[NR], NR
+  }'
+}
+
+# The worst frame (ms) of PHASE in a --profile output.
+worst_of() { awk -v p="$2" 'index($0, p) == 1 && $0 ~ /\(/ {sub(/^.*  /, "", p); n = split($0, f, " "); for (i = 1; i <= n; i++) if (f[i] == "(") { print f[i - 1]; exit } }' "$1"; }
+
+# dialog WIDTH HEIGHT: RUNS times, board 0 played by itself full screen with
+# the software renderer on a fresh X screen; the worst frame while the dialog
+# arrives (the board's last pieces, the dialog growing in) and while it sits,
+# and the game's CPU over 6 s of the dialog sitting (the profile watches it 10 s).
+dialog() {
+  local w="$1" h="$2"
+  local arrive="$WORK/arrive-$w" sit="$WORK/sit-$w" cpu="$WORK/cpu-$w"
+  : >"$arrive"; : >"$sit"; : >"$cpu"
+  for _ in $(seq "$RUNS"); do
+    xvfb_open "$w" "$h"
+    local out="$WORK/dialog-$RANDOM.txt"
+    : >"$out"
+    DISPLAY=":$DISPLAY_NUMBER" "$GAME" --fullscreen --renderer software --demo --profile --mode Normal --board 0 \
+      --data-dir "$(fresh_data dialog-$RANDOM)" >"$out" 2>&1 &
+    local game=$!
+    for _ in $(seq 600); do grep -q "completed" "$out" && break; sleep 0.05; done
+    sleep 3
+    if kill -0 "$game" 2>/dev/null; then cpu_of "$game" 6 | awk '{print $1}' >>"$cpu"; fi
+    wait "$game" 2>/dev/null || true
+    xvfb_close
+    local a b
+    a="$(worst_of "$out" "BlockGame: finishing")"
+    b="$(worst_of "$out" "BlockGame: result dialog")"
+    [ -n "$a" ] && echo "$a" >>"$arrive"
+    [ -n "$b" ] && echo "$b" >>"$sit"
+  done
+  printf '%-36s %s\n' "${w} x ${h}, arrival's worst frame, ms" "$(spread <"$arrive")"
+  printf '%-36s %s\n' "${w} x ${h}, worst frame sitting, ms" "$(spread <"$sit")"
+  printf '%-36s %s\n' "${w} x ${h}, CPU sitting, % of a core" "$(spread <"$cpu")"
+}
+
+if wants dialog && command -v Xvfb >/dev/null; then
+echo
+echo "== the completed dialog, full screen, software renderer, under Xvfb: $RUNS runs each"
+dialog 1280 720
+dialog 1920 1080
+dialog 2560 1440
+fi
+
+if wants ends; then
+echo
+echo "== worst frames over $LEVEL_ENDS level ends: tessera --offscreen --profile --tour --laps $LEVEL_ENDS"
+for size in 1280x720 1920x1080; do
+  out="$WORK/ends-$size.txt"
+  "$GAME" --offscreen --profile --size "$size" --tour --laps "$LEVEL_ENDS" --data-dir "$(fresh_data ends-$size)" \
+    >"$out" 2>&1 || true
+  echo "-- $size"
+  sed -n '/^phase/,/^worst frames/p' "$out" | grep -v "^worst frames"
+done
 fi

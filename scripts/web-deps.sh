@@ -90,6 +90,14 @@ grep -q 'spec.freq = MAIN_THREAD_EM_ASM_INT' "$SDL/src/audio/emscripten/SDL_emsc
 sed -i 's/SDL_GetWindowSize(window, &w, &h);/SDL_GetWindowSizeInPixels(window, \&w, \&h);/' \
   "$SDL/src/video/emscripten/SDL_emscriptenframebuffer.c"
 grep -q 'SDL_GetWindowSizeInPixels(window, &w, &h);' "$SDL/src/video/emscripten/SDL_emscriptenframebuffer.c"
+# ...and the surface the game draws on is those pixels, not the points.
+sed -i 's/return SDL_CreateRGBSurfaceFrom(pixels, window->w, window->h, bpp, pitch, Rmask, Gmask, Bmask, Amask);/{ int pw = 0, ph = 0; SDL_GetWindowSizeInPixels(window, \&pw, \&ph); return SDL_CreateRGBSurfaceFrom(pixels, pw, ph, bpp, pitch, Rmask, Gmask, Bmask, Amask); }/' \
+  "$SDL/src/video/SDL_video.c"
+grep -q 'return SDL_CreateRGBSurfaceFrom(pixels, pw, ph' "$SDL/src/video/SDL_video.c"
+# ...and the software renderer, between a resize and its new surface, reports pixels too.
+sed -i 's/        SDL_GetWindowSize(renderer->window, w, h);/        SDL_GetWindowSizeInPixels(renderer->window, w, h);/' \
+  "$SDL/src/render/software/SDL_render_sw.c"
+grep -q 'SDL_GetWindowSizeInPixels(renderer->window, w, h);' "$SDL/src/render/software/SDL_render_sw.c"
 cmake_web "$SDL" sdl2 -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL_THREADS=ON -DSDL_PTHREADS=ON
 
 SDLDIR=(-DSDL2_DIR="$OUT/lib/cmake/SDL2")

@@ -53,7 +53,7 @@ subset_fonts() {
 }
 
 build_site() {
-  install_packages emscripten cmake make dpkg-dev tcl nlohmann-json3-dev fonts-sil-andika python3-fonttools
+  install_packages emscripten cmake make dpkg-dev tcl gettext nlohmann-json3-dev fonts-sil-andika python3-fonttools
   local start=$SECONDS deps fonts
   deps="$(bash scripts/web-deps.sh)"
   echo "web: libraries ready in $((SECONDS - start)) s ($deps)"

@@ -19,16 +19,23 @@
     notice.style.display = 'block';
   }
 
+  // The game's usual data folder under HOME: the one web/storage.js keeps.
+  const DATA_FOLDER = '/home/web_user/.local/share/Tessera/Tessera';
+
   // The game's flags from the address (?args=--mode%20Normal%20--board%200), for
-  // links and tests. The game checks them itself; the data folder stays the
-  // browser's, since one elsewhere would look saved and be lost.
+  // links and tests. The game checks them itself. There is one data folder, the
+  // browser's storage: --data-dir names it whatever it says, since a folder
+  // elsewhere would look saved and be lost.
   function addressArgs() {
     const raw = new URLSearchParams(location.search).get('args') || '';
     const words = raw.split(/\s+/).filter(Boolean).slice(0, 64);
     const args = [];
     for (let i = 0; i < words.length; i++) {
-      if (words[i] === '--data-dir') { i++; continue; }
-      if (words[i].startsWith('--data-dir=')) continue;
+      if (words[i] === '--data-dir' || words[i].startsWith('--data-dir=')) {
+        if (words[i] === '--data-dir') i++;
+        args.push('--data-dir', DATA_FOLDER);
+        continue;
+      }
       args.push(words[i].slice(0, 256));
     }
     return args;

@@ -47,7 +47,8 @@ if (!ENVIRONMENT_IS_PTHREAD) (function () {
     var original = FS[name];
     FS[name] = function (stream) {
       var result = original.apply(this, arguments);
-      if (stream && inData(stream.path)) queueSync();
+      // A file only read changes nothing (O_WRONLY and O_RDWR are the low bits).
+      if (stream && inData(stream.path) && (stream.flags & 3) !== 0) queueSync();
       return result;
     };
   }
@@ -59,7 +60,14 @@ if (!ENVIRONMENT_IS_PTHREAD) (function () {
       return result;
     };
   }
-  ['write', 'ftruncate', 'close'].forEach(watchStream);
+  ['write', 'close'].forEach(watchStream);
+  var ftruncate = FS.ftruncate;
+  FS.ftruncate = function (fd) {
+    var result = ftruncate.apply(this, arguments);
+    var stream = FS.getStream(fd);
+    if (stream && inData(stream.path)) queueSync();
+    return result;
+  };
   ['rename', 'unlink', 'rmdir', 'mkdir', 'truncate'].forEach(watchPaths);
 
   function readOnly(problem) {

@@ -2,7 +2,6 @@
 // folder: it says so to the parent and touches nothing.
 #include "app/SceneKit.h"
 #include "app/SceneRegistry.h"
-#include "effects/SkyScene.h"
 #include "engine/Application.h"
 #include "engine/Language.h"
 #include "ui/Button.h"
@@ -11,9 +10,7 @@
 namespace app {
 
 void BuildAlreadyOpenScene() {
-    AddSceneServices();
-    effects::AddCameraAndSky();
-    engine::GameObject* canvas = AddCanvas();
+    engine::GameObject* canvas = play::StartScene();
     AddTitle(canvas, {0, -110}, 100);
     engine::GameObject* panel = ui::UiKit::AddRect("Message", canvas, {0.5f, 0.5f}, {0, -40}, {900, 160});
     ui::UiKit::AddLabel("Text", panel, {}, {880, 150}, 34,

@@ -3,7 +3,6 @@
 #include "app/RunServices.h"
 #include "app/SceneKit.h"
 #include "app/SceneRegistry.h"
-#include "effects/SkyScene.h"
 #include "ui/UiKit.h"
 #include "ui/LoadingIcon.h"
 #include "ui/LoadingUI.h"
@@ -11,10 +10,8 @@
 namespace app {
 
 void BuildLoadingScene() {
-    AddSceneServices();
+    engine::GameObject* canvas = play::StartScene();
     AddRunServices();
-    effects::AddCameraAndSky();
-    engine::GameObject* canvas = AddCanvas();
     AddTitle(canvas, {0, -190}, 120);
 
     engine::GameObject* icon = ui::UiKit::AddRect("LoadingIcon", canvas, {0.5f, 0.0f}, {0, 140}, {130, 130});

@@ -8,10 +8,8 @@
 namespace app {
 
 void BuildMainMenuScene() {
-    AddSceneServices();
-    effects::AddCameraAndSky();
+    engine::GameObject* canvas = play::StartScene();
     effects::AddSquareSpawner();
-    engine::GameObject* canvas = AddCanvas();
     AddTitle(canvas, {0, -72}, 96);
     menus::BuildHomeScreen(canvas);
 }

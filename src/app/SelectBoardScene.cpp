@@ -8,10 +8,9 @@
 namespace app {
 
 void BuildSelectBoardScene() {
-    AddSceneServices();
-    effects::AddCameraAndSky();
+    engine::GameObject* canvas = play::StartScene();
     effects::AddSquareSpawner();
-    menus::BuildSelectBoardScreen(AddCanvas());
+    menus::BuildSelectBoardScreen(canvas);
 }
 
 }  // namespace app

@@ -12,7 +12,6 @@ struct Constants {
     static constexpr float BLOCK_SIZE = 0.8f;
     static constexpr int BLOCK_SIZE_PIXELS = 80;
     static constexpr int MAX_SORTING_ORDER = 30000;
-    static constexpr int STARS_COUNT = 5;
     static constexpr int HIGHER_FRAMERATE = 60;
     static constexpr int LOWER_FRAMERATE = 30;
     static constexpr float BUTTON_SCALE_SPEED = 0.15f;
@@ -40,12 +39,6 @@ struct Constants {
         HexColor::Yellow,    HexColor::Orange, HexColor::Brown,     HexColor::Red,
         HexColor::LightPink, HexColor::DarkPink, HexColor::Purple,  HexColor::Turquoise,
         HexColor::Blue,      HexColor::LightGreen, HexColor::DarkGreen, HexColor::None,
-    };
-
-    struct SortingLayerName {
-        static constexpr const char* Background = "Background";
-        static constexpr const char* Default = "Default";
-        static constexpr const char* Foreground = "Foreground";
     };
 
     struct SceneName {

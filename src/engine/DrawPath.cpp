@@ -13,12 +13,8 @@ bool OnlyFaded(const Color& tint) { return tint.a < 1 && tint.r == 1 && tint.g =
 
 namespace {
 
-uint8_t Byte(float channel) {
-    return static_cast<uint8_t>(std::lround(std::fmin(std::fmax(channel, 0.0f), 1.0f) * 255.0f));
-}
-
 bool Plain(const Color& tint) {
-    return Byte(tint.r) == 255 && Byte(tint.g) == 255 && Byte(tint.b) == 255 && Byte(tint.a) == 255;
+    return ToByte(tint.r) == 255 && ToByte(tint.g) == 255 && ToByte(tint.b) == 255 && ToByte(tint.a) == 255;
 }
 
 bool QuarterTurn(float angle) {
@@ -35,6 +31,7 @@ bool WantsTintedCopy(const DrawFacts& f) {
 
 DrawPath ChooseDrawPath(const DrawFacts& f) {
     const bool picture = f.source == DrawFacts::Source::Picture;
+    if (f.rectangle) return DrawPath::Fill;
     if (f.software && f.uniform && f.angle == 0 && picture) return DrawPath::Fill;
     float angle = f.angle;
     if (f.software && f.wholePicture && picture && QuarterTurn(angle)) {

@@ -3,6 +3,8 @@
 // times cheaper than the renderer's blending, scaling and turning paths, so
 // each draw takes the cheapest path that gives the same pixels. The choice is
 // made here, from facts alone, and tested alone; the backend only follows it.
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 
 #include "engine/Math.h"
@@ -31,6 +33,7 @@ struct DrawFacts {
     bool opaque = false;        // every pixel opaque
     bool solidMiddle = false;   // an opaque rectangle inside
     bool wholePicture = true;   // the whole picture, not a part of it
+    bool rectangle = false;     // a filled rectangle, no picture at all
     Vec2i texels;               // the picture's size
     float angle = 0;            // degrees, as drawn from `source`
     Color tint = Color::White();
@@ -48,6 +51,11 @@ inline constexpr int ANGLE_STEPS = 120;  // 3 degrees apart
 inline constexpr int ANGLED_MAX_TEXELS = 200 * 400;
 // Pictures this big are worth blending straight into the window when they fade.
 inline constexpr int BIG_TEXELS = 40000;
+
+// A colour channel (0 to 1) as the renderer's byte.
+inline uint8_t ToByte(float channel) {
+    return static_cast<uint8_t>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255.0f));
+}
 
 // The step (0 .. ANGLE_STEPS - 1) nearest to `angle` degrees.
 int AngleStep(float angle);

@@ -13,15 +13,6 @@ std::optional<SortingLayer> SortingLayerFromName(std::string_view name) {
     return std::nullopt;
 }
 
-const char* SortingLayerName(SortingLayer layer) {
-    switch (layer) {
-        case SortingLayer::Background: return "Background";
-        case SortingLayer::Default: return "Default";
-        case SortingLayer::Foreground: return "Foreground";
-    }
-    return "Default";
-}
-
 Rect SpriteRenderer::WorldBounds() const {
     const Transform& t = GetTransform();
     const Vec3 s = t.LossyScale();

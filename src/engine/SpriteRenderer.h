@@ -15,7 +15,6 @@ namespace engine {
 enum class SortingLayer { Background = 0, Default = 1, Foreground = 2 };
 // "Background", "Default", "Foreground"; anything else is none.
 std::optional<SortingLayer> SortingLayerFromName(std::string_view name);
-const char* SortingLayerName(SortingLayer layer);
 
 class SpriteRenderer : public Component, public Tintable {
 public:

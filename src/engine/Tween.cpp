@@ -30,7 +30,7 @@ float Evaluate(Ease ease, float t) {
 
 constexpr float TIME_EPSILON = 1e-5f;
 
-enum class TweenKind { Move, MoveLocal, Scale, Rotate, Color, Alpha, Anchored, AnchoredX, AnchoredY, Value, Call };
+enum class TweenKind { Move, MoveLocal, Scale, Rotate, Alpha, Anchored, AnchoredX, AnchoredY, Value, Call };
 
 struct TweenData {
     uint32_t generation = 0;
@@ -43,7 +43,6 @@ struct TweenData {
     Tintable* tint = nullptr;
     RectTransform* rect = nullptr;
     Vec3 from3, to3;
-    Color fromColor, toColor;
     float from = 0, to = 0;
     float requested = 0;  // rotation target as asked for
     float duration = 0, delay = 0, elapsed = 0;
@@ -111,7 +110,6 @@ void Capture(TweenData& d) {
             d.to = d.from + delta;
             break;
         }
-        case TweenKind::Color: d.fromColor = d.tint->GetColor(); break;
         case TweenKind::Alpha: d.from = d.tint->GetColor().a; break;
         case TweenKind::Anchored: d.from3 = Vec3(d.rect->anchoredPosition); break;
         case TweenKind::AnchoredX: d.from = d.rect->anchoredPosition.x; break;
@@ -133,12 +131,6 @@ float Apply(TweenData& d, float e) {
         case TweenKind::Scale: g->GetTransform().SetLocalScale(e == 1 ? d.to3 : e == 0 ? d.from3 : Mix(d.from3, d.to3, e)); break;
         case TweenKind::Rotate: {
             g->GetTransform().SetLocalRotation(e == 1 ? d.requested : e == 0 ? d.from : Lerp(d.from, d.to, e));
-            break;
-        }
-        case TweenKind::Color: {
-            const Color& a = d.fromColor;
-            const Color& b = d.toColor;
-            d.tint->SetColor(e == 1 ? b : Color{Lerp(a.r, b.r, e), Lerp(a.g, b.g, e), Lerp(a.b, b.b, e), Lerp(a.a, b.a, e)});
             break;
         }
         case TweenKind::Alpha: {
@@ -292,11 +284,10 @@ Tween Rotate(GameObject* target, float toDegrees, float time) {
 }
 
 namespace {
-Tween Tint(TweenKind kind, Component* c, Tintable* tint, float toAlpha, Color toColor, float time) {
+Tween Tint(TweenKind kind, Component* c, Tintable* tint, float toAlpha, float time) {
     Tween t = Make(kind, c, c->GetGameObject(), time);
     Last().tint = tint;
     Last().to = toAlpha;
-    Last().toColor = toColor;
     return t;
 }
 Tween Anchored(TweenKind kind, RectTransform* r, Vec2 to, float time) {
@@ -308,10 +299,8 @@ Tween Anchored(TweenKind kind, RectTransform* r, Vec2 to, float time) {
 }
 }  // namespace
 
-Tween Alpha(SpriteRenderer* target, float to, float time) { return Tint(TweenKind::Alpha, target, target, to, {}, time); }
-Tween Alpha(Graphic* target, float to, float time) { return Tint(TweenKind::Alpha, target, target, to, {}, time); }
-Tween ColorTo(SpriteRenderer* target, Color to, float time) { return Tint(TweenKind::Color, target, target, 0, to, time); }
-Tween ColorTo(Graphic* target, Color to, float time) { return Tint(TweenKind::Color, target, target, 0, to, time); }
+Tween Alpha(SpriteRenderer* target, float to, float time) { return Tint(TweenKind::Alpha, target, target, to, time); }
+Tween Alpha(Graphic* target, float to, float time) { return Tint(TweenKind::Alpha, target, target, to, time); }
 Tween MoveAnchored(RectTransform* target, Vec2 to, float time) { return Anchored(TweenKind::Anchored, target, to, time); }
 Tween MoveAnchoredX(RectTransform* target, float to, float time) { return Anchored(TweenKind::AnchoredX, target, {to, 0}, time); }
 Tween MoveAnchoredY(RectTransform* target, float to, float time) { return Anchored(TweenKind::AnchoredY, target, {0, to}, time); }

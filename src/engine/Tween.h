@@ -65,8 +65,6 @@ Tween Scale(GameObject* target, Vec3 to, float time);       // local scale
 Tween Rotate(GameObject* target, float toDegrees, float time);
 Tween Alpha(SpriteRenderer* target, float to, float time);  // opacity only
 Tween Alpha(Graphic* target, float to, float time);
-Tween ColorTo(SpriteRenderer* target, Color to, float time);
-Tween ColorTo(Graphic* target, Color to, float time);
 // UI rectangles: the anchored position.
 Tween MoveAnchored(RectTransform* target, Vec2 to, float time);
 Tween MoveAnchoredX(RectTransform* target, float to, float time);

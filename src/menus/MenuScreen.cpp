@@ -1,17 +1,9 @@
 #include "menus/MenuScreen.h"
 
 #include "character/BoardPicture.h"
-#include "effects/SkyScene.h"
 #include "engine/ui/RectTransform.h"
-#include "ui/SceneFrame.h"
 
 namespace menus {
-
-engine::GameObject* AddMenuScene() {
-    ui::AddSceneServices();
-    effects::AddCameraAndSky();
-    return ui::AddCanvas();
-}
 
 engine::Color PictureColor(std::string_view colorName) {
     return character::BoardPicture::ToColor(character::BoardPicture::ColorFromName(colorName));

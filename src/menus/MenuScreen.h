@@ -35,10 +35,6 @@ private:
     static inline T* current = nullptr;
 };
 
-// The dispatcher first (components made before it would never be
-// dispatched), the run's Level and sound, the sky; returns the canvas.
-engine::GameObject* AddMenuScene();
-
 engine::Color PictureColor(std::string_view colorName);
 // One eye of a painted picture: white with a dark pupil looking up.
 const char* EyeSvg();

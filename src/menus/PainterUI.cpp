@@ -14,6 +14,7 @@
 #include "ui/ScreenTransition.h"
 #include "ui/UiKit.h"
 #include "ui/Utils.h"
+#include "play/SceneStart.h"
 
 namespace menus {
 
@@ -212,7 +213,7 @@ void PainterUI::LeaveNow() {
 }
 
 void BuildPainterScene() {
-    engine::GameObject* canvas = AddMenuScene();
+    engine::GameObject* canvas = play::StartScene();
     auto* screen = canvas->AddComponent<PainterUI>();
 
     // The grid: one picture of the cells, painted ones in the picture's colour.

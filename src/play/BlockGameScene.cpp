@@ -14,9 +14,9 @@
 #include "play/PieceKeys.h"
 #include "play/LevelDescription.h"
 #include "play/PlayTemplates.h"
+#include "play/SceneStart.h"
 #include "ui/DialogTemplates.h"
 #include "ui/Level.h"
-#include "ui/SceneFrame.h"
 
 namespace play {
 
@@ -34,12 +34,10 @@ void RegisterBlockGameScene(ChosenLevel chosen) {
 }
 
 void BuildBlockGameScene(ChosenLevel chosen) {
-    ui::AddSceneServices();
+    // The in-game screen lives on this canvas; the touch input asks it first.
+    engine::GameObject* canvas = StartScene();
     // The one reading of the menus' choice: everything below is given the description.
     ui::Level* level = chosen ? chosen() : nullptr;
-    effects::AddCameraAndSky();
-    // The in-game screen lives on this canvas; the touch input asks it first.
-    engine::GameObject* canvas = ui::AddCanvas();
 
     auto* pool = engine::GameObject::Create("BlockCluePooler")->AddComponent<BlockCluePooler>();
     pool->poolArray = templates::ClueTemplates();
@@ -75,7 +73,7 @@ void BuildBlockGameScene(ChosenLevel chosen) {
     AddGameUI(canvas, game);
     AddCelebrations(game);
 
-    OnBlockGameBuilt.Invoke(game);
+    OnBlockGameBuilt.Invoke(game, keys);
 }
 
 }  // namespace play

@@ -26,6 +26,13 @@ class BlockPiecesGenerator : public engine::Component {
 public:
     static constexpr int MAX_STEPS = tessera::generation::BlockSet::MAX_STEPS;
     static constexpr float MAX_LOADING_TIME_SEC = 3.0f;
+    // Wall-clock time per frame the solver's attempts may take: an attempt
+    // costs tens of microseconds, so most boards are tiled in the first frame
+    // and a frame still leaves room for drawing.
+    static constexpr double ATTEMPT_BUDGET_SEC = 0.004;
+    // A seeded run must replay frame for frame on any machine, so it counts
+    // the budget in attempts at this cost each (about 150 a frame).
+    static constexpr double NOMINAL_ATTEMPT_SEC = 26e-6;
 
     struct PieceTemplate {
         int blockId = 0;
@@ -39,7 +46,7 @@ public:
 
     // What a generation cost, for the figures a child feels.
     struct Stats {
-        int solverFrames = 0;       // frames with a solver attempt
+        int solverFrames = 0;       // frames with solver attempts
         int attempts = 0;
         bool fromStoredSolution = false;
         double hintsSeconds = 0;    // wall-clock time of the hints
@@ -53,6 +60,11 @@ public:
     std::vector<HintTemplate> hintTemplates;
     // Tests may cap the solver's time to reach the stored solutions at once.
     float maxLoadingTime = MAX_LOADING_TIME_SEC;
+    double attemptBudget = ATTEMPT_BUDGET_SEC;  // at least one attempt runs per frame
+    // The clock of that budget, in seconds; none reads the wall clock (or, in
+    // a seeded run, counts attempts). Tests script it to fix how many attempts
+    // a frame holds.
+    std::function<double()> budgetClock;
 
     int CurrentOrder() const { return currentOrder; }
     const Stats& GetStats() const { return stats; }
@@ -65,7 +77,6 @@ public:
     // outlive the routine (the level's controller owns it).
     engine::Routine Generate(const LevelDescription& level, std::function<void()> onComplete);
 
-    static int GetAngleIndex(int angle, bool rotatablePieces);
     BlockPiece* GeneratePiece(int id, engine::Vec3 position, int angleIndex, bool rotatablePieces,
                               bool showBlockShadow);
     BlockHint* GenerateHint(int blockId, int angleIndex, int col, int row, engine::Vec2 offset);
@@ -78,6 +89,7 @@ private:
 
     const LevelDescription* level = nullptr;  // of the generation running
     std::optional<tessera::generation::BlockSet> blockSet;
+    tessera::generation::SeededRandomSource random{0};  // the level start's draws, seeded per generation
     int currentOrder = 0;
     Stats stats;
     std::string error;

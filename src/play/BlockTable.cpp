@@ -8,7 +8,7 @@
 #include "engine/Camera.h"
 #include "engine/Time.h"
 #include "engine/Templates.h"
-#include "play/BlockBoard.h"
+#include "play/Board.h"
 #include "play/BlockHint.h"
 #include "play/BlockPiece.h"
 #include "character/BoardPicture.h"
@@ -44,7 +44,7 @@ engine::Vec3 ClampToTable(engine::Vec3 p, engine::Vec2 bounds, engine::Vec2 size
 
 void BlockTable::Awake() {
     // Release times are game times of this run; a new level starts with none.
-    BlockPiece::lastPutDown = 0;
+    BlockPiece::lastPutDown = BlockPiece::NO_PUT_DOWN;
     Blocks.reserve(32);
     Hints.reserve(32);
 }
@@ -53,7 +53,7 @@ void BlockTable::Build(const LevelDescription& level, std::string& error) {
     CalculateBounds();
     const double started = WallSeconds();
     auto* boardObject = engine::Templates::Instantiate(boardTemplate);
-    auto* blockBoard = boardObject ? boardObject->GetComponent<BlockBoard>() : nullptr;
+    auto* blockBoard = boardObject ? boardObject->GetComponent<Board>() : nullptr;
     if (!blockBoard) {
         error = "no board template is registered at " + boardTemplate;
         return;
@@ -81,7 +81,7 @@ void BlockTable::FixExceededSortingOrders() {
         piece->SetSortingOrder(piece->SortingOrder() - drop);
         highest = std::max(highest, piece->SortingOrder());
     }
-    Piece::LastSortingOrder = highest;
+    BlockPiece::LastSortingOrder = highest;
 }
 
 void BlockTable::CalculateBounds() {

@@ -9,10 +9,10 @@
 #include "engine/GameObject.h"
 #include "engine/Input.h"
 #include "engine/Time.h"
+#include "play/Board.h"
 #include "play/BlockGame.h"
 #include "play/BlockPiece.h"
 #include "play/BlockTable.h"
-#include "play/BlockBoard.h"
 #include "play/InputController.h"
 #include "play/Slot.h"
 #include "ui/KeyFocus.h"
@@ -37,7 +37,7 @@ std::string MarkerSvg(engine::Vec2 size) {
 }
 
 // A cell of the board, whose centre shows where all the others lie.
-const Slot* AnyCell(const BlockBoard* board) {
+const Slot* AnyCell(const Board* board) {
     if (!board) return nullptr;
     for (const Slot* slot : board->Slots())
         if (slot) return slot;  // null: a hole in the picture
@@ -194,7 +194,7 @@ void PieceKeys::MoveLifted(engine::Vec2 cells) {
 // cell, so all its cells lie on the board's (a piece two cells wide has no
 // cell at its middle).
 void PieceKeys::StepOverBoard() {
-    const BlockBoard* board = game->table->GetBoard();
+    const Board* board = game->table->GetBoard();
     const PieceCells cells = lifted->Cells();
     if (!board || board->Slots().empty() || cells.count == 0) return;
     engine::Vec2 low{std::numeric_limits<float>::max(), std::numeric_limits<float>::max()};

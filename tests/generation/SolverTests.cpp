@@ -160,8 +160,15 @@ TEST(TilingSolver, WideBoardMakesTheSameMovesAsTheLiteralSearch) {
     const std::vector<std::string> mask = {std::string(60, 'X'), "X" + std::string(58, '.') + "X",
                                            std::string(60, 'X')};
     BlockSet solver(BoardFromMask(mask), Blocks::SolverCatalogue());
+    ASSERT_FALSE(solver.GetBoard().HasWindows()) << "the board no longer takes the cell-by-cell test";
     LiteralSearch literal(BoardFromMask(mask));
-    for (std::uint32_t seed = 0; seed < 6; ++seed) ExpectSameAttempt(solver, literal, seed, seed + 200);
+    int successes = 0;
+    for (std::uint32_t seed = 0; seed < 40 && successes < 2; ++seed) {
+        successes += ExpectSameAttempt(solver, literal, seed, seed + 200) ? 1 : 0;
+        if (HasFailure()) return;
+    }
+    // Failed attempts alone would leave the placing path untested.
+    EXPECT_GT(successes, 0);
 }
 
 TEST(TilingSolver, TwoByTwoBoardIsOneSquareAtTheBottomLeft) {

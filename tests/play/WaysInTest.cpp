@@ -1,13 +1,14 @@
 // Playing without a steady drag: by taps alone (tap to pick up), by keys
 // alone, by a controller's buttons (which arrive as the same keys), through
 // the real scene, as the automatic player does.
+#include <optional>
+
 #include "PlayFixture.h"
 #include "engine/Input.h"
 #include "engine/ui/Canvas.h"
 #include "engine/Time.h"
 #include "harness/Autoplay.h"
-#include "harness/DemoPlayer.h"
-#include <optional>
+#include "harness/ScriptedInput.h"
 #include "play/InputController.h"
 #include "play/GameUI.h"
 #include "play/PieceKeys.h"
@@ -28,33 +29,25 @@ using Way = harness::DemoPlayer::Way;
 
 class WaysInTest : public PlayTest {
 protected:
-    ~WaysInTest() override {
-        harness::DemoPlayer::keySink = nullptr;
-        harness::DemoPlayer::way = Way::Drag;
-    }
     // lateBy: frames each touch and key takes to reach the game, as through
     // a busy X server.
     void PlayBy(Way way, int lateBy = 0) {
-        harness::DemoPlayer::way = way;
         autoplay.reset();
         late.clear();
+        // Touches and keys come from one scripted source, as in the program.
+        const auto input = harness::ScriptedInput::Install();
         const auto send = [this, lateBy](std::function<void()> event) {
             late.push_back({engine::Time::FrameCount() + static_cast<uint64_t>(lateBy), std::move(event)});
         };
-        autoplay.emplace([this, send](engine::PointerPhase phase, engine::Vec2 screen) {
-            send([this, phase, screen] {
-                if (phase == engine::PointerPhase::Down) fake->Press(0, screen);
-                if (phase == engine::PointerPhase::Move) fake->Move(0, screen);
-                if (phase == engine::PointerPhase::Up) fake->Release(0);
+        autoplay.emplace(
+            [send, touch = input->Sink()](engine::PointerPhase phase, engine::Vec2 screen) {
+                send([touch, phase, screen] { touch(phase, screen); });
+            },
+            way,
+            [this, send, press = input->KeySink()](engine::Key key, bool down) {
+                send([press, key, down] { press(key, down); });
+                ++keys;
             });
-        });
-        harness::DemoPlayer::keySink = [this, send](engine::Key key, bool down) {
-            send([this, key, down] {
-                if (down) fake->KeyDown(key);
-                else fake->KeyUp(key);
-            });
-            ++keys;
-        };
     }
     // The touches and keys whose time has come, before a frame.
     void Deliver() {
@@ -197,7 +190,14 @@ TEST_F(LiftedPieceTest, KeysLiftMoveACellAtATimeAndAnUnpluggedControllerPutsTheP
     const float before = focused->GetTransform().Position().y;
     const bool above = before > 0;
     Key(above ? engine::Key::Down : engine::Key::Up);
-    EXPECT_NEAR(focused->GetTransform().Position().y, before + (above ? -1 : 1) * play::PieceKeys::CELL, 1e-4f);
+    // A cell that way, and onto the board's next row there: at most half a cell more or less.
+    const float moved = (focused->GetTransform().Position().y - before) * (above ? -1.0f : 1.0f);
+    EXPECT_NEAR(moved, play::PieceKeys::CELL, 0.5f * play::PieceKeys::CELL + 1e-4f);
+    EXPECT_LT(OffCells(focused->Cells().world[0]), 1e-3f);
+    const float row = focused->GetTransform().Position().y;
+    Key(above ? engine::Key::Down : engine::Key::Up);
+    EXPECT_NEAR(focused->GetTransform().Position().y, row + (above ? -1 : 1) * play::PieceKeys::CELL, 1e-4f)
+        << "from a row, exactly a cell";
     // A key held down repeats, but never faster than one cell per repeat interval.
     const float held = focused->GetTransform().Position().x;
     const bool right = held > 0;

@@ -5,14 +5,14 @@
 
 #include <vector>
 
-#include "engine/sdl/PixelSnap.h"
-#include "engine/sdl/RecordedFrame.h"
-#include "engine/sdl/TriangleFill.h"
+#include "engine/PixelSnap.h"
+#include "engine/RecordedFrame.h"
+#include "engine/TriangleFill.h"
 
 namespace {
 
-using engine::sdl::PixelSpan;
-using engine::sdl::SnapSpan;
+using engine::PixelSpan;
+using engine::SnapSpan;
 
 TEST(PixelSnap, DrawnSizeThatRoundsToThePictureKeepsThePictureSize) {
     struct Case {
@@ -36,8 +36,8 @@ TEST(PixelSnap, DrawnSizeThatRoundsToThePictureKeepsThePictureSize) {
 
 // Frames of one 20 x 20 picture drawn at several places on a 400 x 300
 // screen, given by their centres.
-engine::sdl::RecordedFrame Record(const std::vector<engine::Vec2>& at, engine::Color clear = engine::Color::White()) {
-    engine::sdl::RecordedFrame f;
+engine::RecordedFrame Record(const std::vector<engine::Vec2>& at, engine::Color clear = engine::Color::White()) {
+    engine::RecordedFrame f;
     f.Begin(clear);
     for (const engine::Vec2& p : at) {
         engine::DrawCommand c;
@@ -72,10 +72,10 @@ TEST(ChangedAreas, OnlyWhereSomethingChangedAndEachFarApartMoverOnItsOwn) {
         {"off the screen: clipped to it", {{5, 5}}, {{3, 5}}, {{0, 0, 17, 17}}},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(engine::sdl::ChangedAreas(Record(c.shown), Record(c.next), screen), c.expected) << c.what;
+        EXPECT_EQ(engine::ChangedAreas(Record(c.shown), Record(c.next), screen), c.expected) << c.what;
     const std::vector<Vec2> one{{50, 50}};
     const std::vector<RectI> whole{{0, 0, 400, 300}};
-    EXPECT_EQ(engine::sdl::ChangedAreas(Record(one), Record(one, {0, 0, 0, 1}), screen), whole)
+    EXPECT_EQ(engine::ChangedAreas(Record(one), Record(one, {0, 0, 0, 1}), screen), whole)
         << "a new clear colour: the whole screen";
 }
 
@@ -86,7 +86,7 @@ TEST(ChangedAreas, ManyMoversAreMergedIntoAFewParts) {
         shown.push_back(at);
         next.push_back(at + engine::Vec2{1, 0});
     }
-    const auto parts = engine::sdl::ChangedAreas(Record(shown), Record(next), {400, 300}, 8);
+    const auto parts = engine::ChangedAreas(Record(shown), Record(next), {400, 300}, 8);
     EXPECT_LE(parts.size(), 8u);
     // Every mover's old and new place is inside a part.
     for (size_t i = 0; i < next.size(); ++i) {
@@ -104,8 +104,8 @@ protected:
     static constexpr int W = 40, H = 30;
     std::vector<uint32_t> pixels = std::vector<uint32_t>(W * H, 0xFF000000u);
 
-    engine::sdl::PixelTarget Target() {
-        engine::sdl::PixelTarget t;
+    engine::PixelTarget Target() {
+        engine::PixelTarget t;
         t.pixels = pixels.data();
         t.pitch = W;
         t.width = W;
@@ -125,7 +125,7 @@ TEST_F(TriangleFillTest, AMeshBlendsEveryPixelOnceAndNothingOutside) {
         {{10, 5}, half}, {{30, 5}, half}, {{30, 25}, half},
         {{10, 5}, half}, {{10, 25}, half}, {{30, 25}, half},
     };
-    engine::sdl::FillTriangles(Target(), square.data(), square.size());
+    engine::FillTriangles(Target(), square.data(), square.size());
     for (int y = 0; y < H; ++y)
         for (int x = 0; x < W; ++x) {
             const bool inside = x >= 10 && x < 30 && y >= 5 && y < 25;
@@ -138,7 +138,7 @@ TEST_F(TriangleFillTest, ColoursAreShadedBetweenCornersAndClippedAtTheEdges) {
     const engine::Color red{1, 0, 0, 1}, blue{0, 0, 1, 1};
     // Reaches past the left and top edges; red on the left, blue on the right.
     const std::vector<engine::Vertex> wide = {{{-20, -10}, red}, {{40, -10}, blue}, {{40, 50}, blue}};
-    engine::sdl::FillTriangles(Target(), wide.data(), wide.size());
+    engine::FillTriangles(Target(), wide.data(), wide.size());
     EXPECT_GT(Red(At(1, 0)), Blue(At(1, 0)));
     EXPECT_GT(Blue(At(38, 20)), 240);
     EXPECT_NEAR(Red(At(10, 0)) + Blue(At(10, 0)), 255, 2) << "opaque: the two colours share the pixel";
@@ -149,11 +149,11 @@ TEST_F(TriangleFillTest, LayoutsItCannotWriteAreRefused) {
     auto target = Target();
     target.greenShift = 16;
     target.redShift = 8;
-    EXPECT_FALSE(engine::sdl::CanFill(target));
+    EXPECT_FALSE(engine::CanFill(target));
     const std::vector<engine::Vertex> tri = {{{0, 0}, {}}, {{W, 0}, {}}, {{0, H}, {}}};
-    engine::sdl::FillTriangles(target, tri.data(), tri.size());
+    engine::FillTriangles(target, tri.data(), tri.size());
     EXPECT_EQ(At(1, 1), 0xFF000000u);
-    EXPECT_TRUE(engine::sdl::CanFill(Target()));
+    EXPECT_TRUE(engine::CanFill(Target()));
 }
 
 TEST_F(TriangleFillTest, PixelsHiddenByWhatComesLaterAreLeftAlone) {
@@ -164,7 +164,7 @@ TEST_F(TriangleFillTest, PixelsHiddenByWhatComesLaterAreLeftAlone) {
     target.hiddenBottom = 15;
     const engine::Color red{1, 0, 0, 1};
     const std::vector<engine::Vertex> all = {{{0, 0}, red}, {{W, 0}, red}, {{0, H * 2}, red}};
-    engine::sdl::FillTriangles(target, all.data(), all.size());
+    engine::FillTriangles(target, all.data(), all.size());
     EXPECT_EQ(At(12, 8), 0xFF000000u) << "inside the hidden part";
     EXPECT_EQ(Red(At(9, 8)), 255) << "left of it";
     EXPECT_EQ(Red(At(20, 8)), 255) << "right of it";
@@ -173,7 +173,7 @@ TEST_F(TriangleFillTest, PixelsHiddenByWhatComesLaterAreLeftAlone) {
     // A narrow triangle through it, all of its width hidden on the rows in between.
     const engine::Color blue{0, 0, 1, 1};
     const std::vector<engine::Vertex> narrow = {{{12, 0}, blue}, {{18, 0}, blue}, {{15, 29}, blue}};
-    engine::sdl::FillTriangles(target, narrow.data(), narrow.size());
+    engine::FillTriangles(target, narrow.data(), narrow.size());
     EXPECT_EQ(Blue(At(15, 2)), 255) << "above it";
     EXPECT_EQ(At(15, 10), 0xFF000000u) << "inside the hidden part";
     EXPECT_EQ(Blue(At(15, 20)), 255) << "below it";
@@ -196,7 +196,7 @@ TEST_F(TriangleFillTest, SeveralPixelsAStepGiveTheSameBytesAsOneAtATime) {
         std::vector<uint32_t> plain(W * H), wide(W * H);
         for (size_t i = 0; i < plain.size(); ++i) plain[i] = wide[i] = static_cast<uint32_t>(i * 2654435761u);
         auto target = [&](std::vector<uint32_t>& into) {
-            engine::sdl::PixelTarget t;
+            engine::PixelTarget t;
             t.pixels = into.data();
             t.pitch = W;
             t.width = W - 1;  // odd, and narrower than the pitch
@@ -213,8 +213,8 @@ TEST_F(TriangleFillTest, SeveralPixelsAStepGiveTheSameBytesAsOneAtATime) {
             t.hiddenBottom = 17;
             return t;
         };
-        engine::sdl::FillTriangles(target(plain), mesh.data(), mesh.size(), engine::sdl::FillPath::Plain);
-        engine::sdl::FillTriangles(target(wide), mesh.data(), mesh.size(), engine::sdl::FillPath::Fastest);
+        engine::FillTriangles(target(plain), mesh.data(), mesh.size(), engine::FillPath::Plain);
+        engine::FillTriangles(target(wide), mesh.data(), mesh.size(), engine::FillPath::Fastest);
         int changed = 0;
         for (size_t i = 0; i < plain.size(); ++i) {
             ASSERT_EQ(wide[i], plain[i]) << c.what << ": pixel " << i % W << "," << i / W;

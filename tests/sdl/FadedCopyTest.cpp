@@ -5,14 +5,14 @@
 
 #include <vector>
 
-#include "engine/sdl/FadedCopy.h"
+#include "engine/FadedCopy.h"
 #include "PixelTargets.h"
 
 namespace {
 
-using engine::sdl::FadedCopy;
-using engine::sdl::PixelTarget;
-using engine::sdl::Texels;
+using engine::FadedCopy;
+using engine::PixelTarget;
+using engine::Texels;
 
 // What the renderer makes of one channel: the colour weighted by the faded
 // opacity, plus what is left of the old value, each division truncated.

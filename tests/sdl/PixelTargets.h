@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/sdl/TriangleFill.h"
+#include "engine/TriangleFill.h"
 
 namespace tests {
 
@@ -13,9 +13,9 @@ struct Cut {
     int hiddenLeft = 0, hiddenTop = 0, hiddenRight = 0, hiddenBottom = 0;
 };
 
-inline engine::sdl::PixelTarget TargetOver(std::vector<uint32_t>& pixels, int pitch, int width, int height,
+inline engine::PixelTarget TargetOver(std::vector<uint32_t>& pixels, int pitch, int width, int height,
                                            const Cut& cut = {}) {
-    engine::sdl::PixelTarget target;
+    engine::PixelTarget target;
     target.pixels = pixels.data();
     target.pitch = pitch;
     target.width = width;

@@ -5,13 +5,13 @@
 #include <algorithm>
 #include <vector>
 
-#include "engine/sdl/RectFill.h"
+#include "engine/RectFill.h"
 #include "PixelTargets.h"
 
 namespace {
 
-using engine::sdl::BlendRect;
-using engine::sdl::PixelTarget;
+using engine::BlendRect;
+using engine::PixelTarget;
 
 TEST(RectFill, EachChannelBlendsWithTheRenderersRounding) {
     struct Case {

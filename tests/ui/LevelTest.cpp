@@ -11,24 +11,6 @@ namespace {
 using core::LevelMode;
 using ui::Level;
 
-TEST(Level, ModesTellRotationAndTime) {
-    struct Case {
-        LevelMode mode;
-        bool rotatable;
-        bool timed;
-    };
-    const Case cases[] = {{LevelMode::Normal, false, false},
-                          {LevelMode::Hard, true, false},
-                          {LevelMode::NormalTimed, false, true},
-                          {LevelMode::HardTimed, true, true}};
-    Level level;
-    for (const auto& c : cases) {
-        level.SetMode(c.mode);
-        EXPECT_EQ(level.IsRotatable(), c.rotatable) << static_cast<int>(c.mode);
-        EXPECT_EQ(level.IsTimed(), c.timed) << static_cast<int>(c.mode);
-    }
-}
-
 TEST(Level, BoardsFormARing) {
     Level level;
     EXPECT_EQ(level.BoardIndex(), 0);

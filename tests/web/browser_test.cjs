@@ -64,17 +64,19 @@ async function waitState(page, states, seconds) {
   }
 }
 
-// How many different colours the game drew: a blank or a cover has a few.
-async function drawnColours(page) {
-  return page.evaluate(() => {
+// How many different colours the game drew (in the canvas's lowest part
+// from the fraction `from` of its height down): a blank or a cover has a few.
+async function drawnColours(page, from = 0) {
+  return page.evaluate((from) => {
     const c = document.getElementById('canvas');
     const g = c.getContext('2d');
     if (!g || !c.width || !c.height) return 0;
-    const d = g.getImageData(0, 0, c.width, c.height).data;
+    const top = Math.floor(c.height * from);
+    const d = g.getImageData(0, top, c.width, c.height - top).data;
     const seen = new Set();
     for (let i = 0; i < d.length; i += 4 * 97) seen.add((d[i] << 16) | (d[i + 1] << 8) | d[i + 2]);
     return seen.size;
-  });
+  }, from);
 }
 
 async function waitDrawn(page, seconds) {
@@ -94,9 +96,11 @@ async function shot(page, name) {
 
 // The game writes each touch its automatic player wants as a console line;
 // they are played here as the browser's own touch events, in order.
+const consoleLines = [];
 function touchDriver(page) {
   let chain = Promise.resolve();
   page.on('console', (message) => {
+    consoleLines.push(message.text());
     const m = /^tessera-touch (down|move|up|cancel) (-?\d+) (-?\d+)$/.exec(message.text());
     if (!m) return;
     const [x, y] = [Number(m[2]), Number(m[3])];
@@ -134,10 +138,20 @@ const play = (args) => 'index.html?args=' + encodeURIComponent(args.join(' '));
       await waitState(page, ['running'], 90);
       expect(await page.evaluate(() => window.crossOriginIsolated), 'the page is not cross-origin isolated');
       await waitDrawn(page, 60);
+      await new Promise((r) => setTimeout(r, 4000));  // past the loading screen
       await shot(page, 'web-home.png');
+      // The game's own account of the scenes it showed: the home screen was reached.
+      consoleLines.length = 0;
+      const code = await runToExit(page, base + play(['--frames', '300']), 60);
+      expect(code === 0, 'the run ended with ' + code);
+      expect(consoleLines.some((line) => /scenes: Loading MainMenu/.test(line)), 'no home screen in: ' + consoleLines.join(' | '));
     });
 
     await check('the canvas follows the window to 320 x 480 portrait', async () => {
+      await page.goto(base + 'index.html');
+      await waitState(page, ['running'], 60);
+      await waitDrawn(page, 60);
+      await new Promise((r) => setTimeout(r, 3000));
       await page.setViewport({ width: 320, height: 480, deviceScaleFactor: 2, hasTouch: true });
       try {
         const until = Date.now() + 20000;
@@ -148,7 +162,11 @@ const play = (args) => 'index.html?args=' + encodeURIComponent(args.join(' '));
         } while ((size[0] !== 640 || size[1] !== 960) && Date.now() < until);
         expect(size[0] === 640 && size[1] === 960, `the canvas is ${size} pixels, not 640,960`);
         await waitDrawn(page, 20);
+        await new Promise((r) => setTimeout(r, 4000));  // the home screen, laid out anew
         await shot(page, 'web-portrait.png');
+        // Laid out over the whole canvas, not a corner of it: its buttons reach the bottom.
+        const low = await drawnColours(page, 0.8);
+        expect(low >= 10, `the bottom of the canvas shows only ${low} colours`);
       } finally {
         await page.setViewport({ width: 960, height: 540, deviceScaleFactor: 1, hasTouch: true });
       }
@@ -164,7 +182,7 @@ const play = (args) => 'index.html?args=' + encodeURIComponent(args.join(' '));
     });
 
     await check('board 0 is completed by touch events on the canvas', async () => {
-      const code = await runToExit(page, base + play(['--mode', 'Normal', '--board', '0', '--demo', '--real-mouse']), 180);
+      const code = await runToExit(page, base + play(['--mode', 'Normal', '--board', '0', '--demo', '--real-mouse', '--data-dir', 'kept']), 180);
       expect(code === 0, 'the level ended with ' + code);
     });
 
@@ -187,7 +205,7 @@ const play = (args) => 'index.html?args=' + encodeURIComponent(args.join(' '));
         await page.goto(base + 'index.html');
         await waitState(page, ['running'], 60);
         await waitDrawn(page, 60);
-        const code = await runToExit(page, base + play(['--mode', 'Normal', '--board', '0', '--demo', '--real-mouse']), 180);
+        const code = await runToExit(page, base + play(['--mode', 'Normal', '--board', '0', '--demo', '--real-mouse', '--data-dir', 'kept']), 180);
         expect(code === 0, 'the level ended with ' + code);
       } finally {
         await page.setOfflineMode(false);

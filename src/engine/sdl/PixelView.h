@@ -15,6 +15,5 @@ void ReleasePixels(Texture& texture, SDL_Surface* view);
 inline Uint32* PixelAt(const SDL_Surface* surface, int x, int y) {
     return reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) + y * surface->pitch) + x;
 }
-inline Uint8 ToByte(float channel) { return static_cast<Uint8>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255.0f)); }
 
 }  // namespace engine::sdl

@@ -6,9 +6,9 @@
 #include <cstdint>
 
 #include "engine/Math.h"
-#include "engine/sdl/TriangleFill.h"
+#include "engine/TriangleFill.h"
 
-namespace engine::sdl {
+namespace engine {
 
 // `rect` in pixels from the TOP-left corner, written only inside the
 // target's clip and outside its hidden part; colour bytes and opacity: each
@@ -16,4 +16,4 @@ namespace engine::sdl {
 // three channels (the top byte, as a rule) are left as they are.
 void BlendRect(const PixelTarget& target, const RectI& rect, uint8_t red, uint8_t green, uint8_t blue, uint8_t alpha);
 
-}  // namespace engine::sdl
+}  // namespace engine

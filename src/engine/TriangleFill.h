@@ -8,7 +8,7 @@
 
 #include "engine/Platform.h"
 
-namespace engine::sdl {
+namespace engine {
 
 struct PixelTarget {
     uint32_t* pixels = nullptr;
@@ -38,4 +38,4 @@ enum class FillPath { Fastest, Plain };
 // two triangles belong to one of them only, so a mesh blends every pixel once.
 void FillTriangles(const PixelTarget& target, const Vertex* corners, size_t count, FillPath path = FillPath::Fastest);
 
-}  // namespace engine::sdl
+}  // namespace engine

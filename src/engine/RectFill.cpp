@@ -1,9 +1,9 @@
-#include "engine/sdl/RectFill.h"
+#include "engine/RectFill.h"
 
 #include <algorithm>
 #include <array>
 
-namespace engine::sdl {
+namespace engine {
 
 namespace {
 
@@ -72,4 +72,4 @@ void BlendRect(const PixelTarget& target, const RectI& rect, uint8_t red, uint8_
     BlendSpan(target, {h.right, h.top, s.right, h.bottom}, red, green, blue, alpha);
 }
 
-}  // namespace engine::sdl
+}  // namespace engine

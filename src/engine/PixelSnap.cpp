@@ -1,8 +1,8 @@
-#include "engine/sdl/PixelSnap.h"
+#include "engine/PixelSnap.h"
 
 #include <cmath>
 
-namespace engine::sdl {
+namespace engine {
 
 PixelSpan SnapSpan(float start, float size, int texels) {
     if (texels > 0 && std::lround(size) == texels) {
@@ -14,4 +14,4 @@ PixelSpan SnapSpan(float start, float size, int texels) {
     return {first, static_cast<int>(std::lround(start + size)) - first};
 }
 
-}  // namespace engine::sdl
+}  // namespace engine

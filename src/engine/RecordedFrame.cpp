@@ -1,13 +1,13 @@
-#include "engine/sdl/RecordedFrame.h"
+#include "engine/RecordedFrame.h"
 
 #include <algorithm>
 #include <cmath>
 
-namespace engine::sdl {
+namespace engine {
 namespace {
 
 bool SameCommand(const DrawCommand& a, const DrawCommand& b) {
-    return a.texture == b.texture && a.source == b.source && a.center == b.center && a.size == b.size &&
+    return a.kind == b.kind && a.texture == b.texture && a.source == b.source && a.center == b.center && a.size == b.size &&
            a.angle == b.angle && a.tint == b.tint && a.clip == b.clip && (!a.clip || a.clipRect == b.clipRect);
 }
 
@@ -176,4 +176,4 @@ std::vector<RectI> ChangedAreas(const RecordedFrame& shown, const RecordedFrame&
     return parts;
 }
 
-}  // namespace engine::sdl
+}  // namespace engine

@@ -1,8 +1,8 @@
-#include "engine/sdl/FadedCopy.h"
+#include "engine/FadedCopy.h"
 
 #include <algorithm>
 
-namespace engine::sdl {
+namespace engine {
 
 namespace {
 
@@ -70,4 +70,4 @@ void FadedCopy(const PixelTarget& target, const Texels& texels, Vec2i from, cons
     }
 }
 
-}  // namespace engine::sdl
+}  // namespace engine

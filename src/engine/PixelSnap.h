@@ -5,7 +5,7 @@
 // picture (602.7 wide from x = 338.6 gives 603 texels but 602 pixels), and a
 // copy of another size takes the scaled path: slow, and blurred. So when the
 // drawn size rounds to the picture's size, the copy keeps the picture's size.
-namespace engine::sdl {
+namespace engine {
 
 struct PixelSpan {
     int start = 0;
@@ -17,4 +17,4 @@ struct PixelSpan {
 // `texels` wide along it.
 PixelSpan SnapSpan(float start, float size, int texels);
 
-}  // namespace engine::sdl
+}  // namespace engine

@@ -9,7 +9,7 @@
 
 #include "engine/Platform.h"
 
-namespace engine::sdl {
+namespace engine {
 
 struct RecordedCall {
     DrawCommand command;
@@ -49,4 +49,4 @@ std::vector<RectI> ChangedAreas(const RecordedFrame& shown, const RecordedFrame&
 // Pixels the rectangles cover, counting overlaps once per rectangle.
 long AreaOf(const std::vector<RectI>& rects);
 
-}  // namespace engine::sdl
+}  // namespace engine

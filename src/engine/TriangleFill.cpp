@@ -1,4 +1,4 @@
-#include "engine/sdl/TriangleFill.h"
+#include "engine/TriangleFill.h"
 
 #include <algorithm>
 #include <cmath>
@@ -12,7 +12,7 @@
 #define TESSERA_FILL_SSE2 0
 #endif
 
-namespace engine::sdl {
+namespace engine {
 namespace {
 
 // The four channels in the order their bytes sit in a pixel: low (shift 0),
@@ -212,4 +212,4 @@ void FillTriangles(const PixelTarget& target, const Vertex* corners, size_t coun
     for (size_t i = 0; i + 2 < count; i += 3) FillOne(target, corners[i], corners[i + 1], corners[i + 2], path);
 }
 
-}  // namespace engine::sdl
+}  // namespace engine

@@ -7,9 +7,9 @@
 #include <cstdint>
 
 #include "engine/Math.h"
-#include "engine/sdl/TriangleFill.h"
+#include "engine/TriangleFill.h"
 
-namespace engine::sdl {
+namespace engine {
 
 // A picture's pixels: ARGB, 8 bits each, rows from the top.
 struct Texels {
@@ -25,4 +25,4 @@ struct Texels {
 // its hidden part.
 void FadedCopy(const PixelTarget& target, const Texels& texels, Vec2i from, const RectI& to, uint8_t opacity);
 
-}  // namespace engine::sdl
+}  // namespace engine
