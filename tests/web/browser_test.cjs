@@ -101,6 +101,15 @@ function touchDriver(page) {
   let chain = Promise.resolve();
   page.on('console', (message) => {
     consoleLines.push(message.text());
+    const key = /^tessera-key (down|up) (\S+)$/.exec(message.text());
+    if (key) {
+      const names = key[2] === 'Shift+Tab' ? ['Shift', 'Tab'] : [key[2]];
+      chain = chain.then(async () => {
+        for (const name of key[1] === 'down' ? names : names.slice().reverse())
+          await (key[1] === 'down' ? page.keyboard.down(name) : page.keyboard.up(name));
+      }).catch((e) => console.log('key:', e.message));
+      return;
+    }
     const m = /^tessera-touch (down|move|up|cancel) (-?\d+) (-?\d+)$/.exec(message.text());
     if (!m) return;
     const [x, y] = [Number(m[2]), Number(m[3])];
