@@ -179,6 +179,7 @@ dialog() {
   for _ in $(seq "$RUNS"); do
     xvfb_open "$w" "$h"
     local out="$WORK/dialog-$RANDOM.txt"
+    : >"$out"
     DISPLAY=":$DISPLAY_NUMBER" "$GAME" --fullscreen --renderer software --demo --profile --mode Normal --board 0 \
       --data-dir "$(fresh_data dialog-$RANDOM)" >"$out" 2>&1 &
     local game=$!

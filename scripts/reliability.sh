@@ -20,8 +20,10 @@ if command -v clang++ >/dev/null; then
   FUZZ="${FUZZ_BUILD:-build/fuzz}"
   cmake -S . -B "$FUZZ" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
     -DTESSERA_WITH_SDL=OFF -DTESSERA_BENCH=OFF -DTESSERA_FUZZ=ON >/dev/null
-  cmake --build "$FUZZ" -j"$(( $(nproc) < 4 ? $(nproc) : 4 ))" --target fuzz_progress fuzz_solution fuzz_board_template fuzz_prefs
-  for target in progress:progress solution:solution board_template:board prefs:prefs; do
+  cmake --build "$FUZZ" -j"$(( $(nproc) < 4 ? $(nproc) : 4 ))" --target fuzz_progress fuzz_solution fuzz_board_template fuzz_prefs \
+    fuzz_picture fuzz_picture_progress
+  for target in progress:progress solution:solution board_template:board prefs:prefs picture:picture \
+    picture_progress:picture_progress; do
     name="${target%%:*}" corpus="${target##*:}"
     cp -r "tests/fuzz/corpus/$corpus" "$WORK/$corpus"
     "$FUZZ/tests/fuzz/fuzz_$name" -max_total_time=60 -timeout=10 -rss_limit_mb=1024 -print_final_stats=1 \

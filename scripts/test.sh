@@ -51,7 +51,8 @@ if command -v clang++ >/dev/null && [ "${TESSERA_FUZZ:-1}" != "0" ]; then
   echo "=== fuzz: build and run"
   cmake -S . -B build/test-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
     -DTESSERA_WITH_SDL=OFF -DTESSERA_BENCH=OFF -DTESSERA_FUZZ=ON -DFUZZ_SECONDS=5
-  cmake --build build/test-fuzz -j"$JOBS" --target fuzz_progress fuzz_solution fuzz_board_template fuzz_prefs
+  cmake --build build/test-fuzz -j"$JOBS" --target fuzz_progress fuzz_solution fuzz_board_template fuzz_prefs \
+    fuzz_picture fuzz_picture_progress
   ctest --test-dir build/test-fuzz -R '^fuzz\.' --output-on-failure -j"$JOBS"
   echo "=== fuzz: passed in $((SECONDS - start)) s"
 fi

@@ -2,6 +2,7 @@
 //   tessera_snapshots sheet OUT.png           every board's picture with its title
 //   tessera_snapshots look BOARD OUT.png      a character watching a dragged piece
 //   tessera_snapshots balloons BOARD OUT.png  balloons over the completed board
+//   tessera_snapshots hints BOARD OUT.png     every hint of the level revealed side by side
 // The level runs the real game scene; the piece is moved as a finger would.
 #include <unistd.h>
 
@@ -28,6 +29,7 @@
 #include "engine/ui/RectTransform.h"
 #include "generation/BoardTemplate.h"
 #include "play/BlockGame.h"
+#include "play/BlockHint.h"
 #include "play/BlockGameScene.h"
 #include "play/BlockPiece.h"
 #include "play/BlockTable.h"
@@ -81,7 +83,7 @@ void BuildSheet() {
 }
 
 int Usage() {
-    std::fprintf(stderr, "usage: tessera_snapshots sheet OUT.png | look BOARD OUT.png | balloons BOARD OUT.png\n");
+    std::fprintf(stderr, "usage: tessera_snapshots sheet OUT.png | look BOARD OUT.png | balloons BOARD OUT.png | hints BOARD OUT.png\n");
     return 2;
 }
 
@@ -90,7 +92,7 @@ int Usage() {
 int main(int argc, char** argv) {
     if (argc < 3) return Usage();
     const std::string what = argv[1];
-    const bool level = what == "look" || what == "balloons";
+    const bool level = what == "look" || what == "balloons" || what == "hints";
     if (!level && what != "sheet") return Usage();
     if (level && argc < 4) return Usage();
     const std::string out = argv[level ? 3 : 2];
@@ -139,6 +141,12 @@ int main(int argc, char** argv) {
         }
         // Open eyes for the picture: a blink lasts a fifth of a second.
         for (int i = 0; i < 15; ++i) engine.RunFrame();
+        return engine.GetPlatform().SaveScreenshot(out) ? 0 : 1;
+    }
+    if (what == "hints") {
+        // As bought one after another; the pieces stay on the table.
+        for (play::BlockHint* hint : game->table->Hints) hint->GetGameObject()->SetActive(true);
+        for (int i = 0; i < 30; ++i) engine.RunFrame();
         return engine.GetPlatform().SaveScreenshot(out) ? 0 : 1;
     }
     // Balloons: the level plays itself; once the balloons rise the dialog's canvas is hidden.

@@ -3,10 +3,9 @@
 #include <benchmark/benchmark.h>
 
 #include "LevelHarness.h"
-#include "play/BlockBoard.h"
+#include "play/Board.h"
 #include "play/BlockPiece.h"
 #include "play/BlockTable.h"
-#include "play/Board.h"
 
 namespace {
 

@@ -11,10 +11,9 @@
 #include <vector>
 
 #include "LevelHarness.h"
-#include "play/BlockBoard.h"
+#include "play/Board.h"
 #include "play/BlockPiecesGenerator.h"
 #include "play/BlockTable.h"
-#include "play/Board.h"
 
 int main(int argc, char** argv) {
     const int runs = argc > 1 ? std::max(4, std::atoi(argv[1])) : 200;

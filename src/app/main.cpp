@@ -32,7 +32,7 @@
 #include "harness/HomePresser.h"
 #include "harness/LevelLauncher.h"
 #include "harness/MenuTour.h"
-#include "harness/ScriptedTouches.h"
+#include "harness/ScriptedInput.h"
 #include "menus/LanguageChoice.h"
 #include "menus/MyPictures.h"
 #include "menus/PictureFolder.h"
@@ -100,6 +100,36 @@ private:
 
 // --- option mapping
 
+// The machine's settings file, then the user's, then the flags: each later one wins key by key.
+app::Setup SetupOf(const app::AppOptions& options) {
+    std::vector<std::string> setupProblems;
+    app::Setup setup = app::ReadSetup(setupProblems);
+    for (const std::string& problem : setupProblems) std::fprintf(stderr, "tessera: %s\n", problem.c_str());
+    setup.Take(options.setup);
+    if (options.fullscreen) setup.fullscreen = options.fullscreen;
+    return setup;
+}
+
+// The run's data folder: --data-dir, the player's own, or for a demo without
+// --data-dir a folder of its own (in scratch), gone at exit; none when that
+// cannot be made.
+std::optional<std::string> DataDirOf(const app::AppOptions& options, std::optional<ScratchFolder>& scratch) {
+    if (options.KeepsPlayersProgress()) return options.dataDir;
+    scratch.emplace();
+    if (scratch->Path().empty()) {
+        std::fprintf(stderr, "tessera: no folder for the demo's results: give one with --data-dir\n");
+        return std::nullopt;
+    }
+    // A saved picture it plays is read from the player's own folder, as a copy.
+    if (!options.picture.empty()) {
+        std::error_code error;
+        std::filesystem::copy(std::filesystem::path(engine::DataFolder::Default()) / menus::PictureFolder::FOLDER,
+                              std::filesystem::path(scratch->Path()) / menus::PictureFolder::FOLDER,
+                              std::filesystem::copy_options::recursive, error);
+    }
+    return scratch->Path();
+}
+
 engine::sdl::SdlOptions PlatformOptions(const app::AppOptions& options, const app::Setup& setup,
                                         const std::string& assets, const std::string& dataDir) {
     engine::sdl::SdlOptions platform;
@@ -116,11 +146,18 @@ engine::sdl::SdlOptions PlatformOptions(const app::AppOptions& options, const ap
 
 core::LevelMode Mode(const app::AppOptions& options) { return static_cast<core::LevelMode>(options.mode.value_or(0)); }
 
-harness::LevelLauncher::Options LauncherOptions(const app::AppOptions& options, harness::TouchSink touches) {
-    // A run that plays by itself ends with its level: offscreen, or through the real pointer.
-    return {Mode(options), options.board.value_or(0), options.demo, options.ExitsAtLevelEnd(),
-            // A profile watches the result dialog for ten seconds: its steady frames.
-            options.profile ? 600 : harness::LevelLauncher::SETTLE_FRAMES, std::move(touches)};
+// --- services
+
+// The cloud and advertising platforms; none (and the reason said) when they
+// cannot be made: without them nothing would be kept, better not to play at all.
+std::unique_ptr<tessera::services::PlatformServices> MakeServices(const app::AppOptions& options,
+                                                                  const std::string& dataDir,
+                                                                  const std::string& assets) {
+    std::string error;
+    auto services = tessera::services::PlatformServices::Create(
+        {dataDir, assets + "/config/services.json", options.adsFail}, error);
+    if (!services) std::fprintf(stderr, "tessera: %s\n", error.c_str());
+    return services;
 }
 
 // --- the automatic players
@@ -130,6 +167,8 @@ harness::LevelLauncher::Options LauncherOptions(const app::AppOptions& options, 
 struct Players {
     std::unique_ptr<engine::sdl::RealPointer> realMouse;
     harness::TouchSink touches;
+    harness::DemoPlayer::Way way = harness::DemoPlayer::Way::Drag;  // --input
+    harness::DemoPlayer::KeySink keys;
     std::optional<harness::Autoplay> autoplay;  // the tour's levels play themselves
     std::optional<harness::MenuTour> tour;
 };
@@ -142,11 +181,11 @@ bool ChooseWay(const app::AppOptions& options, engine::sdl::SdlPlatform& window,
     engine::sdl::RealPointer* pointer = players.realMouse.get();
     switch (options.input) {
         case 1:  // the keyboard
-            harness::DemoPlayer::way = Way::Keys;
+            players.way = Way::Keys;
             if (pointer)
-                harness::DemoPlayer::keySink = [pointer](engine::Key key, bool down) { pointer->Key(key, down); };
+                players.keys = [pointer](engine::Key key, bool down) { pointer->Key(key, down); };
             else
-                harness::DemoPlayer::keySink = [&window](engine::Key key, bool down) { window.PushKey(key, down); };
+                players.keys = [&window](engine::Key key, bool down) { window.PushKey(key, down); };
             return true;
         case 2: {  // a game controller
             std::string why;
@@ -154,12 +193,12 @@ bool ChooseWay(const app::AppOptions& options, engine::sdl::SdlPlatform& window,
                 std::fprintf(stderr, "tessera: %s\n", why.c_str());
                 return false;
             }
-            harness::DemoPlayer::way = Way::Keys;
-            harness::DemoPlayer::keySink = [&window](engine::Key key, bool down) { window.PressVirtualButton(key, down); };
+            players.way = Way::Keys;
+            players.keys = [&window](engine::Key key, bool down) { window.PressVirtualButton(key, down); };
             return true;
         }
         case 3:  // taps alone
-            harness::DemoPlayer::way = Way::Taps;
+            players.way = Way::Taps;
             engine::Prefs::Override(core::PlayerPreferences::TAP_TO_PICK_UP, 1);
             if (!pointer)
                 players.touches = [&window](engine::PointerPhase phase, engine::Vec2 screen) {
@@ -183,11 +222,11 @@ bool MakePlayers(const app::AppOptions& options, engine::sdl::SdlPlatform& windo
             pointer->Touch(phase, window.ScreenToDesktop(screen));
         };
     } else if (options.demo || options.tour) {
-        players.touches = harness::ScriptedTouches::Install()->Sink();
+        players.touches = harness::ScriptedInput::Install()->Sink();
     }
     if (!ChooseWay(options, window, players)) return false;
     if (options.tour) {
-        players.autoplay.emplace(players.touches);
+        players.autoplay.emplace(players.touches, players.way, players.keys);
         players.tour.emplace(harness::MenuTour::Options{Mode(options), options.board.value_or(0), options.tourToResult,
                                                         options.laps.value_or(1), players.touches});
     }
@@ -209,6 +248,13 @@ int RunAlreadyOpen(std::unique_ptr<engine::sdl::SdlPlatform> platform, const app
     while (!engine.ShouldQuit() && (frames == 0 || engine.FrameCount() < frames)) engine.RunFrame();
     if (!options.screenshot.empty()) engine.GetPlatform().SaveScreenshot(options.screenshot);
     return 3;
+}
+
+harness::LevelLauncher::Options LauncherOptions(const app::AppOptions& options, const Players& players) {
+    // A run that plays by itself ends with its level: offscreen, or through the real pointer.
+    return {Mode(options), options.board.value_or(0), options.demo, options.ExitsAtLevelEnd(),
+            // A profile watches the result dialog for ten seconds: its steady frames.
+            options.profile ? 600 : harness::LevelLauncher::SETTLE_FRAMES, players.touches, players.way, players.keys};
 }
 
 // --- the run
@@ -335,12 +381,7 @@ int main(int argc, char** argv) {
         return 0;
     }
 
-    // The machine's settings file, then the user's, then the flags: each later one wins key by key.
-    std::vector<std::string> setupProblems;
-    app::Setup setup = app::ReadSetup(setupProblems);
-    for (const std::string& problem : setupProblems) std::fprintf(stderr, "tessera: %s\n", problem.c_str());
-    setup.Take(options.setup);
-    if (options.fullscreen) setup.fullscreen = options.fullscreen;
+    const app::Setup setup = SetupOf(options);
 
     const std::optional<std::string> assets = FindAssets();
     if (!assets) {
@@ -349,27 +390,12 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "tessera: the game's files are missing; looked in:%s\n", places.c_str());
         return 1;
     }
-    // A demo without --data-dir plays in a folder of its own, gone at exit.
-    std::string dataDir = options.dataDir;
     std::optional<ScratchFolder> demoFolder;
-    if (!options.KeepsPlayersProgress()) {
-        demoFolder.emplace();
-        if (demoFolder->Path().empty()) {
-            std::fprintf(stderr, "tessera: no folder for the demo's results: give one with --data-dir\n");
-            return 1;
-        }
-        dataDir = demoFolder->Path();
-        // A saved picture it plays is read from the player's own folder, as a copy.
-        if (!options.picture.empty()) {
-            std::error_code error;
-            std::filesystem::copy(std::filesystem::path(engine::DataFolder::Default()) / menus::PictureFolder::FOLDER,
-                                  std::filesystem::path(dataDir) / menus::PictureFolder::FOLDER,
-                                  std::filesystem::copy_options::recursive, error);
-        }
-    }
+    const std::optional<std::string> dataDir = DataDirOf(options, demoFolder);
+    if (!dataDir) return 1;
     std::unique_ptr<engine::sdl::SdlPlatform> platform;
     try {
-        platform = std::make_unique<engine::sdl::SdlPlatform>(PlatformOptions(options, setup, *assets, dataDir));
+        platform = std::make_unique<engine::sdl::SdlPlatform>(PlatformOptions(options, setup, *assets, *dataDir));
     } catch (const std::runtime_error& e) {
         std::fprintf(stderr, "tessera: %s\n", e.what());
         return 1;
@@ -385,21 +411,15 @@ int main(int argc, char** argv) {
     if (folderLock.GetState() == tessera::services::DataFolderLock::State::NotLockable && !platform->DataDir().empty())
         std::fprintf(stderr, "tessera: %s\n", folderLock.Why().c_str());
 
-    // --- services: the cloud and advertising platforms, made before the engine
-    // so they are destroyed after it: the last components still find them at exit.
-    std::string servicesError;
-    const std::unique_ptr<tessera::services::PlatformServices> services = tessera::services::PlatformServices::Create(
-        {platform->DataDir(), *assets + "/config/services.json", options.adsFail}, servicesError);
-    if (!services) {
-        // Without them nothing would be kept: better not to play at all.
-        std::fprintf(stderr, "tessera: %s\n", servicesError.c_str());
-        return 1;
-    }
+    // Made before the engine so they are destroyed after it: the last components still find them at exit.
+    const std::unique_ptr<tessera::services::PlatformServices> services =
+        MakeServices(options, platform->DataDir(), *assets);
+    if (!services) return 1;
 
     Players players;  // destroyed after the engine: the real pointer outlives the last touch
     engine::Engine engine(std::move(platform));
     if (!MakePlayers(options, sdl, players)) return 1;
-    harness::LevelLauncher launcher(LauncherOptions(options, players.touches));
+    harness::LevelLauncher launcher(LauncherOptions(options, players));
     app::ApplySetup(setup);  // before the language is chosen: the file may name it
     if (options.seed) engine::Random::Seed(*options.seed);
     engine::Language::SetFolder(FindLocale(*assets));

@@ -78,7 +78,7 @@ DynamicBoardPictureUI* AddDynamicBoardPictureUI(engine::GameObject* parent, cons
     auto* bubble = letsPlay->AddComponent<engine::Image>();
     bubble->sprite = {"", BubbleSvg()};
     bubble->raycastTarget = false;
-    engine::GameObject* label = engine::AddRect("Text", letsPlay, {0.5f, 0.5f}, {0, 6}, {190, 60});
+    engine::GameObject* label = engine::AddRect("Text", letsPlay, {0.5f, 0.5f}, {0, 6}, {172, 60});  // inside the bubble's rim
     auto* text = label->AddComponent<engine::Text>();
     text->SetText(engine::Tr("Let's play!"));
     text->fontSize = 30;

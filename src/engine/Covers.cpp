@@ -24,7 +24,10 @@ void Covers::Find(const RecordedFrame& frame, int screenHeight,
         const RecordedCall& call = frame.calls[i];
         const DrawCommand& c = call.command;
         if (call.vertexCount != 0 || c.angle != 0 || ToByte(c.tint.a) != 255 || !(c.source == Rect{0, 0, 1, 1})) continue;
-        const std::optional<PictureCover> tex = pictureOf(c.texture);
+        // A filled rectangle is a cover of one colour, at any size.
+        const std::optional<PictureCover> tex = c.kind == DrawCommand::Kind::Rectangle
+                                                    ? PictureCover{{1, 1}, {0, 0, 1, 1}, true}
+                                                    : pictureOf(c.texture);
         if (!tex || tex->solid.width <= 0) continue;
         RectI covered;
         if (tex->uniform) {

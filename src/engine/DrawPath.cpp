@@ -31,6 +31,7 @@ bool WantsTintedCopy(const DrawFacts& f) {
 
 DrawPath ChooseDrawPath(const DrawFacts& f) {
     const bool picture = f.source == DrawFacts::Source::Picture;
+    if (f.rectangle) return DrawPath::Fill;
     if (f.software && f.uniform && f.angle == 0 && picture) return DrawPath::Fill;
     float angle = f.angle;
     if (f.software && f.wholePicture && picture && QuarterTurn(angle)) {

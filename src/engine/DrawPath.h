@@ -33,6 +33,7 @@ struct DrawFacts {
     bool opaque = false;        // every pixel opaque
     bool solidMiddle = false;   // an opaque rectangle inside
     bool wholePicture = true;   // the whole picture, not a part of it
+    bool rectangle = false;     // a filled rectangle, no picture at all
     Vec2i texels;               // the picture's size
     float angle = 0;            // degrees, as drawn from `source`
     Color tint = Color::White();

@@ -181,6 +181,11 @@ bool RightToLeft() {
 
 void SetRecorder(std::function<void(std::string_view)> recorder) { Now().recorder = std::move(recorder); }
 
+bool Translates(std::string_view msgid) {
+    const Speaking& now = Now();
+    return !now.catalogue || now.catalogue->Find(msgid) || now.catalogue->FindPlural(msgid, 1);
+}
+
 namespace {
 
 // Each ASCII letter as an accented letter of the same shape.

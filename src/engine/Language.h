@@ -59,6 +59,9 @@ bool RightToLeft();
 
 // Told every message id asked for (tests that look for text passing by).
 void SetRecorder(std::function<void(std::string_view msgid)> recorder);
+// Whether the shown catalogue translates msgid (always, for English and the
+// pseudo-language, which need none).
+bool Translates(std::string_view msgid);
 
 // The pseudo-language's form of a text: tags and {placeholders} kept.
 std::string Pseudo(std::string_view english);

@@ -72,6 +72,10 @@ struct TextureInfo {
 
 // One textured quad, in screen pixels.
 struct DrawCommand {
+    // A picture (`texture`, `source`), or an upright rectangle filled with
+    // `tint` (no texture): a plain panel or shade is not a picture to scan.
+    enum class Kind : uint8_t { Picture, Rectangle };
+    Kind kind = Kind::Picture;
     TextureId texture = 0;
     Rect source{0, 0, 1, 1};  // part of the texture, normalised (0..1, lower-left origin)
     Vec2 center;              // pixels, lower-left origin

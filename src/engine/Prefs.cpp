@@ -9,6 +9,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/DataNotices.h"
 #include "engine/DurableFile.h"
 #include "engine/EngineState.h"
 
@@ -44,21 +45,14 @@ namespace {
 
 // Keeps a file we cannot read beside it, under a name of its own.
 void MoveAside(const std::string& path) {
-    char stamp[32];
-    const std::time_t now = std::time(nullptr);
-    std::tm utc{};
-    gmtime_r(&now, &utc);
-    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &utc);
-    std::string aside = path + ".broken-" + stamp;
+    const std::filesystem::path aside = DataNotices::FreeAsideName(path, ".broken-");
     std::error_code ec;
-    for (int n = 2; std::filesystem::exists(aside, ec); ++n) aside = path + ".broken-" + stamp + "-" + std::to_string(n);
     std::filesystem::rename(path, aside, ec);
     if (ec)
         std::fprintf(stderr, "engine: preferences file %s is unreadable and cannot be moved aside: %s\n", path.c_str(),
                      ec.message().c_str());
     else
-        std::fprintf(stderr, "engine: preferences file %s is unreadable; kept as %s, using defaults\n", path.c_str(),
-                     aside.c_str());
+        DataNotices::KeptAside("the preferences", path, aside);
 }
 
 }  // namespace

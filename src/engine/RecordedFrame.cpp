@@ -7,7 +7,7 @@ namespace engine {
 namespace {
 
 bool SameCommand(const DrawCommand& a, const DrawCommand& b) {
-    return a.texture == b.texture && a.source == b.source && a.center == b.center && a.size == b.size &&
+    return a.kind == b.kind && a.texture == b.texture && a.source == b.source && a.center == b.center && a.size == b.size &&
            a.angle == b.angle && a.tint == b.tint && a.clip == b.clip && (!a.clip || a.clipRect == b.clipRect);
 }
 

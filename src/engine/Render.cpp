@@ -21,8 +21,8 @@ const ImageSource& WhiteImage() {
     return white;
 }
 
-// The side of the picture that upright plain rectangles (and pictures of one
-// colour) are rasterised at: a few texels look the same drawn at any size.
+// The side that upright pictures of one colour are rasterised at: a few
+// texels look the same drawn at any size.
 constexpr int PLAIN_TEXELS = 4;
 
 Vec2i PixelSize(Vec2 size) {
@@ -109,14 +109,17 @@ struct UiPass {
         }
         if (size.x < 0.5f || size.y < 0.5f) return;
         const bool plain = image.sprite.path.empty() && image.sprite.svgText.empty();
-        // An upright plain rectangle looks the same from a few texels drawn
-        // at any size: a full-screen shade or curtain would otherwise hold a
-        // screen's worth of white pixels (and a tinted copy of them).
-        const Vec2i texels = plain && quad.angle == 0 ? Vec2i{PLAIN_TEXELS, PLAIN_TEXELS} : PixelSize(size);
-        const TextureInfo tex = s.textures->Image(image.cached, plain ? WhiteImage() : image.sprite, texels, s.frame);
-        if (!tex.Valid()) return;
         DrawCommand cmd;
-        cmd.texture = tex.id;
+        if (plain && quad.angle == 0) {
+            // An upright plain rectangle is filled, not drawn from a picture:
+            // a full-screen shade or curtain holds no pixels at all.
+            cmd.kind = DrawCommand::Kind::Rectangle;
+        } else {
+            // Turned, it is a white picture of its own size (turned edges are smoothed as a picture's).
+            const TextureInfo tex = s.textures->Image(image.cached, plain ? WhiteImage() : image.sprite, PixelSize(size), s.frame);
+            if (!tex.Valid()) return;
+            cmd.texture = tex.id;
+        }
         const float fill = std::min(1.0f, image.fillAmount);
         cmd.source = {0, 0, fill, 1};
         cmd.size = {size.x * fill, size.y};

@@ -1,20 +1,21 @@
 #include "harness/Autoplay.h"
 
 #include "engine/GameObject.h"
-#include "harness/DemoPlayer.h"
 #include "play/BlockGame.h"
 #include "play/BlockGameScene.h"
-#include "play/PieceKeys.h"
 
 namespace harness {
 
-Autoplay::Autoplay(TouchSink touches) : sink(std::move(touches)) {
+Autoplay::Autoplay(TouchSink touchSink, DemoPlayer::Way playedBy, DemoPlayer::KeySink keySink)
+    : touches(std::move(touchSink)), way(playedBy), keys(std::move(keySink)) {
     play::OnBlockGameBuilt.Subscribe(
-        [this](play::BlockGame* game) {
+        [this](play::BlockGame* game, play::PieceKeys* pieceKeys) {
             auto* demo = engine::GameObject::Create("DemoPlayer", game->GetGameObject())->AddComponent<DemoPlayer>();
             demo->game = game;
-            demo->sink = sink;
-            demo->keys = game->GetGameObject()->GetComponentInChildren<play::PieceKeys>();
+            demo->keys = pieceKeys;
+            demo->sink = touches;
+            demo->way = way;
+            demo->keySink = keys;
         },
         this);
 }

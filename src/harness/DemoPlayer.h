@@ -19,16 +19,14 @@
 namespace play {
 class BlockGame;
 class BlockPiece;
-}  // namespace harness
-
-namespace play {
 class PieceKeys;
-}
+}  // namespace play
 
 namespace harness {
 
 using play::BlockGame;
 using play::BlockPiece;
+using play::PieceKeys;
 
 class DemoPlayer : public core::BaseComponent {
 public:
@@ -36,9 +34,7 @@ public:
     // pick up on), or keys (and a controller's buttons, which arrive as the
     // same keys) sent to keySink.
     enum class Way { Drag, Taps, Keys };
-    static inline Way way = Way::Drag;
     using KeySink = std::function<void(engine::Key key, bool down)>;
-    static inline KeySink keySink;
 
     static constexpr int DRAG_FRAMES = 16;  // longer than a tap
     // Presses in a row on a piece that took another piece instead: then it
@@ -54,8 +50,10 @@ public:
     static inline engine::Event<std::string> OnGaveUp;
 
     BlockGame* game = nullptr;
-    play::PieceKeys* keys = nullptr;  // the level's keys, whose focus the key player follows
-    TouchSink sink;  // where its touches go, in screen pixels
+    PieceKeys* keys = nullptr;  // the level's keys, whose focus the key player follows
+    TouchSink sink;             // where its touches go, in screen pixels
+    Way way = Way::Drag;
+    KeySink keySink;            // where its keys go, with Way::Keys
 
     void OnUpdate() override;
 

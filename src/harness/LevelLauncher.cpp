@@ -10,7 +10,7 @@
 #include "play/LevelDescription.h"
 #include "play/BlockGameScene.h"
 #include "harness/DemoPlayer.h"
-#include "harness/ScriptedTouches.h"
+#include "harness/ScriptedInput.h"
 #include "play/GameUI.h"
 #include "ui/Level.h"
 
@@ -18,6 +18,7 @@ namespace harness {
 
 using play::BlockGame;
 using play::GameUI;
+using play::LevelDescription;
 
 namespace {
 
@@ -34,7 +35,7 @@ const char* ModeName(core::LevelMode mode) {
 // "board 3 (Normal)": the level's own board and mode, since a tour plays boards one after another.
 std::string BoardPlayed(const LevelLauncher::Options& options) {
     const BlockGame* game = BlockGame::Current();
-    const play::LevelDescription* level = game ? &game->Level() : nullptr;
+    const LevelDescription* level = game ? &game->Level() : nullptr;
     return "board " + std::to_string(level ? level->boardIndex : options.board) + " (" +
            ModeName(level ? level->mode : options.mode) + ")";
 }
@@ -91,7 +92,8 @@ void LevelLauncher::Start() {
     if (!level) level = engine::GameObject::Create("Level")->AddComponent<ui::Level>();
     level->SetMode(options.mode);
     level->SetBoardIndex(options.board);
-    if (options.demo) autoplay.emplace(options.touches ? options.touches : ScriptedTouches::Install()->Sink());
+    if (options.demo)
+        autoplay.emplace(options.touches ? options.touches : ScriptedInput::Install()->Sink(), options.way, options.keys);
     play::RegisterBlockGameScene(ui::Level::Instance);
     engine::Scenes::Load(play::BLOCK_GAME_SCENE);
 }

@@ -8,6 +8,7 @@
 
 #include "core/LevelMode.h"
 #include "harness/Autoplay.h"
+#include "harness/DemoPlayer.h"
 #include "harness/TouchSink.h"
 
 namespace harness {
@@ -26,6 +27,8 @@ public:
         int settleFrames = SETTLE_FRAMES;  // frames drawn with the result dialog before an unattended run ends
         // With the demo, where its touches go; empty: a scripted finger on the engine.
         TouchSink touches{};
+        DemoPlayer::Way way = DemoPlayer::Way::Drag;  // how it plays
+        DemoPlayer::KeySink keys{};                   // where its keys go, with Way::Keys
     };
 
     explicit LevelLauncher(Options options);

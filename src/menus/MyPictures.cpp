@@ -6,6 +6,7 @@
 #include "engine/Scenes.h"
 #include "menus/MyPicturesUI.h"
 #include "menus/PainterUI.h"
+#include "menus/PictureChanges.h"
 #include "menus/PictureFolder.h"
 #include "menus/PictureLevelProgress.h"
 #include "play/BlockGameScene.h"
@@ -24,6 +25,7 @@ std::unique_ptr<PictureLevelProgress> progress;
 
 void Register(const std::filesystem::path& folder) {
     dataDir = folder;
+    PictureChanges::Recover(folder);  // a rename or delete a kill cut short, and half-written files
     progress = std::make_unique<PictureLevelProgress>(folder);
     play::SetPictureProgress(progress.get());
     engine::Scenes::Register(SCENE, BuildMyPicturesScene);

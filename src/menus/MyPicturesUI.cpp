@@ -10,6 +10,7 @@
 #include "engine/Scenes.h"
 #include "engine/ui/RectTransform.h"
 #include "menus/MyPictures.h"
+#include "menus/PictureChanges.h"
 #include "menus/PictureProgress.h"
 #include "character/BoardPicture.h"
 #include "character/PictureArt.h"
@@ -214,8 +215,7 @@ void MyPicturesUI::AskDelete() {
 
 void MyPicturesUI::Delete() {
     if (cardPicture.empty()) return;
-    PictureFolder(MyPictures::DataDir()).Delete(cardPicture);
-    PictureProgress(MyPictures::DataDir()).Forget(cardPicture);
+    PictureChanges::Delete(MyPictures::DataDir(), cardPicture);  // the file and its stars, as one
     MoveChosenColor(cardPicture, "");
     Reload();
 }
@@ -286,13 +286,10 @@ void MyPicturesUI::TypeKey(char key) {
 
 void MyPicturesUI::AcceptName() {
     if (!keys) return;
-    PictureFolder folder(MyPictures::DataDir());
-    const PictureFolder::Result result = folder.Rename(cardPicture, name);
+    // The file and its stars, as one.
+    const PictureFolder::Result result = PictureChanges::Rename(MyPictures::DataDir(), cardPicture, name);
     if (result == PictureFolder::Result::Saved) {
-        if (name != cardPicture) {
-            PictureProgress(MyPictures::DataDir()).Rename(cardPicture, name);
-            MoveChosenColor(cardPicture, name);
-        }
+        if (name != cardPicture) MoveChosenColor(cardPicture, name);
         Reload();
         return;
     }
@@ -317,6 +314,10 @@ void BuildMyPicturesScene() {
     ui::UiKit::AddIcon("Brush", canvas, {0, 222}, {70, 70}, "sprites/ui/brush.svg")->color = ui::UiKit::BLUE;
 
     screen->entries = PictureFolder(MyPictures::DataDir()).List();
+    // The screen has places for the most the folder takes; files put there
+    // from outside beyond that wait their turn (in name order) as others go.
+    if (screen->entries.size() > static_cast<std::size_t>(PictureFolder::MAX_PICTURES))
+        screen->entries.resize(static_cast<std::size_t>(PictureFolder::MAX_PICTURES));
     screen->newButton = ui::UiKit::AddButton("NewPicture", canvas, {0.5f, 0.5f}, TileAt(0), TILE, ui::UiKit::BLUE,
                                              "sprites/ui/plus.svg");
     for (std::size_t i = 0; i < screen->entries.size(); ++i) {

@@ -1,6 +1,7 @@
 #include "menus/PictureFile.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <array>
 #include <cmath>
 #include <nlohmann/json.hpp>
@@ -56,6 +57,14 @@ std::string PictureFile::Write(const SavedPicture& picture) {
 
 namespace {
 
+// An integer checked wide before it is narrowed: 2^40 is refused, not read as 0.
+bool FitsInt(const json& v) {
+    if (!v.is_number_integer()) return false;
+    if (v.is_number_unsigned()) return v.get<std::uint64_t>() <= static_cast<std::uint64_t>(INT32_MAX);
+    const std::int64_t n = v.get<std::int64_t>();
+    return n >= INT32_MIN && n <= INT32_MAX;
+}
+
 std::optional<std::vector<gen::StoredSolution>> Solutions(const json& root, std::string& why) {
     if (!root.is_object() || !root.contains("solutions") || !root.at("solutions").is_array()) {
         why = "it has no list of solutions";
@@ -70,7 +79,7 @@ std::optional<std::vector<gen::StoredSolution>> Solutions(const json& root, std:
         gen::StoredSolution solution;
         for (const json& p : s) {
             if (!p.is_array() || p.size() != 4 ||
-                !std::all_of(p.begin(), p.end(), [](const json& v) { return v.is_number_integer(); })) {
+                !std::all_of(p.begin(), p.end(), FitsInt)) {
                 why = "a piece is not [row, column, shape, angle]";
                 return std::nullopt;
             }

@@ -35,14 +35,28 @@ bool PictureFolder::NameOrder(const std::string& a, const std::string& b) {
     return a.size() - i < b.size() - j;
 }
 
-PictureFolder::PictureFolder(fs::path dataDir) : folder(std::move(dataDir) / FOLDER) {}
+// Without a data folder there is no pictures folder: never one beside wherever the game started.
+PictureFolder::PictureFolder(fs::path dataDir) : folder(dataDir.empty() ? fs::path() : std::move(dataDir) / FOLDER) {}
+
+namespace {
+
+// An entry of the folder by what it is itself: a link is a link, wherever it points.
+bool IsPlainFile(const fs::directory_entry& file) {
+    std::error_code ec;
+    return file.symlink_status(ec).type() == fs::file_type::regular;
+}
+
+}  // namespace
 
 std::vector<PictureFolder::Entry> PictureFolder::List() const {
     std::vector<Entry> entries;
+    if (folder.empty()) return entries;
     std::error_code ec;
     for (const fs::directory_entry& file : fs::directory_iterator(folder, ec)) {
-        if (!file.is_regular_file(ec) || file.path().extension() != ".json") continue;
+        if (file.path().extension() != ".json") continue;
         Entry entry{file.path().stem().string(), std::nullopt, {}};
+        std::error_code kind;
+        if (file.symlink_status(kind).type() == fs::file_type::directory) continue;  // not a file of ours at all
         if (!PictureFile::IsValidName(entry.name)) {
             entry.error = entry.name + ": the file name is not a picture name";
         } else {
@@ -59,31 +73,41 @@ std::optional<SavedPicture> PictureFolder::Load(const std::string& name, std::st
         why = name + ": not a picture name";
         return std::nullopt;
     }
-    const auto text = AtomicFile::Read(PathOf(name));
-    if (!text) {
-        why = name + ": the file cannot be read";
+    if (folder.empty()) {
+        why = name + ": there is no folder for saved pictures";
         return std::nullopt;
     }
-    PictureReadResult read = PictureFile::Read(*text, name);
+    const AtomicFile::Reading reading = AtomicFile::ReadLimited(PathOf(name), MAX_FILE_BYTES);
+    if (reading.state != AtomicFile::Reading::State::Read) {
+        why = name + ": the file cannot be read" + (reading.why.empty() ? "" : " (" + reading.why + ")");
+        return std::nullopt;
+    }
+    PictureReadResult read = PictureFile::Read(reading.text, name);
     why = read.error;
     return std::move(read.picture);
 }
 
 int PictureFolder::Count() const {
+    // Only picture files take a place: stray files never fill the folder.
     int count = 0;
+    if (folder.empty()) return count;
     std::error_code ec;
     for (const fs::directory_entry& file : fs::directory_iterator(folder, ec))
-        if (file.is_regular_file(ec) && file.path().extension() == ".json") ++count;
+        if (file.path().extension() == ".json" && IsPlainFile(file) &&
+            PictureFile::IsValidName(file.path().stem().string()))
+            ++count;
     return count;
 }
 
 bool PictureFolder::Exists(const std::string& name) const {
     std::error_code ec;
-    return PictureFile::IsValidName(name) && fs::exists(PathOf(name), ec);
+    return !folder.empty() && PictureFile::IsValidName(name) &&
+           fs::exists(fs::symlink_status(PathOf(name), ec));
 }
 
 PictureFolder::Result PictureFolder::SaveNew(const SavedPicture& picture) {
     if (!PictureFile::IsValidName(picture.name)) return Result::BadName;
+    if (folder.empty()) return Result::CannotWrite;
     if (Exists(picture.name)) return Result::NameTaken;
     if (IsFull()) return Result::Full;
     return AtomicFile::Write(PathOf(picture.name), PictureFile::Write(picture)) ? Result::Saved : Result::CannotWrite;
@@ -114,9 +138,16 @@ PictureFolder::Result PictureFolder::Rename(const std::string& from, const std::
 }
 
 PictureFolder::Result PictureFolder::Delete(const std::string& name) {
-    if (!PictureFile::IsValidName(name)) return Result::BadName;
+    // Any entry the list shows can go, broken ones and odd names included, but
+    // only inside the folder: the link itself, never what it points at.
+    if (folder.empty()) return Result::Missing;
+    if (name.empty() || name == "." || name == ".." || name.find('/') != std::string::npos ||
+        name.find('\0') != std::string::npos)
+        return Result::BadName;
+    const fs::path path = folder / (name + ".json");
     std::error_code ec;
-    return fs::remove(PathOf(name), ec) ? Result::Saved : Result::Missing;
+    if (fs::symlink_status(path, ec).type() == fs::file_type::directory) return Result::BadName;
+    return fs::remove(path, ec) ? Result::Saved : Result::Missing;
 }
 
 std::string PictureFolder::FreeName() const {

@@ -4,6 +4,7 @@
 // the old in one rename, so a crash leaves the old picture or the new one. A
 // file the checker refuses is listed as broken, with its reason, and never
 // written over.
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -17,6 +18,8 @@ class PictureFolder {
 public:
     static constexpr int MAX_PICTURES = 24;
     static constexpr const char* FOLDER = "pictures";
+    // A picture of 15 x 12 cells and its tilings is a few kilobytes; bigger is not one of ours.
+    static constexpr std::size_t MAX_FILE_BYTES = 256 * 1024;
 
     struct Entry {
         std::string name;
@@ -29,9 +32,11 @@ public:
 
     explicit PictureFolder(std::filesystem::path dataDir);
 
-    // Every picture file, by name; damaged ones as broken entries.
+    // Every picture file, by name; damaged ones (a stray name, a link, a pipe,
+    // a file too big) as broken entries, each of which Delete removes.
     std::vector<Entry> List() const;
     std::optional<SavedPicture> Load(const std::string& name, std::string& why) const;
+    // The places taken: files with picture names only.
     int Count() const;
     bool IsFull() const { return Count() >= MAX_PICTURES; }
     bool Exists(const std::string& name) const;

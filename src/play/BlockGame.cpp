@@ -10,12 +10,11 @@
 #include "engine/Time.h"
 #include "engine/Tween.h"
 #include "generation/ScoreRules.h"
-#include "play/BlockBoard.h"
+#include "play/Board.h"
 #include "play/BlockHint.h"
 #include "play/BlockPiece.h"
 #include "play/BlockPiecesGenerator.h"
 #include "play/BlockTable.h"
-#include "play/Board.h"
 
 namespace play {
 

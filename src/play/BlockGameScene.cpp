@@ -73,7 +73,7 @@ void BuildBlockGameScene(ChosenLevel chosen) {
     AddGameUI(canvas, game);
     AddCelebrations(game);
 
-    OnBlockGameBuilt.Invoke(game);
+    OnBlockGameBuilt.Invoke(game, keys);
 }
 
 }  // namespace play

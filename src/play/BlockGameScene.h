@@ -9,6 +9,7 @@ class Level;
 namespace play {
 
 class BlockGame;
+class PieceKeys;
 
 inline constexpr const char* BLOCK_GAME_SCENE = "BlockGame";
 
@@ -26,6 +27,6 @@ void SetPictureProgress(LevelProgress* progress);
 void BuildBlockGameScene(ChosenLevel chosen);
 // Raised at the end of every build of the scene, its objects made: what a run
 // adds to each level (the automatic player) joins here.
-inline engine::Event<BlockGame*> OnBlockGameBuilt;
+inline engine::Event<BlockGame*, PieceKeys*> OnBlockGameBuilt;
 
 }  // namespace play

@@ -4,11 +4,12 @@
 #include <limits>
 
 #include "core/Constants.h"
+#include "engine/Collider2D.h"
 #include "engine/Time.h"
 #include "engine/Tween.h"
 #include "generation/BlockId.h"
 #include "generation/BlockShape.h"
-#include "play/BlockBoard.h"
+#include "play/Board.h"
 #include "play/BlockClue.h"
 #include "play/BlockCluePooler.h"
 #include "play/BlockTable.h"
@@ -52,7 +53,7 @@ void BlockPiece::Initialize(BlockTable* t, bool rotatablePiece, int index, bool 
 }
 
 void BlockPiece::SetSortingOrder(int order) {
-    Piece::SetSortingOrder(order);
+    sortingOrder = order;
     if (renderer) renderer->sortingOrder = order;
 }
 
@@ -121,7 +122,11 @@ void BlockPiece::OnSelect(int finger, engine::Vec3 touchPosition) {
     for (Slot* slot : occupiedSlots) slot->SetOccupied(false);
     occupiedSlots.Clear();
     if (root) engine::Tweens::Scale(root, {1.1f, 1.1f, 1}, 0.1f);
-    Piece::OnSelect(finger, touchPosition);
+    selected = true;
+    touchId = finger;
+    LastSortingOrder += sortingOrderIncrement;
+    SetSortingOrder(LastSortingOrder);
+    if (SortingOrder() > core::Constants::MAX_SORTING_ORDER && table) table->FixExceededSortingOrders();
     if (shadowRenderer) {
         shadowRenderer->sortingOrder = SortingOrder() - 1;
         shadowRenderer->sortingLayer = engine::SortingLayer::Default;
@@ -218,6 +223,21 @@ void BlockPiece::UpdateShadowPosition(float /*time*/) {
     if (!shadowRenderer || !table) return;
     const engine::Vec2 local = engine::Rotate(table->shadowOffset, -GetTransform().Rotation());
     shadowRenderer->GetTransform().SetLocalPosition({local.x, local.y, 0});
+}
+
+void BlockPiece::SetTouchable(bool touchable) {
+    engine::GameObject* go = GetGameObject();
+    for (int i = 0; i < go->ComponentCount(); ++i)
+        if (auto* collider = dynamic_cast<engine::Collider2D*>(go->ComponentAt(i))) collider->SetEnabled(touchable);
+}
+
+bool BlockPiece::Touchable() const {
+    const engine::GameObject* go = GetGameObject();
+    if (!go->ActiveInHierarchy()) return false;
+    for (int i = 0; i < go->ComponentCount(); ++i)
+        if (auto* collider = dynamic_cast<const engine::Collider2D*>(go->ComponentAt(i)); collider && collider->IsActiveAndEnabled())
+            return true;
+    return false;
 }
 
 }  // namespace play

@@ -13,7 +13,7 @@
 #include "generation/PieceLayout.h"
 #include "generation/SolutionFile.h"
 #include "generation/Move.h"
-#include "play/BlockBoard.h"
+#include "play/Board.h"
 #include "play/BlockHint.h"
 #include "play/BlockPiece.h"
 #include "play/BlockTable.h"
@@ -32,12 +32,6 @@ namespace {
 
 namespace gen = tessera::generation;
 
-// The solver and the layout draw from the engine's shared random source.
-class EngineRandom final : public gen::RandomSource {
-public:
-    int Range(int minInclusive, int maxExclusive) override { return engine::Random::Range(minInclusive, maxExclusive); }
-};
-
 }  // namespace
 
 engine::Routine BlockPiecesGenerator::Generate(const LevelDescription& description, std::function<void()> onComplete) {
@@ -49,9 +43,12 @@ engine::Routine BlockPiecesGenerator::Generate(const LevelDescription& descripti
         co_return;
     }
     blockSet.emplace(gen::BlockSet::ForBoard(level->cells));
-    // The solver's move draws start from the engine's source, so a seeded run
-    // replays its levels.
-    blockSet->SeedMoveDraws(static_cast<std::uint32_t>(engine::Random::Range(0, std::numeric_limits<int>::max())));
+    // Every draw of the level's start (the solver, a stored solution's choice,
+    // the layout) comes from a source of its own, seeded once from the
+    // engine's: a seeded run replays its levels, and the pieces do not depend
+    // on how many frames the solver took or on what else drew meanwhile.
+    random = gen::SeededRandomSource(static_cast<std::uint64_t>(engine::Random::Range(0, std::numeric_limits<int>::max())));
+    blockSet->SeedMoveDraws(static_cast<std::uint32_t>(random.Range(0, std::numeric_limits<int>::max())));
     bool solved = false;
     co_await GenerateSolution(solved);
     if (!solved) {
@@ -65,13 +62,17 @@ engine::Routine BlockPiecesGenerator::Generate(const LevelDescription& descripti
     stats.hintsSeconds = t1 - t0;
     stats.blocksSeconds = WallSeconds() - t1;
     if (!error.empty()) co_return;
-    Piece::LastSortingOrder = currentOrder;
+    BlockPiece::LastSortingOrder = currentOrder;
     if (onComplete) onComplete();
 }
 
 engine::Routine BlockPiecesGenerator::GenerateSolution(bool& result) {
-    EngineRandom random;
-    const auto now = [this] { return budgetClock ? budgetClock() : WallSeconds(); };
+    const bool replayable = engine::Random::IsSeeded();
+    double counted = 0;
+    const auto now = [this, replayable, &counted] {
+        if (budgetClock) return budgetClock();
+        return replayable ? counted += NOMINAL_ATTEMPT_SEC : WallSeconds();
+    };
     float accumulated = 0;
     for (;;) {
         // As many whole attempts as the frame's budget holds, each the same
@@ -105,7 +106,7 @@ engine::Routine BlockPiecesGenerator::LoadSolutionFromFile() {
             error = "the picture " + level->name + " holds no stored solution";
             co_return;
         }
-        const int k = engine::Random::Range(0, static_cast<int>(solutions.size()));
+        const int k = random.Range(0, static_cast<int>(solutions.size()));
         blockSet->SetMoveList(gen::MovesFromStoredSolution(solutions[static_cast<std::size_t>(k)]));
         co_return;
     }
@@ -125,7 +126,7 @@ engine::Routine BlockPiecesGenerator::LoadSolutionFromFile() {
         co_return;
     }
     std::string why;
-    const int k = engine::Random::Range(0, reader.Count());
+    const int k = random.Range(0, reader.Count());
     const auto solution = reader.ReadSolution(k, level->cells, why);
     if (!solution) {
         error = "the stored solution " + path + " cannot be used: " + why;
@@ -135,7 +136,7 @@ engine::Routine BlockPiecesGenerator::LoadSolutionFromFile() {
 }
 
 void BlockPiecesGenerator::GenerateHints() {
-    const BlockBoard& board = *table->GetBoard();
+    const Board& board = *table->GetBoard();
     const engine::Vec2 offset{0.4f * static_cast<float>(board.width), 0.4f * static_cast<float>(board.height)};
     for (const gen::Move& move : blockSet->GetMoveList().moves) {
         BlockHint* hint = GenerateHint(move.Choice.ShapeId, move.Choice.Angle, move.anchor.Col,
@@ -161,11 +162,6 @@ BlockHint* BlockPiecesGenerator::GenerateHint(int blockId, int angleIndex, int c
     return nullptr;
 }
 
-int BlockPiecesGenerator::GetAngleIndex(int angle, bool rotatablePieces) {
-    EngineRandom random;
-    return gen::PieceLayout::AngleOnTable(angle, rotatablePieces, random);
-}
-
 void BlockPiecesGenerator::GenerateBlocks() {
     std::vector<gen::PieceLayout::Kind> tiling;
     for (const gen::Move& move : blockSet->GetMoveList().moves)
@@ -175,7 +171,6 @@ void BlockPiecesGenerator::GenerateBlocks() {
                                                        core::Constants::SHOW_BLOCK_SHADOW_DEFAULT) > 0;
     // The layout, the angles of the rotatable modes and the settling step that
     // moves pieces off the picture, each other and the display's controls.
-    EngineRandom random;
     const engine::Vec2 bounds = table->Bounds();
     const gen::PieceLayout::Result laid = gen::PieceLayout::Lay(
         level->cells, level->board.places, tiling, rotatable, gen::PlayTable::ForView(bounds.x, bounds.y), random);

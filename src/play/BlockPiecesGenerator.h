@@ -30,6 +30,9 @@ public:
     // costs tens of microseconds, so most boards are tiled in the first frame
     // and a frame still leaves room for drawing.
     static constexpr double ATTEMPT_BUDGET_SEC = 0.004;
+    // A seeded run must replay frame for frame on any machine, so it counts
+    // the budget in attempts at this cost each (about 150 a frame).
+    static constexpr double NOMINAL_ATTEMPT_SEC = 26e-6;
 
     struct PieceTemplate {
         int blockId = 0;
@@ -58,8 +61,9 @@ public:
     // Tests may cap the solver's time to reach the stored solutions at once.
     float maxLoadingTime = MAX_LOADING_TIME_SEC;
     double attemptBudget = ATTEMPT_BUDGET_SEC;  // at least one attempt runs per frame
-    // The clock of that budget, in seconds; none reads the wall clock. Tests
-    // script it to fix how many attempts a frame holds.
+    // The clock of that budget, in seconds; none reads the wall clock (or, in
+    // a seeded run, counts attempts). Tests script it to fix how many attempts
+    // a frame holds.
     std::function<double()> budgetClock;
 
     int CurrentOrder() const { return currentOrder; }
@@ -73,7 +77,6 @@ public:
     // outlive the routine (the level's controller owns it).
     engine::Routine Generate(const LevelDescription& level, std::function<void()> onComplete);
 
-    static int GetAngleIndex(int angle, bool rotatablePieces);
     BlockPiece* GeneratePiece(int id, engine::Vec3 position, int angleIndex, bool rotatablePieces,
                               bool showBlockShadow);
     BlockHint* GenerateHint(int blockId, int angleIndex, int col, int row, engine::Vec2 offset);
@@ -86,6 +89,7 @@ private:
 
     const LevelDescription* level = nullptr;  // of the generation running
     std::optional<tessera::generation::BlockSet> blockSet;
+    tessera::generation::SeededRandomSource random{0};  // the level start's draws, seeded per generation
     int currentOrder = 0;
     Stats stats;
     std::string error;

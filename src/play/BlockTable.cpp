@@ -8,7 +8,7 @@
 #include "engine/Camera.h"
 #include "engine/Time.h"
 #include "engine/Templates.h"
-#include "play/BlockBoard.h"
+#include "play/Board.h"
 #include "play/BlockHint.h"
 #include "play/BlockPiece.h"
 #include "character/BoardPicture.h"
@@ -53,7 +53,7 @@ void BlockTable::Build(const LevelDescription& level, std::string& error) {
     CalculateBounds();
     const double started = WallSeconds();
     auto* boardObject = engine::Templates::Instantiate(boardTemplate);
-    auto* blockBoard = boardObject ? boardObject->GetComponent<BlockBoard>() : nullptr;
+    auto* blockBoard = boardObject ? boardObject->GetComponent<Board>() : nullptr;
     if (!blockBoard) {
         error = "no board template is registered at " + boardTemplate;
         return;
@@ -81,7 +81,7 @@ void BlockTable::FixExceededSortingOrders() {
         piece->SetSortingOrder(piece->SortingOrder() - drop);
         highest = std::max(highest, piece->SortingOrder());
     }
-    Piece::LastSortingOrder = highest;
+    BlockPiece::LastSortingOrder = highest;
 }
 
 void BlockTable::CalculateBounds() {

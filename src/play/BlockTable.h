@@ -12,7 +12,7 @@
 
 namespace play {
 
-class BlockBoard;
+class Board;
 class BlockGame;
 class BlockHint;
 class BlockPiece;
@@ -51,7 +51,7 @@ public:
     void Build(const LevelDescription& level, std::string& error);
     void CoverSlotsWithHint(const BlockHint& hint);
     bool IsCoveredWithHints() const;
-    BlockBoard* GetBoard() const { return board; }
+    Board* GetBoard() const { return board; }
     engine::Vec2 Bounds() const { return bounds; }
     // Wall-clock seconds spent reading the template and building the board.
     double BuildSeconds() const { return buildSeconds; }
@@ -65,7 +65,7 @@ public:
 
 private:
     engine::Vec2 bounds;
-    BlockBoard* board = nullptr;
+    Board* board = nullptr;
     double buildSeconds = 0;
 };
 

@@ -1,13 +1,16 @@
 #pragma once
-// The picture the player covers: a grid of at most 15 x 12 cells, each a Slot
-// (or nothing where the picture has no cell), and the put-down rule that
-// decides where a released piece lands.
+// The picture the player covers, built from a board template: a grid of at
+// most 15 x 12 cells, each a Slot (or nothing where the picture has no cell),
+// the free rectangles of the table around it, whether dragged pieces show a
+// clue, and the put-down rule that decides where a released piece lands.
 #include <array>
+#include <string>
 #include <vector>
 
 #include "core/Array.h"
 #include "engine/Component.h"
 #include "engine/Event.h"
+#include "generation/BoardTemplate.h"
 #include "play/Slot.h"
 
 namespace play {
@@ -25,11 +28,27 @@ struct PieceCells {
 
 class Board : public engine::Component {
 public:
+    static constexpr int MAX_WIDTH = 15;
+    static constexpr int MAX_HEIGHT = 12;
+
     // Raised when a piece settled and every cell is covered.
     static inline engine::Event<> OnGameCompleted;
 
     int width = 10;
     int height = 10;
+    std::vector<tessera::generation::PlaceDefinition> places;
+    std::vector<tessera::generation::SlotDefinition> slotDefs;
+    tessera::generation::BoardPicture picture;  // title, kind and colour of the picture
+
+    // Takes width, height, cells and places from a template read from disk.
+    void Configure(const tessera::generation::BoardTemplate& board);
+    // Builds the slots from slotTemplate (a template path), centred on the
+    // world origin whatever the board object's own position.
+    void Initialize(const std::string& slotTemplate);
+    bool ShowClue() const { return showClue; }
+
+    void OnEnable() override;
+    void OnDisable() override;
 
     float SnapDistance() const { return snapDistance; }
     const std::vector<Slot*>& Slots() const { return slots; }
@@ -37,7 +56,7 @@ public:
     // None outside the grid and where the picture has no cell.
     Slot* GetSlot(int col, int row) const;
     // The free slot nearest to position; the lowest index wins a tie.
-    virtual Slot* FindClosestValidSlot(engine::Vec2 position) const;
+    Slot* FindClosestValidSlot(engine::Vec2 position) const;
 
     // Where the piece would land if released now. On true, distance moves it
     // onto its cells and occupiedSlots (when given) holds them in cell order;
@@ -48,13 +67,13 @@ public:
                          core::Array<Slot*>* occupiedSlots) const;
 
     // Announces completion when check is set and every cell is occupied.
-    virtual void CheckBoard(bool check);
+    void CheckBoard(bool check);
     bool IsCoveredWithHints() const;
 
-protected:
-    std::vector<Slot*> slots;  // width * height entries, index col + row * width
-
 private:
+    std::vector<Slot*> slots;  // width * height entries, index col + row * width
+    bool showClue = true;
+
     bool FindClosestNeighbour(const PieceCells& piece, engine::Vec2i slotPosition, engine::Vec2i subPiecePoint,
                               engine::Vec2 subPiecePosition, core::Array<Slot*>* occupiedSlots,
                               engine::Vec2& distance) const;

@@ -12,7 +12,6 @@
 #include "play/BlockTable.h"
 #include "play/BlockPiece.h"
 #include "play/Board.h"
-#include "play/Piece.h"
 
 namespace play {
 
@@ -159,7 +158,7 @@ void InputController::TrySelect(const engine::Touch& touch) {
     // A finger on the very edge between two pieces touches both, whichever
     // side rounding puts the point on: the one drawn on top is taken.
     if (game->table)
-        for (Piece* piece : game->table->Blocks) {
+        for (BlockPiece* piece : game->table->Blocks) {
             if (!piece->Touchable() || piece->Selected() || piece->SortingOrder() <= bestOrder) continue;
             const float distance = piece->DistanceTo(world);
             if (distance > 0 && distance <= ON_EDGE) {
@@ -167,7 +166,8 @@ void InputController::TrySelect(const engine::Touch& touch) {
                 best = piece;
             }
         }
-    if (!best) best = NearestPiece(world);
+    // A finger that landed on nothing at all may have just missed a piece.
+    if (!best && count == 0) best = NearestPiece(world);
     if (!best) return;
     if (selected) {
         // Only a piece takes over from a hand resting on the picture (or a
@@ -183,9 +183,9 @@ void InputController::TrySelect(const engine::Touch& touch) {
 
 core::ISelectable* InputController::NearestPiece(engine::Vec2 world) const {
     if (!game || !game->table) return nullptr;
-    Piece* best = nullptr;
+    BlockPiece* best = nullptr;
     float bestDistance = PICK_MARGIN;
-    for (Piece* piece : game->table->Blocks) {
+    for (BlockPiece* piece : game->table->Blocks) {
         if (!piece->Touchable() || piece->Selected()) continue;
         const float distance = piece->DistanceTo(world);
         // Equally near: the one drawn on top, as under the finger.
@@ -198,7 +198,7 @@ core::ISelectable* InputController::NearestPiece(engine::Vec2 world) const {
     return best;
 }
 
-bool InputController::IsPiece(const core::ISelectable* object) { return dynamic_cast<const Piece*>(object) != nullptr; }
+bool InputController::IsPiece(const core::ISelectable* object) { return dynamic_cast<const BlockPiece*>(object) != nullptr; }
 
 void InputController::Deselect() {
     lifted = false;

@@ -9,10 +9,10 @@
 #include "engine/GameObject.h"
 #include "engine/Input.h"
 #include "engine/Time.h"
+#include "play/Board.h"
 #include "play/BlockGame.h"
 #include "play/BlockPiece.h"
 #include "play/BlockTable.h"
-#include "play/BlockBoard.h"
 #include "play/InputController.h"
 #include "play/Slot.h"
 #include "ui/KeyFocus.h"
@@ -164,7 +164,7 @@ void PieceKeys::MoveLifted(engine::Vec2 cells) {
 // Tab with a piece lifted: one cell on over the board in reading order; past
 // the last cell back to the first, turned a quarter where the mode allows.
 void PieceKeys::StepOverBoard() {
-    const BlockBoard* board = game->table->GetBoard();
+    const Board* board = game->table->GetBoard();
     if (!board || board->Slots().empty()) return;
     engine::Vec2 low{std::numeric_limits<float>::max(), std::numeric_limits<float>::max()};
     engine::Vec2 high{std::numeric_limits<float>::lowest(), std::numeric_limits<float>::lowest()};

@@ -191,9 +191,8 @@ std::string HintSvg(int blockId, const Cells& cells) {
     std::string svg = Open(0, 0, static_cast<float>(extent.x * CELL), static_cast<float>(extent.y * CELL));
     // The white rim keeps the outline clear on a picture of the same colour.
     svg += "<path d='" + path + "' fill='" + color +
-           "' fill-opacity='0.3' stroke='#FFFFFF' stroke-width='13' stroke-linejoin='round'/>";
-    svg += "<path d='" + path + "' fill='none' stroke='" + Shade(color, 0.85f) +
-           "' stroke-width='7' stroke-linejoin='round'/>";
+           "' fill-opacity='0.5' stroke='#FFFFFF' stroke-width='17' stroke-linejoin='round'/>";
+    svg += "<path d='" + path + "' fill='none' stroke='" + color + "' stroke-width='9' stroke-linejoin='round'/>";
     return svg + "</svg>";
 }
 

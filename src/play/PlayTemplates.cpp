@@ -10,7 +10,7 @@
 #include "generation/Block.h"
 #include "generation/BlockId.h"
 #include "generation/BlockShape.h"
-#include "play/BlockBoard.h"
+#include "play/Board.h"
 #include "play/BlockClue.h"
 #include "play/BlockHint.h"
 #include "play/BlockPiece.h"
@@ -32,7 +32,7 @@ engine::Vec2 SizeOf(const art::Cells& cells) {
 
 engine::GameObject* BuildBoard(engine::GameObject* parent) {
     auto* root = engine::GameObject::Create("Board", parent);
-    root->AddComponent<BlockBoard>();
+    root->AddComponent<Board>();
     auto* pictureObject = engine::GameObject::Create("Picture", root);
     auto* picture = pictureObject->AddComponent<character::DynamicBoardPicture>();
     auto layer = [pictureObject](const char* name, int order) {

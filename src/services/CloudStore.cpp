@@ -1,5 +1,6 @@
 #include "services/CloudStore.h"
 
+#include "engine/DataNotices.h"
 #include "engine/DurableFile.h"
 
 #include <unistd.h>
@@ -112,22 +113,9 @@ bool IsBlank(SqliteDatabase& db) {
 
 std::string Quoted(const std::filesystem::path& path) { return "\"" + path.string() + "\""; }
 
-std::string TimeStamp() {
-    const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
-    std::tm utc{};
-    gmtime_r(&now, &utc);
-    char stamp[32];
-    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &utc);
-    return stamp;
-}
-
 // <file><tag><time>, with a counter when that is taken.
 std::filesystem::path FreeAsideName(const std::filesystem::path& file, std::string_view tag = ".broken-") {
-    const std::string base = file.string() + std::string(tag) + TimeStamp();
-    std::filesystem::path candidate = base;
-    std::error_code error;
-    for (int n = 2; std::filesystem::exists(candidate, error); ++n) candidate = base + "-" + std::to_string(n);
-    return candidate;
+    return engine::DataNotices::FreeAsideName(file, std::string(tag));
 }
 
 std::optional<std::filesystem::path> MoveAside(const std::filesystem::path& file) {
@@ -215,6 +203,7 @@ CloudStore CloudStore::Open(const std::filesystem::path& dataDir, std::chrono::m
         }
         store.db = SqliteDatabase();  // closed before it moves
         if (!cannotWrite) store.movedAside = MoveAside(file);
+        if (store.movedAside) engine::DataNotices::KeptAside("the saved progress", file, *store.movedAside);
         // Cannot keep the broken file safe, so do not touch it.
         if (!store.movedAside) {
             return inMemory(cannotWrite.value_or(Quoted(file) + " cannot be read and cannot be moved aside"));

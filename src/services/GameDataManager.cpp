@@ -3,6 +3,7 @@
 #include <cctype>
 
 #include "engine/Language.h"
+#include "engine/DataNotices.h"
 #include "engine/Prefs.h"
 #include "services/AdsManager.h"
 #include "services/PlatformServices.h"
@@ -48,13 +49,26 @@ void GameDataManager::UnlockNextLevel(LevelMode mode) {
 void GameDataManager::OnCloudLoadComplete(bool success) { LoadCloudData(success); }
 
 std::optional<std::string> GameDataManager::TakeSaveProblemMessage() {
-    if (saveProblemShown) return std::nullopt;
-    std::optional<std::string> why = SaveProblem();
-    if (!why) why = engine::Prefs::SaveProblem();
-    if (!why || why->empty()) return std::nullopt;
-    saveProblemShown = true;
-    (*why)[0] = static_cast<char>(std::toupper(static_cast<unsigned char>((*why)[0])));
-    return engine::Tr("PROGRESS CANNOT BE SAVED.") + " " + *why + ".";
+    std::string message;
+    if (!saveProblemShown) {
+        std::optional<std::string> why = SaveProblem();
+        if (!why) why = engine::Prefs::SaveProblem();
+        if (!why) why = engine::DataNotices::TakeSaveFailure();  // the pictures' files and stars
+        if (why && !why->empty()) {
+            saveProblemShown = true;
+            (*why)[0] = static_cast<char>(std::toupper(static_cast<unsigned char>((*why)[0])));
+            message = engine::Tr("PROGRESS CANNOT BE SAVED.") + " " + *why + ".";
+        }
+    }
+    // Every file set aside this run, each said once, where a parent sees it.
+    const std::vector<std::string> aside = engine::DataNotices::TakeKeptAside();
+    if (!aside.empty()) {
+        if (!message.empty()) message += " ";
+        message += engine::Tr("A FILE THAT COULD NOT BE READ WAS KEPT ASIDE:");
+        for (const std::string& line : aside) message += " " + line + ".";
+    }
+    if (message.empty()) return std::nullopt;
+    return message;
 }
 
 }  // namespace tessera::services

@@ -37,9 +37,10 @@ public:
     // The message dialog's title for a save problem; the message itself starts
     // with "PROGRESS CANNOT BE SAVED." (the title is too short for it).
     static constexpr const char* SAVE_PROBLEM_TITLE = engine::Msg("INFORMATION");
-    // Once a save problem of progress or preferences is known: its message for
-    // the parent, the first time this run asks; none otherwise. The home screen
-    // asks every frame and shows it under SAVE_PROBLEM_TITLE.
+    // Once a save problem of progress, preferences or pictures is known: its
+    // message for the parent, the first time this run asks; with it, or alone,
+    // every file set aside since the last ask and where it is kept; none
+    // otherwise. The home screen asks every frame and shows it under SAVE_PROBLEM_TITLE.
     std::optional<std::string> TakeSaveProblemMessage();
 
 private:

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <limits>
 
+#include "engine/DataNotices.h"
 #include "services/CloudVariableNames.h"
 #include "services/ProgressCodec.h"
 #include "services/ProgressRandom.h"
@@ -185,8 +186,7 @@ void GameProgress::GetRecords(LevelMode mode, LevelRecords& into) {
         return;
     }
     if (const std::optional<std::filesystem::path> aside = cloud->SetAsideStoredValue(name)) {
-        std::fprintf(stderr, "tessera: the saved progress of the %s mode could not be read; it is kept in %s\n",
-                     modeName.c_str(), aside->c_str());
+        engine::DataNotices::KeptAside("the saved progress of the " + modeName + " mode", std::string(name), *aside);
         into = DefaultRecords();
         return;
     }

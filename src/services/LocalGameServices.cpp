@@ -47,7 +47,7 @@ LocalGameServices::~LocalGameServices() {
     *self = nullptr;
     WaitForSaves();  // quitting keeps the save in flight and those asked after it
     // Nobody is left to hear of a last save that failed: say it here.
-    if (writesDone > writesReported) {
+    if (writesDone > writesReported && lastWriteFailed) {
         if (const std::optional<std::string> why = SaveProblem()) {
             std::fprintf(stderr, "tessera: progress cannot be saved: %s\n", why->c_str());
         }
@@ -63,11 +63,11 @@ void LocalGameServices::WaitForSaves() {
     if (worker) worker->Wait();
 }
 
-void LocalGameServices::Write(std::string key, std::function<void(CloudStore&)> write) {
+void LocalGameServices::Write(std::string key, std::function<bool(CloudStore&)> write) {
     const uint64_t number = ++writesAsked;
     auto job = [this, number, write = std::move(write)] {
         std::lock_guard lock(storeMutex);
-        write(store);
+        lastWriteFailed = !write(store) && store.IsPersistent();
         {
             std::lock_guard told(problemMutex);
             problem = store.Problem();
@@ -190,7 +190,7 @@ void LocalGameServices::SaveStorage() {
         if (!unreadable.contains(name) && !kept.contains(name)) all.emplace(name, variable);
     // A whole snapshot of one copy: a newer one of the same copy replaces it while it waits.
     const std::string id = GetPlayerId();
-    Write("variables:" + id, [id, all = std::move(all)](CloudStore& into) { into.WriteVariables(id, all); });
+    Write("variables:" + id, [id, all = std::move(all)](CloudStore& into) { return into.WriteVariables(id, all); });
 }
 
 void LocalGameServices::SignIn(bool autoCloudLoad, std::function<void(bool success)> onComplete) {
@@ -255,7 +255,7 @@ void LocalGameServices::AnswerName(std::optional<std::string> name, bool autoClo
 void LocalGameServices::FinishSignIn(const LocalPlayer& signedIn, bool autoCloudLoad,
                                      const std::function<void(bool)>& onComplete) {
     player = signedIn;
-    Write({}, [id = signedIn.id](CloudStore& into) { into.SetRememberedPlayer(id); });
+    Write({}, [id = signedIn.id](CloudStore& into) { return into.SetRememberedPlayer(id); });
     // Without the automatic load the values in use stay, and the next save
     // stores them as this player's.
     if (autoCloudLoad) ReloadValues();
@@ -279,7 +279,7 @@ void LocalGameServices::TakeGuestProgress() {
 void LocalGameServices::SignOut() {
     if (!player) return;
     player.reset();
-    Write({}, [](CloudStore& into) { into.SetRememberedPlayer(std::nullopt); });
+    Write({}, [](CloudStore& into) { return into.SetRememberedPlayer(std::nullopt); });
     // Back to the device's copy, and the game is told to read it.
     ReloadValues();
     Post([this] { OnSignedInChanged.Invoke(false); });
@@ -295,7 +295,7 @@ void LocalGameServices::SubmitScore(std::string_view leaderboardId, int64_t scor
     // Like an account platform: no player, no score.
     if (!player || !IsLeaderboard(leaderboardId)) return;
     Write({}, [board = std::string(leaderboardId), id = player->id, score, when = NowMillis()](CloudStore& into) {
-        into.SubmitScore(board, id, score, when);
+        return into.SubmitScore(board, id, score, when);
     });
 }
 

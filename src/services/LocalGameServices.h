@@ -95,7 +95,8 @@ private:
     std::unique_lock<std::mutex> UseStore();
     // Runs a write of the store here or on the worker, in the order asked;
     // a waiting write of the same key is replaced by this one.
-    void Write(std::string key, std::function<void(CloudStore&)> write);
+    // `write` answers whether it reached the store.
+    void Write(std::string key, std::function<bool(CloudStore&)> write);
     // The active copy's stored values over the declared defaults.
     void ReloadValues();
     const CloudVariable* Find(std::string_view name, VariableKind kind) const;
@@ -129,6 +130,7 @@ private:
     uint64_t writesAsked = 0;              // main thread only: the number of the last write asked
     uint64_t writesReported = 0;           // main thread only: OnSaveComplete raised up to this one
     std::atomic<uint64_t> writesDone{0};   // the number of the last write finished
+    std::atomic<bool> lastWriteFailed{false};
     // Last, so it is gone (every write done) before anything it writes to.
     std::unique_ptr<SaveWorker> worker;
 };

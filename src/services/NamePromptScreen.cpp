@@ -24,16 +24,8 @@ std::vector<std::string> Alphabet() {
     // order, written together without spaces (keep A-Z where names are typed in Latin letters).
     const std::string letters = engine::Tr("ABCDEFGHIJKLMNOPQRSTUVWXYZ");
     std::vector<std::string> out;
-    for (size_t at = 0; at < letters.size();) {
-        size_t length = 1;
-        const auto lead = static_cast<unsigned char>(letters[at]);
-        if (lead >= 0xF0) length = 4;
-        else if (lead >= 0xE0) length = 3;
-        else if (lead >= 0xC0) length = 2;
-        const std::string letter = letters.substr(at, length);
-        at += length;
-        if (letter != " " && IsValidUtf8(letter)) out.push_back(letter);
-    }
+    for (std::string_view letter : Utf8Characters(letters))
+        if (letter != " " && IsValidUtf8(letter)) out.emplace_back(letter);
     return out;
 }
 constexpr engine::Color SHADE{0, 0, 0, 0.6f};
@@ -92,16 +84,9 @@ NamePromptScreen* NamePromptScreen::Open(const std::vector<LocalPlayer>& knownPl
 
 void NamePromptScreen::Type(std::string_view text) {
     // Whole characters only, and no control characters (a pasted line break).
-    for (size_t at = 0; at < text.size();) {
-        size_t length = 1;
-        const auto lead = static_cast<unsigned char>(text[at]);
-        if (lead >= 0xF0) length = 4;
-        else if (lead >= 0xE0) length = 3;
-        else if (lead >= 0xC0) length = 2;
-        const std::string_view character = text.substr(at, length);
-        at += length;
-        if (character.size() != length || !IsValidUtf8(character) || (length == 1 && (lead < 0x20 || lead == 0x7F)))
-            continue;
+    for (std::string_view character : Utf8Characters(text)) {
+        const auto lead = static_cast<unsigned char>(character.front());
+        if (!IsValidUtf8(character) || (character.size() == 1 && (lead < 0x20 || lead == 0x7F))) continue;
         if (Letters() >= MAX_LETTERS) break;
         typed += character;
     }

@@ -37,4 +37,15 @@ bool IsValidUtf8(std::string_view bytes) {
     return true;
 }
 
+std::vector<std::string_view> Utf8Characters(std::string_view text) {
+    std::vector<std::string_view> characters;
+    for (size_t at = 0; at < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[at]);
+        const size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+        characters.push_back(text.substr(at, length));
+        at += length;
+    }
+    return characters;
+}
+
 }  // namespace tessera::services

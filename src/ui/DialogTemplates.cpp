@@ -47,6 +47,10 @@ engine::GameObject* BuildCoinOffer(const char* name, engine::GameObject* parent,
     return root;
 }
 
+// Yes comes first where the eye starts: on the left, or on the right in a
+// language read right to left. -1 for left, 1 for right.
+float YesSide() { return engine::Language::RightToLeft() ? 1.0f : -1.0f; }
+
 engine::GameObject* BuildExitDialog(engine::GameObject* parent) {
     const engine::Vec2 size{520, 340};
     auto* dialog = AddDialogRoot<ConfirmDialog>("ExitDialog", parent, size);
@@ -54,9 +58,10 @@ engine::GameObject* BuildExitDialog(engine::GameObject* parent) {
     UiKit::AddIcon("Door", root, {0, 70}, {140, 140}, "sprites/ui/exit.svg");
     // Yes and no as pictures: a child who cannot read yet still knows them.
     // Leaving is for grown-ups: the yes button wants a long hold.
-    dialog->confirmButton = UiKit::AddGrownUpButton("ConfirmButton", root, {0.5f, 0.5f}, {-110, -95}, {170, 100},
+    const float side = YesSide();
+    dialog->confirmButton = UiKit::AddGrownUpButton("ConfirmButton", root, {0.5f, 0.5f}, {side * 110, -95}, {170, 100},
                                                     UiKit::GREEN, "sprites/ui/check.svg");
-    dialog->closeButton = UiKit::AddButton("CloseButton", root, {0.5f, 0.5f}, {110, -95}, {170, 100}, UiKit::RED,
+    dialog->closeButton = UiKit::AddButton("CloseButton", root, {0.5f, 0.5f}, {-side * 110, -95}, {170, 100}, UiKit::RED,
                                            "sprites/ui/close.svg");
     return root;
 }
@@ -70,9 +75,10 @@ engine::GameObject* BuildTakeProgressDialog(engine::GameObject* parent) {
     UiKit::AddIcon("Star", root, {0, 118}, {76, 76}, "sprites/ui/star.svg");
     UiKit::AddLabel("Question", root, {0, 22}, {560, 110}, 28,
                     engine::Tr("KEEP PLAYING WITH THE STARS AND COINS WON BEFORE SIGNING IN?"));
-    dialog->confirmButton = UiKit::AddButton("ConfirmButton", root, {0.5f, 0.5f}, {-120, -105}, {170, 100},
+    const float side = YesSide();
+    dialog->confirmButton = UiKit::AddButton("ConfirmButton", root, {0.5f, 0.5f}, {side * 120, -105}, {170, 100},
                                              UiKit::GREEN, "sprites/ui/check.svg");
-    dialog->closeButton = UiKit::AddButton("CloseButton", root, {0.5f, 0.5f}, {120, -105}, {170, 100}, UiKit::RED,
+    dialog->closeButton = UiKit::AddButton("CloseButton", root, {0.5f, 0.5f}, {-side * 120, -105}, {170, 100}, UiKit::RED,
                                            "sprites/ui/close.svg");
     return root;
 }

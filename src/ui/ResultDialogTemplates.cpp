@@ -44,11 +44,13 @@ engine::GameObject* BuildLevelCompletedDialog(engine::GameObject* parent) {
     dialog->starsImage->fillAmount = 0;
     dialog->starsImage->GetGameObject()->AddComponent<WinStar>()->audioFx = {"sounds/stars.wav", 1};
 
-    dialog->timeText = AddStat(root, "Time", -200, "sprites/ui/clock.svg");
+    // Read right to left, the columns start on the right: time, score, best.
+    const float side = engine::Language::RightToLeft() ? -1.0f : 1.0f;
+    dialog->timeText = AddStat(root, "Time", side * -200, "sprites/ui/clock.svg");
     dialog->scoreText = AddStat(root, "Score", 0, "sprites/ui/score.svg");
     dialog->hiScore = UiKit::AddRect("HiScore", root, {0.5f, 0.5f}, {}, {0, 0});
-    dialog->hiscoreText = AddStat(dialog->hiScore, "Best", 200, "sprites/ui/trophy.svg");
-    dialog->newHiScore = UiKit::AddRect("NewHiScore", root, {0.5f, 0.5f}, {200, -10}, {170, 130});
+    dialog->hiscoreText = AddStat(dialog->hiScore, "Best", side * 200, "sprites/ui/trophy.svg");
+    dialog->newHiScore = UiKit::AddRect("NewHiScore", root, {0.5f, 0.5f}, {side * 200, -10}, {170, 130});
     UiKit::AddIcon("Badge", dialog->newHiScore, {0, 24}, {100, 100}, "sprites/ui/new_best.svg");
     engine::Text* badge = UiKit::AddLabel("Caption", dialog->newHiScore, {0, -44}, {190, 40}, 28, engine::Tr("NEW BEST!"));
     badge->color = {0.85f, 0.23f, 0.42f, 1};

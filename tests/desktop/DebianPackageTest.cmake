@@ -21,6 +21,14 @@ foreach(package libsdl2-2.0-0 libsdl2-image-2.0-0 libsdl2-ttf-2.0-0 libsdl2-mixe
   endif()
 endforeach()
 
+# The fonts for Arabic and Chinese are found at run time: recommended, not required.
+execute_process(COMMAND dpkg-deb -f "${debs}" Recommends OUTPUT_VARIABLE recommends)
+foreach(package fonts-noto-core fonts-noto-cjk)
+  if(NOT recommends MATCHES "(^|[ ,|])${package}( |,|$|\n)")
+    message(FATAL_ERROR "the package does not recommend ${package}: ${recommends}")
+  endif()
+endforeach()
+
 # Debian's checker finds no error in it: the copyright file, the changelog,
 # the game's place and the rest of what a package owes.
 if(NOT LINTIAN)
@@ -41,7 +49,8 @@ set(root "${WORK}/root")
 execute_process(COMMAND dpkg-deb -x "${debs}" "${root}" RESULT_VARIABLE status)
 foreach(file usr/games/tessera usr/share/applications/${APP_ID}.desktop usr/share/metainfo/${APP_ID}.metainfo.xml
              usr/share/icons/hicolor/scalable/apps/${APP_ID}.svg usr/share/tessera/assets/boards/Board_0.json
-             usr/share/man/man6/tessera.6.gz)
+             usr/share/man/man6/tessera.6.gz usr/share/locale/ar/LC_MESSAGES/tessera.mo
+             usr/share/locale/zh_CN/LC_MESSAGES/tessera.mo)
   if(NOT EXISTS "${root}/${file}")
     message(FATAL_ERROR "the package lacks /${file}")
   endif()

@@ -29,7 +29,8 @@ function(expect_speaking name code)
   endif()
 endfunction()
 
-# Every screen and dialog in the pseudo-language.
+# Every screen and dialog in the pseudo-language, each ending in a screenshot
+# (kept in WORK to look at).
 set(runs
   "tour|--tour --frames 200000"
   "settings|--frames 320 --press SettingsButton"
@@ -39,6 +40,8 @@ set(runs
   "leaderboard|--frames 320 --press LeaderboardButton"
   "profile|--frames 320 --press ProfileButton"
   "pictures|--frames 320 --press PaintButton"
+  "coins|--frames 320 --press StoreButton"
+  "break card|--frames 420 --press StoreButton,WatchButton"
   "timed level|--mode NormalTimed --board 3 --frames 400")
 foreach(run ${runs})
   string(REPLACE "|" ";" parts "${run}")
@@ -46,23 +49,41 @@ foreach(run ${runs})
   list(GET parts 1 line)
   separate_arguments(args UNIX_COMMAND "${line}")
   string(REPLACE " " "_" dir "${name}")
-  run_game(pseudo_${dir} ENV LANGUAGE=x-pseudo ARGS ${args})
+  run_game(pseudo_${dir} ENV LANGUAGE=x-pseudo ARGS ${args} --screenshot "${WORK}/pseudo_${dir}.png")
   expect_speaking("pseudo ${name}" x-pseudo)
+  # The screen was drawn: no blank frame (the break card is one colour with
+  # words, so for it the picture is enough).
+  set(blank 0)
+  if(NOT name STREQUAL "break card")
+    execute_process(COMMAND "${PNG_CHECK}" "${WORK}/pseudo_${dir}.png" 640 360 RESULT_VARIABLE blank)
+  endif()
+  if(NOT blank EQUAL 0 OR NOT EXISTS "${WORK}/pseudo_${dir}.png")
+    message(FATAL_ERROR "pseudo ${name}: no picture of the screen was drawn")
+  endif()
   if(said MATCHES "text check: (overflows|words)")
     message(FATAL_ERROR "pseudo ${name}: a text passed by the catalogue or overflowed its box:\n${said}")
   endif()
 endforeach()
 
 # Every shipped language: the densest screens (the settings, the name screen
-# with its alphabet) have no text out of its box, and no letter lacks a font.
+# with its alphabet) have no text out of its box, no message the catalogue
+# lacks, and no letter without a font.
 foreach(lang en sk cs de fr es it pl pt_BR uk ar zh_CN)
   foreach(button SettingsButton LogInButton)
     run_game(fit_${lang}_${button} ENV LANGUAGE=${lang} ARGS --frames 320 --press ${button})
     expect_speaking("${lang} ${button}" ${lang})
-    if(said MATCHES "text check: overflows|no installed font")
+    if(said MATCHES "text check: (overflows|a message)|no installed font")
       message(FATAL_ERROR "${lang}, ${button}: a text does not fit or cannot be drawn:\n${said}")
     endif()
   endforeach()
+endforeach()
+
+# And the whole tour in the longest and the right-to-left language.
+foreach(lang de ar)
+  run_game(tour_${lang} ENV LANGUAGE=${lang} ARGS --tour --frames 200000)
+  if(said MATCHES "text check: (overflows|a message)|no installed font")
+    message(FATAL_ERROR "${lang} tour: a text does not fit, is not translated or cannot be drawn:\n${said}")
+  endif()
 endforeach()
 
 # Where the language comes from.
@@ -96,6 +117,9 @@ if(NOT prefs MATCHES "\"LANGUAGE\": *174")
 endif()
 run_game(chosen ENV LANGUAGE=de ARGS --frames 60)
 expect_speaking("stored choice" en)
+# A grown-up's set-up language wins over the child's choice, as the other set-up keys do.
+run_game(chosen ENV LANGUAGE=de ARGS --frames 60 --language uk)
+expect_speaking("set-up language" uk)
 
 # A damaged catalogue: a copy of the program with its own files beside it.
 file(MAKE_DIRECTORY "${WORK}/copy/locale/de/LC_MESSAGES")

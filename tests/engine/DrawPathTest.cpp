@@ -51,6 +51,8 @@ TEST(DrawPath, EachDrawTakesTheCheapestPathThatGivesTheSamePixels) {
          DrawPath::Fill},
         {"one colour, turned", [](DrawFacts& f) { f.uniform = true; f.angle = 30; }, DrawPath::Angled},
         {"one colour on the GPU", [](DrawFacts& f) { f.uniform = true; f.software = false; }, DrawPath::Copy},
+        {"a filled rectangle", [](DrawFacts& f) { f.rectangle = true; f.uniform = true; f.landed = {900, 20}; }, DrawPath::Fill},
+        {"a filled rectangle on the GPU", [](DrawFacts& f) { f.rectangle = true; f.software = false; }, DrawPath::Fill},
         {"a quarter turn", [](DrawFacts& f) { f.angle = 90; }, DrawPath::QuarterTurned},
         {"three quarters backwards", [](DrawFacts& f) { f.angle = -270; }, DrawPath::QuarterTurned},
         {"a whole turn is upright", [](DrawFacts& f) { f.angle = 360; }, DrawPath::Copy},

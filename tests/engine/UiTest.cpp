@@ -197,10 +197,10 @@ TEST_F(Ui, TextShownAtASteadyScaleIsLaidOutAtItAndAnAnimatedScaleIsStretched) {
 
 namespace {
 
-// A plain rectangle (an Image with no picture) looks the same from a few
-// texels at any size: a full-screen shade must not hold a screen of white.
-// Turned, it keeps a picture of its own size (a few texels turned would blur).
-TEST_F(Ui, UprightPlainRectanglesShareAFewTexelsAtAnySize) {
+// A plain rectangle (an Image with no picture) is a filled rectangle, not a
+// picture: a full-screen shade holds no pixels. Turned, it is a picture of its
+// own size, whose turned edges are smoothed as a picture's are.
+TEST_F(Ui, UprightPlainRectanglesAreFilledRectanglesWithNoPicture) {
     Panel(canvas, {}, {960, 540})->GetComponent<Image>()->color = {0, 0, 0, 0.5f};
     Panel(canvas, {100, 50}, {301, 77});
     GameObject* turned = Panel(canvas, {-200, 0}, {120, 40});
@@ -209,11 +209,16 @@ TEST_F(Ui, UprightPlainRectanglesShareAFewTexelsAtAnySize) {
     eng->RunFrame();  // pictures asked for in one frame may come in the next
     const auto& drawn = fake->LastFrame();
     ASSERT_EQ(drawn.size(), 3u);
+    for (int i : {0, 1}) {
+        EXPECT_EQ(drawn[i].kind, DrawCommand::Kind::Rectangle) << i;
+        EXPECT_EQ(drawn[i].texture, 0u) << i << ": no picture";
+    }
     EXPECT_EQ(drawn[0].size, (Vec2{960, 540})) << "drawn at its size";
-    EXPECT_EQ(fake->TextureSize(drawn[0].texture), (engine::Vec2i{4, 4}));
-    EXPECT_EQ(drawn[1].texture, drawn[0].texture) << "one few-texel picture for every upright plain rectangle";
+    EXPECT_EQ(drawn[0].tint, (Color{0, 0, 0, 0.5f})) << "in its colour";
     EXPECT_EQ(drawn[1].size, (Vec2{301, 77}));
+    EXPECT_EQ(drawn[2].kind, DrawCommand::Kind::Picture);
     EXPECT_EQ(fake->TextureSize(drawn[2].texture), (engine::Vec2i{120, 40}));
+    EXPECT_EQ(fake->TexturesMade(), 1) << "only the turned one has a picture";
 }
 
 // Canvases are drawn by sorting order, those of equal order in the order they came.

@@ -1,5 +1,6 @@
 // The stored-solution reader: every record it accepts (against a full board of
-// the largest size) is written again and read back as the same pieces.
+// any size the game has, chosen by the first two bytes) is written again and
+// read back as the same pieces, and the whole-file reader agrees with it.
 #include <string>
 #include <vector>
 
@@ -9,15 +10,26 @@
 using namespace tessera::generation;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static const BoardCells board = [] {
-        BoardCells cells(BoardCells::MAX_WIDTH, BoardCells::MAX_HEIGHT);
-        for (int y = 0; y < BoardCells::MAX_HEIGHT; ++y)
-            for (int x = 0; x < BoardCells::MAX_WIDTH; ++x) cells.Set(x, y);
-        return cells;
-    }();
-    const SolutionFileReader reader(std::vector<std::uint8_t>(data, data + size));
+    // The first two bytes choose the board's size, every size from 1 x 1 to the largest.
+    if (size < 2) return 0;
+    const int width = 1 + data[0] % BoardCells::MAX_WIDTH, height = 1 + data[1] % BoardCells::MAX_HEIGHT;
+    BoardCells board(width, height);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) board.Set(x, y);
+    const SolutionFileReader reader(std::vector<std::uint8_t>(data + 2, data + size));
     if (!reader.IsValid()) return 0;
     FUZZ_CHECK(reader.Count() >= 0);
+    // The whole-file reader agrees with reading record by record.
+    std::string whyAll;
+    const std::optional<std::vector<StoredSolution>> all = reader.ReadAll(board, whyAll);
+    if (all) {
+        FUZZ_CHECK(static_cast<int>(all->size()) == reader.Count());
+        for (int i = 0; i < reader.Count() && i < 64; ++i) {
+            std::string why;
+            const std::optional<StoredSolution> one = reader.ReadSolution(i, board, why);
+            FUZZ_CHECK(one.has_value() && *one == (*all)[static_cast<size_t>(i)]);
+        }
+    }
     std::vector<StoredSolution> accepted;
     for (int i = 0; i < reader.Count() && i < 64; ++i) {
         std::string why;

@@ -27,7 +27,7 @@
 #include "play/BlockGame.h"
 #include "play/BlockGameScene.h"
 #include "harness/Autoplay.h"
-#include "harness/ScriptedTouches.h"
+#include "harness/ScriptedInput.h"
 #include "play/GameProgressLink.h"
 #include "engine/Time.h"
 #include "ui/GrownUpButton.h"
@@ -412,6 +412,21 @@ TEST_F(PicturesSceneTest, AFullFolderSaysSoInsteadOfOpeningThePainter) {
     EXPECT_EQ(engine::Scenes::ActiveName(), MyPictures::SCENE);
 }
 
+// Files put in the folder from outside neither fill it nor run off the screen:
+// the list shows the places it has, and the painter still opens.
+TEST_F(PicturesSceneTest, StrayFilesBeyondThePlacesNeitherFillTheFolderNorRunOffTheScreen) {
+    std::filesystem::create_directories(dir / "pictures");
+    for (int i = 0; i < PictureFolder::MAX_PICTURES + 6; ++i)
+        std::ofstream(dir / "pictures" / ("stray " + std::to_string(i) + ".json")) << "x";
+    Load(MyPictures::SCENE);
+    MyPicturesUI* list = MyPicturesUI::Current();
+    ASSERT_TRUE(list);
+    EXPECT_EQ(list->pictureButtons.size(), static_cast<size_t>(PictureFolder::MAX_PICTURES));
+    Press(list->newButton);
+    eng->UpdateUntil(60, [] { return engine::Scenes::ActiveName() == MyPictures::PAINTER_SCENE; });
+    EXPECT_EQ(engine::Scenes::ActiveName(), MyPictures::PAINTER_SCENE);
+}
+
 TEST_F(PicturesSceneTest, ASavedPicturePlaysInEveryModeWithItsOwnStars) {
     PaintGrid grid;
     grid.BeginStroke();
@@ -423,7 +438,7 @@ TEST_F(PicturesSceneTest, ASavedPicturePlaysInEveryModeWithItsOwnStars) {
     ASSERT_TRUE(picture) << why;
     ASSERT_EQ(PictureFolder(dir).SaveNew(*picture), PictureFolder::Result::Saved);
 
-    harness::Autoplay autoplay(harness::ScriptedTouches::Install()->Sink());
+    harness::Autoplay autoplay(harness::ScriptedInput::Install()->Sink());
     for (const core::LevelMode mode : {core::LevelMode::Normal, core::LevelMode::Hard, core::LevelMode::NormalTimed,
                                        core::LevelMode::HardTimed}) {
         SCOPED_TRACE(static_cast<int>(mode));

@@ -1,11 +1,17 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
+#include "../Unprivileged.h"
+#include "engine/DataNotices.h"
 #include "generation/BoardChecker.h"
 #include "menus/PaintGrid.h"
+#include "menus/PictureChanges.h"
 #include "menus/PictureFolder.h"
 #include "menus/PictureMaker.h"
 #include "menus/PictureProgress.h"
@@ -206,12 +212,18 @@ TEST_F(DataFolder, DamagedFilesAreListedBrokenWithTheirReasonAndNeverOverwritten
         std::string text;
         const char* reason;
     };
+    // The first piece's row plus 2^40: narrowed to 32 bits it would read as the good row.
+    const std::string lead = "\"solutions\": [\n    [[";
+    const std::string firstRow = good.substr(good.find(lead) + lead.size(),
+                                             good.find(',', good.find(lead) + lead.size()) - good.find(lead) - lead.size());
     const std::vector<Damage> damages = {
         {"CUT", good.substr(0, good.size() / 2), "not valid JSON"},
         {"TITLE", good, "title is not its name"},  // GOOD's text under another name
         {"MASK", edited("MASK", "\"XXXXX\"", "\"XXXX.\""), "outside the picture"},
         {"NOSOLUTIONS", edited("NOSOLUTIONS", "\"solutions\"", "\"solution\""), "no list of solutions"},
         {"SHAPE", edited("SHAPE", "\"solutions\": [\n    [[", "\"solutions\": [\n    [[40"), ""},
+        {"ROW", edited("ROW", lead + firstRow + ",", lead + std::to_string((1LL << 40) + std::stoll(firstRow)) + ","),
+         "a piece is not"},
     };
     for (const Damage& d : damages) Put(dir / "pictures" / (std::string(d.name) + ".json"), d.text);
     Put(dir / "pictures" / "lower.json", good);
@@ -279,7 +291,149 @@ TEST_F(DataFolder, StarsAreKeptPerPictureAndModeApartFromTheBoards) {
     PictureProgress damaged(dir);
     EXPECT_TRUE(damaged.LoadFailed());
     EXPECT_EQ(damaged.Get("CAT", core::LevelMode::Normal).stars, 0);
-    EXPECT_TRUE(fs::exists(dir / (std::string(PictureProgress::FILE_NAME) + ".bad")));
+    int aside = 0;
+    for (const auto& entry : fs::directory_iterator(dir))
+        aside += entry.path().filename().string().starts_with(std::string(PictureProgress::FILE_NAME) + ".broken-");
+    EXPECT_EQ(aside, 1);
+}
+
+// Whatever lies in the pictures folder: only picture files take places, every
+// entry the list shows can be deleted, and nothing is followed out of the
+// folder, waited on, or read whole when it is too big.
+TEST_F(DataFolder, OddEntriesOfThePicturesFolderNeverFillItHangOrLeadOutOfIt) {
+    PictureFolder folder(dir);
+    ASSERT_EQ(folder.SaveNew(Make(Painted(0, 0, 5, 4), "GOOD")), PictureFolder::Result::Saved);
+    const fs::path pictures = dir / "pictures";
+    const fs::path outside = dir / "outside.json";
+    fs::copy_file(pictures / "GOOD.json", outside);
+    for (int i = 0; i < PictureFolder::MAX_PICTURES; ++i) Put(pictures / ("stray " + std::to_string(i) + ".json"), "x");
+    fs::create_symlink(outside, pictures / "LINK.json");
+    ASSERT_EQ(mkfifo((pictures / "PIPE.json").c_str(), 0600), 0);
+    fs::create_directory(pictures / "FOLDER.json");
+    Put(pictures / "EMPTY.json", "");
+    std::ofstream(pictures / "HUGE.json") << std::string(PictureFolder::MAX_FILE_BYTES + 1, ' ');
+
+    EXPECT_EQ(folder.Count(), 3);  // GOOD, EMPTY and HUGE: plain files with picture names
+    EXPECT_FALSE(folder.IsFull());
+    std::string why;
+    EXPECT_FALSE(folder.Load("PIPE", why));  // returns at once, never waits for a writer
+    EXPECT_FALSE(folder.Load("LINK", why));
+    EXPECT_NE(why.find("link"), std::string::npos) << why;
+    EXPECT_FALSE(folder.Load("HUGE", why));
+    EXPECT_NE(why.find("larger"), std::string::npos) << why;
+
+    const auto list = folder.List();
+    for (const auto& entry : list) {
+        SCOPED_TRACE(entry.name);
+        EXPECT_NE(entry.name, "FOLDER");
+        EXPECT_EQ(entry.Broken(), entry.name != "GOOD") << entry.error;
+        if (entry.Broken()) {
+            EXPECT_EQ(folder.Delete(entry.name), PictureFolder::Result::Saved);
+        }
+    }
+    EXPECT_EQ(list.size(), PictureFolder::MAX_PICTURES + 5u);
+    EXPECT_EQ(folder.List().size(), 1u);
+    EXPECT_TRUE(fs::exists(outside)) << "deleting the link removed what it pointed at";
+    EXPECT_EQ(folder.Delete("../outside"), PictureFolder::Result::BadName);
+    EXPECT_TRUE(fs::exists(outside));
+}
+
+// The stars' file: one that cannot be read is never written over; every
+// damaged one gets a kept-aside copy of its own; numbers out of range are
+// refused before they are narrowed; a failed save is told.
+TEST_F(DataFolder, TheStarsFileIsNeverReplacedUnreadAndEveryDamagedCopyIsKept) {
+    const fs::path file = dir / PictureProgress::FILE_NAME;
+    engine::DataNotices::Clear();
+    for (const char* damaged : {R"({"CAT": [[1, 4294967301], [0, 0], [0, 0], [0, 0]]})",
+                                R"({"CAT": [[1099511627776, 1], [0, 0], [0, 0], [0, 0]]})"}) {
+        Put(file, damaged);
+        PictureProgress progress(dir);
+        EXPECT_TRUE(progress.LoadFailed()) << damaged;
+        EXPECT_EQ(progress.Get("CAT", core::LevelMode::Normal).stars, 0) << damaged;
+    }
+    std::vector<std::string> copies;
+    for (const auto& entry : fs::directory_iterator(dir))
+        if (entry.path().filename().string().starts_with(std::string(PictureProgress::FILE_NAME) + ".broken-"))
+            copies.push_back(Slurp(entry.path()));
+    EXPECT_EQ(copies.size(), 2u) << "a second damaged file replaced the first copy";
+    EXPECT_EQ(engine::DataNotices::TakeKeptAside().size(), 2u);
+
+    tessera::test::AsUnprivilegedUser([] {
+        const fs::path own = fs::temp_directory_path() / ("tessera-stars-" + std::to_string(getpid()));
+        fs::create_directories(own);
+        const fs::path locked = own / PictureProgress::FILE_NAME;
+        std::ofstream(locked) << R"({"CAT": [[900, 5], [0, 0], [0, 0], [0, 0]]})";
+        fs::permissions(locked, fs::perms::none);
+        engine::DataNotices::Clear();
+        PictureProgress progress(own);
+        EXPECT_FALSE(progress.Keep("DOG", core::LevelMode::Normal, 10, 1));
+        fs::permissions(locked, fs::perms::owner_read | fs::perms::owner_write);
+        EXPECT_EQ(Slurp(locked), R"({"CAT": [[900, 5], [0, 0], [0, 0], [0, 0]]})");
+        const auto told = engine::DataNotices::TakeSaveFailure();
+        ASSERT_TRUE(told.has_value());
+        EXPECT_NE(told->find(locked.string()), std::string::npos) << *told;
+        fs::remove_all(own);
+    });
+}
+
+// Rename and delete are one step for the player: killed between any two of
+// their steps, the next start finishes them, so the stars stay with their
+// picture and never pass to a later picture of a deleted one's name.
+TEST_F(DataFolder, ARenameOrDeleteCutShortByAKillIsFinishedAtTheNextStart) {
+    struct Case {
+        const char* change;  // "rename" or "delete"
+        const char* killedAt;  // a step's name, or none: not killed
+    };
+    const Case cases[] = {{"rename", nullptr}, {"rename", "renamed: new file written"},
+                          {"rename", "renamed: stars moved"}, {"delete", nullptr},
+                          {"delete", "deleted: stars forgotten"}};
+    static const char* killAt = nullptr;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.change) + " killed at " + (c.killedAt ? c.killedAt : "no step"));
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        ASSERT_EQ(PictureFolder(dir).SaveNew(Make(Painted(0, 0, 5, 4), "CAT")), PictureFolder::Result::Saved);
+        ASSERT_TRUE(PictureProgress(dir).Keep("CAT", core::LevelMode::Hard, 900, 3));
+        killAt = c.killedAt;
+        PictureChanges::SetStepHookForTests([](const char* step) {
+            if (killAt && std::string(step) == killAt) _exit(0);  // as kill -9: nothing after it runs
+        });
+        std::fflush(nullptr);
+        const pid_t child = fork();
+        if (child == 0) {
+            if (std::string(c.change) == "rename") PictureChanges::Rename(dir, "CAT", "TIGER");
+            else PictureChanges::Delete(dir, "CAT");
+            _exit(0);
+        }
+        waitpid(child, nullptr, 0);
+        PictureChanges::SetStepHookForTests(nullptr);
+        Put(dir / "pictures" / "DOG.json.new", "half written");
+
+        PictureChanges::Recover(dir);  // the next start
+        const PictureProgress stars(dir);
+        EXPECT_FALSE(fs::exists(dir / PictureChanges::JOURNAL));
+        EXPECT_FALSE(fs::exists(dir / "pictures" / "DOG.json.new"));
+        EXPECT_FALSE(PictureFolder(dir).Exists("CAT"));
+        EXPECT_EQ(stars.Get("CAT", core::LevelMode::Hard).stars, 0);
+        if (std::string(c.change) == "rename") {
+            EXPECT_TRUE(PictureFolder(dir).Exists("TIGER"));
+            EXPECT_EQ(stars.Get("TIGER", core::LevelMode::Hard).stars, 3);
+        }
+        EXPECT_EQ(PictureFolder(dir).List().size(), std::string(c.change) == "rename" ? 1u : 0u);
+    }
+}
+
+// With no data folder, pictures and their stars stay off the disk, wherever the game started.
+TEST_F(DataFolder, WithoutADataFolderNothingOfThePicturesTouchesTheDisk) {
+    const fs::path before = fs::current_path();
+    fs::current_path(dir);
+    PictureFolder folder{fs::path()};
+    EXPECT_EQ(folder.SaveNew(Make(Painted(0, 0, 5, 4), "CAT")), PictureFolder::Result::CannotWrite);
+    EXPECT_TRUE(folder.List().empty());
+    PictureProgress progress{fs::path()};
+    EXPECT_FALSE(progress.Keep("CAT", core::LevelMode::Normal, 10, 1));
+    fs::current_path(before);
+    EXPECT_TRUE(fs::is_empty(dir));
 }
 
 TEST(TileWorkerTest, ANewerPictureReplacesTheOlderAnswer) {

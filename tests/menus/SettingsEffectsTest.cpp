@@ -60,7 +60,7 @@ public:
         EXPECT_EQ(buttonGone, paused);
         return buttonGone && paused;
     }
-    bool ShowsNoClue() { return !static_cast<play::BlockBoard*>(Table().GetBoard())->ShowClue(); }
+    bool ShowsNoClue() { return !static_cast<play::Board*>(Table().GetBoard())->ShowClue(); }
     bool ShowsNoHud() { return !Active(Screen()->coinsPanel) && !Active(Screen()->hintPanel); }
     bool PiecesHaveShadows() {
         int shadowed = 0;

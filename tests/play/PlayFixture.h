@@ -18,7 +18,7 @@
 #include "engine/Random.h"
 #include "engine/Scenes.h"
 #include "engine/headless/HeadlessPlatform.h"
-#include "play/BlockBoard.h"
+#include "play/Board.h"
 #include "play/BlockGame.h"
 #include "play/BlockGameScene.h"
 #include "play/BlockHint.h"
@@ -48,10 +48,10 @@ protected:
 
     // A board from rows written top row first, 'X' a cell, '.' none; centred on
     // the origin like every board.
-    play::BlockBoard* MakeBoard(const std::vector<std::string>& rowsTopFirst) {
+    play::Board* MakeBoard(const std::vector<std::string>& rowsTopFirst) {
         engine::BuildScope scope;
         auto* go = engine::GameObject::Create("Board");
-        auto* board = go->AddComponent<play::BlockBoard>();
+        auto* board = go->AddComponent<play::Board>();
         board->height = static_cast<int>(rowsTopFirst.size());
         board->width = static_cast<int>(rowsTopFirst[0].size());
         int id = 0;

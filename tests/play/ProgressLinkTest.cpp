@@ -7,7 +7,7 @@
 #include "../services/TestSupport.h"
 #include "PlayFixture.h"
 #include "harness/Autoplay.h"
-#include "harness/ScriptedTouches.h"
+#include "harness/ScriptedInput.h"
 #include "services/CloudVariableNames.h"
 #include "services/GameDataManager.h"
 #include "services/LeaderboardsManager.h"
@@ -58,7 +58,7 @@ protected:
     };
     // Board 0 of Normal played by the demo; `hints` lowers its score and stars.
     Finish PlayBoard0(int hints) {
-        harness::Autoplay autoplay(harness::ScriptedTouches::Install()->Sink());
+        harness::Autoplay autoplay(harness::ScriptedInput::Install()->Sink());
         Finish finish;
         const auto token = play::BlockGame::OnGameCompleted.Subscribe(
             [&](int score, int stars, int oldBest) { finish = {score, stars, oldBest}; });

@@ -46,7 +46,7 @@ class PutDownRuleTest : public PlayTest, public ::testing::WithParamInterface<Pu
 
 TEST_P(PutDownRuleTest, LandsOnTheExpectedCells) {
     const PutDownCase& c = GetParam();
-    play::BlockBoard* board = MakeBoard(c.mask);
+    play::Board* board = MakeBoard(c.mask);
     for (const Cell cell : c.occupied) board->GetSlot(cell.x, cell.y)->SetOccupied(true);
     play::PieceCells piece;
     piece.count = static_cast<int>(c.points.size());
@@ -85,7 +85,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, PutDownRuleTest, ::testing::ValuesIn(CASES), [](
 using BoardTest = PlayTest;
 
 TEST_F(BoardTest, GetSlotOutsideTheGridOrThePictureIsNone) {
-    play::BlockBoard* board = MakeBoard({"X.X", "XXX"});
+    play::Board* board = MakeBoard({"X.X", "XXX"});
     const std::vector<std::pair<Cell, bool>> cases = {
         {{-1, 0}, false}, {{0, -1}, false}, {{3, 0}, false}, {{0, 2}, false},
         {{1, 1}, false},  {{0, 0}, true},   {{2, 1}, true},
@@ -95,7 +95,7 @@ TEST_F(BoardTest, GetSlotOutsideTheGridOrThePictureIsNone) {
 }
 
 TEST_F(BoardTest, ClosestFreeSlotPrefersTheLowerIndexOnATie) {
-    play::BlockBoard* board = MakeBoard({"XX", "XX"});
+    play::Board* board = MakeBoard({"XX", "XX"});
     const engine::Vec2 a = CellCentre(*board, 0, 0), right = CellCentre(*board, 1, 0), up = CellCentre(*board, 0, 1);
     EXPECT_EQ(board->FindClosestValidSlot((a + right) * 0.5f)->gridPosition, (Cell{0, 0}));
     EXPECT_EQ(board->FindClosestValidSlot((a + up) * 0.5f)->gridPosition, (Cell{0, 0}));
@@ -104,7 +104,7 @@ TEST_F(BoardTest, ClosestFreeSlotPrefersTheLowerIndexOnATie) {
 }
 
 TEST_F(BoardTest, CompletionOnlyWhenCheckedAndFull) {
-    play::BlockBoard* board = MakeBoard({"XX"});
+    play::Board* board = MakeBoard({"XX"});
     int completions = 0;
     auto token = play::Board::OnGameCompleted.Subscribe([&] { ++completions; });
     board->GetSlot(0, 0)->SetOccupied(true);

@@ -13,7 +13,7 @@
 #include "play/BlockPiecesGenerator.h"
 #include "harness/Autoplay.h"
 #include "harness/DemoPlayer.h"
-#include "harness/ScriptedTouches.h"
+#include "harness/ScriptedInput.h"
 #include "play/InputController.h"
 #include "harness/LevelLauncher.h"
 #include "ui/Level.h"
@@ -75,7 +75,7 @@ TEST_F(SceneTest, ALevelStartsWithPiecesAroundTheBoardAndHiddenHints) {
             EXPECT_LE(std::abs(p.y), Table().Bounds().y);
         }
         EXPECT_EQ(homes.size(), pieces.size());
-        EXPECT_EQ(play::Piece::LastSortingOrder, 2 * static_cast<int>(pieces.size()));
+        EXPECT_EQ(play::BlockPiece::LastSortingOrder, 2 * static_cast<int>(pieces.size()));
     }
 }
 
@@ -269,7 +269,7 @@ TEST_F(SceneTest, TheDemoCompletesALevelOfEveryModeOnce) {
         int board;
         LevelMode mode;
     };
-    harness::Autoplay autoplay(harness::ScriptedTouches::Install()->Sink());
+    harness::Autoplay autoplay(harness::ScriptedInput::Install()->Sink());
     for (const Case c : {Case{0, LevelMode::Normal}, Case{3, LevelMode::Hard}, Case{20, LevelMode::NormalTimed},
                          Case{7, LevelMode::HardTimed}}) {
         ASSERT_NE(StartLevel(c.board, c.mode), nullptr);
@@ -359,12 +359,15 @@ TEST_F(SceneTest, ASeedReplaysALevelAndAnotherSeedDealsAnother) {
 TEST_F(SceneTest, AFrameHoldsAsManyAttemptsAsItsBudgetAndEachAttemptIsUnchanged) {
     // Board 40 Hard with this seed takes the solver many attempts. The budget's
     // clock is scripted: it moves on a millisecond at every reading, so a frame
-    // of 4 ms holds four attempts, or one when the budget is none.
+    // of 4 ms holds four attempts, or one when the budget is none. In a real
+    // scene other parts draw on the shared random source every frame (the
+    // picture's moods, the effects): how many frames the search takes must not
+    // change the level either.
     struct Run {
         std::vector<std::tuple<int, int, float, float>> dealt;
         play::BlockPiecesGenerator::Stats stats;
     };
-    auto run = [this](double budget) {
+    auto run = [this](double budget, bool othersDraw) {
         engine::Random::Seed(21);
         level = ui::Level::Instance();
         if (!level) level = engine::GameObject::Create("Level")->AddComponent<ui::Level>();
@@ -376,14 +379,16 @@ TEST_F(SceneTest, AFrameHoldsAsManyAttemptsAsItsBudgetAndEachAttemptIsUnchanged)
         auto clock = std::make_shared<double>(0);
         generator->budgetClock = [clock] { return *clock += 0.001; };
         generator->attemptBudget = budget;
-        eng->UpdateUntil(400, [this] {
+        eng->UpdateUntil(400, [this, othersDraw, generator] {
+            // Only while the search runs: what is drawn before it starts seeds another level, rightly.
+            if (othersDraw && generator->GetStats().solverFrames > 0) engine::Random::Value();
             game = Game();
             return game && !game->table->Blocks.empty();
         });
         return Run{Dealt(Table()), generator->GetStats()};
     };
-    const Run single = run(0);
-    const Run batched = run(0.004);
+    const Run single = run(0, false);
+    const Run batched = run(0.004, true);
     ASSERT_FALSE(single.dealt.empty());
     ASSERT_GT(single.stats.attempts, 4) << "the seed no longer makes the solver work a second frame";
     EXPECT_FALSE(single.stats.fromStoredSolution);

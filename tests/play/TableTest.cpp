@@ -50,13 +50,13 @@ TEST_F(TableTest, AnOrderAbove30000LowersEveryPieceAndKeepsTheHeldOneOnTop) {
     ASSERT_GE(pieces.size(), 3u);
     // As if many pick-ups had happened: the next one crosses the limit.
     for (size_t i = 0; i < pieces.size(); ++i) pieces[i]->SetSortingOrder(29990 - static_cast<int>(2 * i));
-    play::Piece::LastSortingOrder = 29999;
+    play::BlockPiece::LastSortingOrder = 29999;
     play::BlockPiece& held = *pieces.back();
     PressAt(Grip(held));
     ASSERT_TRUE(held.Selected());
     EXPECT_EQ(held.SortingOrder(), 30001 - 20000);
     EXPECT_EQ(held.renderer->sortingOrder, held.SortingOrder());
-    EXPECT_EQ(play::Piece::LastSortingOrder, held.SortingOrder());
+    EXPECT_EQ(play::BlockPiece::LastSortingOrder, held.SortingOrder());
     for (size_t i = 0; i + 1 < pieces.size(); ++i) {
         EXPECT_EQ(pieces[i]->SortingOrder(), 29990 - static_cast<int>(2 * i) - 20000);
         EXPECT_LT(pieces[i]->SortingOrder(), held.SortingOrder());

@@ -1,13 +1,14 @@
 // Playing without a steady drag: by taps alone (tap to pick up), by keys
 // alone, by a controller's buttons (which arrive as the same keys), through
 // the real scene, as the automatic player does.
+#include <optional>
+
 #include "PlayFixture.h"
 #include "engine/Input.h"
 #include "engine/ui/Canvas.h"
 #include "engine/Time.h"
 #include "harness/Autoplay.h"
-#include "harness/DemoPlayer.h"
-#include <optional>
+#include "harness/ScriptedInput.h"
 #include "play/InputController.h"
 #include "play/GameUI.h"
 #include "play/PieceKeys.h"
@@ -23,23 +24,14 @@ using Way = harness::DemoPlayer::Way;
 
 class WaysInTest : public PlayTest {
 protected:
-    ~WaysInTest() override {
-        harness::DemoPlayer::keySink = nullptr;
-        harness::DemoPlayer::way = Way::Drag;
-    }
     void PlayBy(Way way) {
-        harness::DemoPlayer::way = way;
         autoplay.reset();
-        autoplay.emplace([this](engine::PointerPhase phase, engine::Vec2 screen) {
-            if (phase == engine::PointerPhase::Down) fake->Press(0, screen);
-            if (phase == engine::PointerPhase::Move) fake->Move(0, screen);
-            if (phase == engine::PointerPhase::Up) fake->Release(0);
-        });
-        harness::DemoPlayer::keySink = [this](engine::Key key, bool down) {
-            if (down) fake->KeyDown(key);
-            else fake->KeyUp(key);
+        // Touches and keys come from one scripted source, as in the program.
+        const auto input = harness::ScriptedInput::Install();
+        autoplay.emplace(input->Sink(), way, [this, press = input->KeySink()](engine::Key key, bool down) {
+            press(key, down);
             ++keys;
-        };
+        });
     }
     // Runs until the board is covered, counting the touches that moved while down.
     bool Completes() {

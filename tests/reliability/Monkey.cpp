@@ -3,7 +3,9 @@
 // the self-playing demo works on the level with finger 0, so levels do get
 // finished in the middle of the noise. After every touch no board cell may be
 // held by two pieces, and a level may be completed only when every cell is
-// covered. A finished (or hopeless) level is replaced by the next board.
+// covered. A finished (or hopeless) level is replaced by the next board; after
+// every third finished one, and whenever the fingers find the way out, they
+// touch on over the real home screen or board selection for a while.
 //
 //   reliability_monkey [TOUCHES] [SEED]
 #include <cstdio>
@@ -11,6 +13,7 @@
 #include <map>
 #include <memory>
 #include <random>
+#include <string>
 
 #include "core/Constants.h"
 #include "core/PlayerPreferences.h"
@@ -21,22 +24,30 @@
 #include "engine/Scenes.h"
 #include "engine/Time.h"
 #include "engine/headless/HeadlessPlatform.h"
-#include "play/BlockBoard.h"
+#include "play/Board.h"
 #include "play/BlockGame.h"
 #include "play/BlockGameScene.h"
 #include "play/BlockPiece.h"
 #include "play/BlockTable.h"
 #include "harness/Autoplay.h"
 #include "harness/DemoPlayer.h"
-#include "harness/ScriptedTouches.h"
-#include "play/Board.h"
+#include "harness/ScriptedInput.h"
 #include "play/Slot.h"
+#include "core/AudioManager.h"
+#include "core/FrameDispatcher.h"
+#include "menus/HomeScreen.h"
+#include "menus/MyPictures.h"
+#include "menus/SelectBoardScreen.h"
+#include "services/GameDataManager.h"
+#include "ui/DialogTemplates.h"
 #include "ui/Level.h"
+#include "ui/SceneFrame.h"
 
 namespace {
 
 constexpr int FINGERS = 3;                // besides the demo's finger 0
 constexpr float LEVEL_SECONDS = 180;       // game time before a level the noise keeps from finishing is replaced
+constexpr float MENU_SECONDS = 20;         // game time the fingers play on the menus before the next level
 
 }  // namespace
 
@@ -53,13 +64,30 @@ int main(int argc, char** argv) {
     engine::Random::Seed(seed);
     std::mt19937 random(seed);
     play::RegisterBlockGameScene(ui::Level::Instance);
-    // The in-game screen's way out leads to these; here they are empty, and the monkey starts the next level.
-    engine::Scenes::Register(core::Constants::SceneName::MainMenu, [] {});
-    engine::Scenes::Register(core::Constants::SceneName::SelectBoard, [] {});
+    // The in-game screen's way out leads to the real home screen and board
+    // selection, which the fingers go on touching (a level they start plays on).
+    ui::RegisterDialogTemplates();
+    const auto menuScene = [](auto build) {
+        return [build] {
+            engine::GameObject::Create("FrameDispatcher")->AddComponent<core::FrameDispatcher>();
+            engine::GameObject::Create("AudioManager")->AddComponent<core::AudioManager>();
+            build(ui::AddCanvas());
+        };
+    };
+    engine::Scenes::Register(core::Constants::SceneName::MainMenu,
+                             menuScene([](engine::GameObject* canvas) { menus::BuildHomeScreen(canvas); }));
+    engine::Scenes::Register(core::Constants::SceneName::SelectBoard,
+                             menuScene([](engine::GameObject* canvas) { menus::BuildSelectBoardScreen(canvas); }));
+    menus::MyPictures::Register({});  // My pictures too, with no data folder: nothing on disk
+    {
+        engine::BuildScope scope;  // the run's progress, in memory, as the menus expect it
+        engine::GameObject::Create("GameDataManager")->AddComponent<tessera::services::GameDataManager>()->isPersistant =
+            true;
+    }
     engine::Prefs::SetInt(core::PlayerPreferences::FIRST_TIME_PLAY, 0);
     ui::Level* level = engine::GameObject::Create("Level")->AddComponent<ui::Level>();
     level->isPersistant = true;
-    harness::Autoplay autoplay(harness::ScriptedTouches::Install()->Sink());
+    harness::Autoplay autoplay(harness::ScriptedInput::Install()->Sink());
     bool demoGaveUp = false;
     // MONKEY_TRACE=1 tells why each level ended.
     const bool trace = std::getenv("MONKEY_TRACE") != nullptr;
@@ -69,7 +97,9 @@ int main(int argc, char** argv) {
     });
     float levelStart = 0;
 
-    long doubleHeld = 0, earlyCompletions = 0, completions = 0, levels = 0;
+    long doubleHeld = 0, earlyCompletions = 0, completions = 0, levels = 0, menuTouches = 0;
+    std::map<std::string, long> menusSeen;
+    float menusSince = -1;  // game time the fingers came to the menus
     bool justCompleted = false;
     play::BlockGame::OnGameCompleted.Subscribe([&](int, int, int) {
         ++completions;
@@ -121,6 +151,21 @@ int main(int argc, char** argv) {
                 for (const play::Slot* slot : piece->OccupiedSlots())
                     if (++holders[slot] == 2) ++doubleHeld;
         }
+        if (!game && !justCompleted) {
+            // On the menus: the fingers touch on until a level starts by their hand, or for a while.
+            const std::string& scene = engine::Scenes::ActiveName();
+            if (menusSince < 0) {
+                menusSince = engine::Time::Now();
+                ++menusSeen[scene];
+            }
+            ++menuTouches;
+            if (engine::Time::Now() < menusSince + MENU_SECONDS) continue;
+        }
+        if (game && menusSince >= 0) {  // a level the fingers started from the menus
+            ++levels;
+            menusSince = -1;
+            levelStart = engine::Time::Now();
+        }
         if (justCompleted || demoGaveUp || !game || engine::Time::Now() > levelStart + LEVEL_SECONDS ||
             (game && game->GetGameState() != core::GameState::Running &&
                               game->GetGameState() != core::GameState::Paused &&
@@ -129,16 +174,27 @@ int main(int argc, char** argv) {
                 std::fprintf(stderr, "monkey: level %ld ends after %.0f s: completed %d, state %d\n", levels,
                              engine::Time::Now() - levelStart, justCompleted,
                              game ? static_cast<int>(game->GetGameState()) : -1);
+            // After every third finished level the way out: the real home screen or board selection.
+            const bool toMenus = justCompleted && menusSince < 0 && completions % 3 == 0;
             justCompleted = false;
             for (auto& [id, isDown] : down)
                 if (isDown) fake->Release(id);
             down.clear();
             eng.RunFrames(2);
-            startLevel();
+            menusSince = -1;
+            if (toMenus) {
+                engine::Scenes::Load(completions % 2 ? core::Constants::SceneName::MainMenu
+                                                     : core::Constants::SceneName::SelectBoard);
+                eng.RunFrames(2);
+            } else {
+                startLevel();
+            }
         }
     }
+    std::string visits;
+    for (const auto& [scene, count] : menusSeen) visits += " " + scene + " " + std::to_string(count);
     std::printf("monkey: %ld touches on %ld levels, %ld completed; cells held twice %ld, completed with a cell "
-                "uncovered %ld\n",
-                touches, levels, completions, doubleHeld, earlyCompletions);
+                "uncovered %ld; %ld touches on the menus (visits:%s)\n",
+                touches, levels, completions, doubleHeld, earlyCompletions, menuTouches, visits.c_str());
     return doubleHeld == 0 && earlyCompletions == 0 ? 0 : 1;
 }

@@ -24,7 +24,7 @@
 #include "play/BlockGame.h"
 #include "play/BlockGameScene.h"
 #include "harness/Autoplay.h"
-#include "harness/ScriptedTouches.h"
+#include "harness/ScriptedInput.h"
 #include "play/GameUI.h"
 #include "services/AdsManager.h"
 #include "services/GameDataManager.h"
@@ -66,7 +66,7 @@ int main(int argc, char** argv) {
     engine::Random::Seed(20261224);
     play::RegisterBlockGameScene(ui::Level::Instance);
     engine::Prefs::SetInt(core::PlayerPreferences::FIRST_TIME_PLAY, 0);
-    harness::Autoplay autoplay(harness::ScriptedTouches::Install()->Sink());
+    harness::Autoplay autoplay(harness::ScriptedInput::Install()->Sink());
     int completed = 0;
     play::BlockGame::OnGameCompleted.Subscribe([&](int, int, int) { ++completed; });
     ui::Level* level = nullptr;
@@ -135,5 +135,6 @@ int main(int argc, char** argv) {
         ok = false;
     }
     tessera::services::GameDataManager::currentBoardIndex = nullptr;
+    services->GameServices().WaitForSaves();  // the last save lands before the engine's folder goes
     return ok ? 0 : 1;
 }

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <thread>
@@ -397,6 +398,49 @@ TEST_F(SdlPlatformTest, APictureOfOneColourLooksAsATintedCopyOfIt) {
         EXPECT_TRUE(IsBlack(At(f, 85, 39))) << "below it";
         SDL_FreeSurface(f);
     }
+}
+
+TEST_F(SdlPlatformTest, AFilledRectangleLooksAsAWhitePictureTintedItsColour) {
+    // Plain panels and shades are rectangle commands with no picture: they
+    // must land, blend, clip and hide what lies under them to the pixel as
+    // a few white texels tinted their colour did.
+    const auto white = platform->LoadImage(
+        {"", R"(<svg xmlns="http://www.w3.org/2000/svg" width="4" height="4"><rect width="4" height="4" fill="#ffffff"/></svg>)"}, 4, 4);
+    const auto halves = platform->LoadImage({"", HALVES_SVG}, 80, 40);
+    auto shapes = [&](bool asRectangles) {
+        std::vector<engine::DrawCommand> commands{Quad(halves, {100, 60}), Quad(halves, {240, 60})};
+        struct Shape {
+            engine::Vec2 center, size;
+            Color colour;
+            bool clip;
+        };
+        const Shape shapes[] = {
+            {{100.3f, 60.6f}, {61.5f, 23.2f}, {0.2f, 0.6f, 1.0f, 0.5f}, false},  // a shade, off the whole pixels
+            {{240, 60}, {30, 50}, {0, 0, 0, 1}, true},                           // an opaque panel, clipped
+            {{160, 150}, {320, 20}, {1, 0.9f, 0.2f, 0.25f}, false},               // a faint band across
+        };
+        for (const Shape& shape : shapes) {
+            engine::DrawCommand c = Quad(white, shape.center);
+            c.size = shape.size;
+            c.tint = shape.colour;
+            c.clip = shape.clip;
+            c.clipRect = {0, 0, 245, H};
+            if (asRectangles) {
+                c.kind = engine::DrawCommand::Kind::Rectangle;
+                c.texture = 0;
+            }
+            commands.push_back(c);
+        }
+        return Frame(commands);
+    };
+    SDL_Surface* pictures = shapes(false);
+    SDL_Surface* rectangles = shapes(true);
+    ASSERT_EQ(pictures->h * pictures->pitch, rectangles->h * rectangles->pitch);
+    EXPECT_EQ(std::memcmp(pictures->pixels, rectangles->pixels, static_cast<size_t>(pictures->h * pictures->pitch)), 0);
+    EXPECT_TRUE(IsBlack(At(rectangles, 240, 60))) << "the panel drawn";
+    EXPECT_TRUE(IsBlue(At(rectangles, 250, 60))) << "clipped off";
+    SDL_FreeSurface(pictures);
+    SDL_FreeSurface(rectangles);
 }
 
 TEST_F(SdlPlatformTest, ABigPictureFadingLooksAsASmallOneFadingDoes) {

@@ -10,6 +10,8 @@ struct Vector {
     const char* text;
 };
 
+void PrintTo(const Vector& v, std::ostream* out) { *out << '"' << v.bytes << "\" as \"" << v.text << '"'; }
+
 // The test vectors of RFC 4648, plus bytes that use "+" and "/".
 class Base64Vectors : public ::testing::TestWithParam<Vector> {};
 

@@ -64,6 +64,11 @@ struct Finish {
     int unlocked;  // board that becomes unlocked, -1 for none
 };
 
+// "mode 1, board 5, unlocks 6" instead of the struct's bytes when a case fails.
+void PrintTo(const Finish& f, std::ostream* out) {
+    *out << "mode " << static_cast<int>(f.mode) << ", board " << f.board << ", unlocks " << f.unlocked;
+}
+
 class FinishingABoard : public GameProgressTest, public ::testing::WithParamInterface<Finish> {};
 
 TEST_P(FinishingABoard, PassesItAndUnlocksOnlyTheNextInItsMode) {

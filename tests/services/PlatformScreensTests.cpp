@@ -171,6 +171,10 @@ struct CardRun {
     bool earned;
 };
 
+void PrintTo(const CardRun& run, std::ostream* out) {
+    *out << "closed after " << run.secondsBeforeClose << " s, " << (run.earned ? "earned" : "not earned");
+}
+
 class RewardedCardTest : public PlatformScreensTest, public ::testing::WithParamInterface<CardRun> {};
 
 TEST_P(RewardedCardTest, PaysOnlyWhenTheCountdownHasRunOut) {

@@ -9,6 +9,7 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/headless/HeadlessPlatform.h"
+#include "engine/DataNotices.h"
 #include "services/AdsManager.h"
 #include "services/CloudVariableNames.h"
 #include "services/GameDataManager.h"
@@ -167,6 +168,20 @@ TEST_F(ServicesComponentsTest, ASaveProblemIsToldToTheParentOncePerRun) {
         EXPECT_NE(message->find((blocked / "data").string()), std::string::npos) << *message;
         EXPECT_FALSE(run.gameData->TakeSaveProblemMessage().has_value());
     }
+}
+
+// Whatever was set aside at the start (here a store that is not ours) is
+// said once, with where it is kept.
+TEST_F(ServicesComponentsTest, FilesSetAsideAreToldToTheParentOnceWithWhereTheyAre) {
+    engine::DataNotices::Clear();
+    std::ofstream(data.Path() / CloudStore::FILE_NAME) << "not a database at all, but perhaps someone's";
+    ServicesRun run(data.Path(), configFile);
+    ASSERT_TRUE(run.FramesUntil([&] { return run.gameData->IsInStepWithStorage(); }));
+    const std::optional<std::string> message = run.gameData->TakeSaveProblemMessage();
+    ASSERT_TRUE(message.has_value());
+    EXPECT_TRUE(message->starts_with("A FILE THAT COULD NOT BE READ WAS KEPT ASIDE:")) << *message;
+    EXPECT_NE(message->find((data.Path() / CloudStore::FILE_NAME).string() + ".broken-"), std::string::npos) << *message;
+    EXPECT_FALSE(run.gameData->TakeSaveProblemMessage().has_value());
 }
 
 }  // namespace

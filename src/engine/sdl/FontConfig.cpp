@@ -4,10 +4,38 @@
 #include <fontconfig/fontconfig.h>
 #endif
 
+#include <filesystem>
 #include <memory>
 #include <optional>
 
 namespace engine::sdl {
+
+namespace {
+
+// Without fontconfig (the browser, which preloads its fonts at these paths):
+// the Latin list, then Debian's Noto files for Arabic and Chinese where present.
+FontFiles FixedFonts() {
+    FontFiles files = FontFinder::Default().Find();
+    std::error_code error;
+    auto face = [&](const char* script, const char* family, const std::string& regular, const std::string& bold,
+                    int index) {
+        const bool found = !files.more.empty() && files.more.back().script == script;
+        if (found || !std::filesystem::is_regular_file(regular, error)) return;
+        const bool hasBold = std::filesystem::is_regular_file(bold, error);
+        files.more.push_back({script, family, regular, hasBold ? bold : regular, index, index, ""});
+    };
+    face("Arabic", "Noto Sans Arabic", "/usr/share/fonts/truetype/noto/NotoSansArabic-Regular.ttf",
+         "/usr/share/fonts/truetype/noto/NotoSansArabic-Bold.ttf", 0);
+    // The collection's third face is the Simplified Chinese one.
+    face("Chinese", "Noto Sans CJK SC", "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc",
+         "/usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc", 2);
+    // Or that face alone (a page carries a cut-down copy of it).
+    face("Chinese", "Noto Sans SC", "/usr/share/fonts/truetype/noto/NotoSansSC-Regular.ttf",
+         "/usr/share/fonts/truetype/noto/NotoSansSC-Bold.ttf", 0);
+    return files;
+}
+
+}  // namespace
 
 #ifdef TESSERA_HAVE_FONTCONFIG
 namespace {
@@ -83,7 +111,7 @@ std::optional<FontFace> FaceFor(FcConfig* config, const char* script, const char
 
 FontFiles FindSystemFonts(const std::string& configFile) {
     FontFiles files;
-    if (!FcInit()) return FontFinder::Default().Find();
+    if (!FcInit()) return FixedFonts();
     FcConfig* config = FcConfigGetCurrent();
     std::unique_ptr<FcConfig, decltype(&FcConfigDestroy)> own(nullptr, FcConfigDestroy);
     if (!configFile.empty()) {
@@ -113,7 +141,7 @@ FontFiles FindSystemFonts(const std::string& configFile) {
 
 #else
 
-FontFiles FindSystemFonts(const std::string&) { return FontFinder::Default().Find(); }
+FontFiles FindSystemFonts(const std::string&) { return FixedFonts(); }
 
 #endif
 

@@ -26,6 +26,10 @@ void SdlDrawing::Attach(SDL_Window* window_, SDL_Renderer* renderer_, bool softw
     keepFrames = keep;
     opaqueFormat = opaque;
     copies.SetRenderer(renderer);
+    rectangle.width = rectangle.height = 4;
+    rectangle.opaque = rectangle.uniform = true;
+    rectangle.solid = {0, 0, 4, 4};
+    rectangle.colour = 0xFFFFFFFFu;
 }
 
 void SdlDrawing::BeginFrame(Color clear) {
@@ -38,9 +42,7 @@ void SdlDrawing::BeginFrame(Color clear) {
 
 void SdlDrawing::Draw(const DrawCommand& command) {
     if (command.tint.a <= 0 || command.size.x <= 0 || command.size.y <= 0) return;
-    auto it = textures.find(command.texture);
-    if (it == textures.end()) return;
-    frame.Add(Landed(command, it->second));
+    if (Texture* tex = PictureOf(command)) frame.Add(Landed(command, *tex));
 }
 
 void SdlDrawing::Present(bool whole) {
@@ -329,13 +331,20 @@ DrawFacts SdlDrawing::FactsOf(const Texture& tex, const DrawCommand& command) co
     facts.texels = {tex.width, tex.height};
     facts.angle = command.angle;
     facts.tint = command.tint;
+    facts.rectangle = command.kind == DrawCommand::Kind::Rectangle;
     return facts;
 }
 
-void SdlDrawing::DrawNow(const DrawCommand& command, const RectI& hidden) {
+Texture* SdlDrawing::PictureOf(const DrawCommand& command) {
+    if (command.kind == DrawCommand::Kind::Rectangle) return &rectangle;
     auto it = textures.find(command.texture);
-    if (it == textures.end()) return;
-    Texture& tex = it->second;
+    return it == textures.end() ? nullptr : &it->second;
+}
+
+void SdlDrawing::DrawNow(const DrawCommand& command, const RectI& hidden) {
+    Texture* found = PictureOf(command);
+    if (!found) return;
+    Texture& tex = *found;
     if (partialFrame) {
         const RectI inside = command.clip ? Overlap(command.clipRect, frameArea) : frameArea;
         if (inside.width <= 0 || inside.height <= 0) return;

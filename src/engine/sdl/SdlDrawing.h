@@ -129,6 +129,10 @@ private:
     void FreeTexture(Texture& texture);
     SDL_Surface* ReadFrame() const;
 
+    // A rectangle command is filled as a picture of one white texel block
+    // would be: placed, tinted and hiding what lies under it alike.
+    Texture rectangle;
+    Texture* PictureOf(const DrawCommand& command);
     SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;
     bool softwareRenderer = false;

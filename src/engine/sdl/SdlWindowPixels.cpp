@@ -175,7 +175,9 @@ void SdlDrawing::FillUniform(const Texture& texture, const DrawCommand& command,
     // kept still beginning) the renderer does. What an opaque picture drawn
     // later hides is left out either way, as for copies.
     PixelTarget target;
-    if (SDL_Surface* surface = SDL_GetRenderTarget(renderer) ? nullptr : LockWindowPixels(target, clipOn, clipRect, hidden)) {
+    // (A GPU's window has no pixels of its own to ask for: a rectangle there is the renderer's fill.)
+    const bool onWindow = softwareRenderer && !SDL_GetRenderTarget(renderer);
+    if (SDL_Surface* surface = onWindow ? LockWindowPixels(target, clipOn, clipRect, hidden) : nullptr) {
         BlendRect(target, whole, r, g, b, a);
         UnlockWindowPixels(surface);
         return;

@@ -1,6 +1,7 @@
 #include "engine/ui/TextCheck.h"
 
 #include <cstdio>
+#include <functional>
 #include <set>
 #include <string>
 
@@ -37,7 +38,16 @@ void Tell(const std::string& what, const std::string& text) {
 
 }  // namespace
 
-void Enable(bool enable) { on = enable; }
+void Enable(bool enable) {
+    on = enable;
+    // A message the shown catalogue lacks is shown in English: the template
+    // missed it (a text made at run time) or the catalogue is behind.
+    Language::SetRecorder(enable ? std::function<void(std::string_view)>([](std::string_view msgid) {
+        if (!Language::Translates(msgid)) Tell("a message the " + Language::Current() + " catalogue lacks",
+                                               std::string(msgid));
+    })
+                                 : nullptr);
+}
 bool Enabled() { return on; }
 int Findings() { return static_cast<int>(told.size()); }
 

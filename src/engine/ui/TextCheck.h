@@ -1,7 +1,8 @@
 #pragma once
 // A check a test run turns on: every text drawn is looked at, and standard
 // error is told, once per text, of one that overflows its box or, in the
-// pseudo-language, one whose words did not come from the catalogue.
+// pseudo-language, one whose words did not come from the catalogue; and of
+// every message asked for that the shown catalogue lacks.
 #include "engine/Math.h"
 
 namespace engine {
