@@ -2,7 +2,7 @@
 # dependency cache that scripts/web-deps.sh fills, named by TESSERA_WEB_DEPS and
 # linked by full path: the compiler's own ports would try to download them.
 set(TESSERA_WEB_DEPS "" CACHE PATH "Folder made by scripts/web-deps.sh")
-set(TESSERA_WEB_FONTS "" CACHE PATH "Folder with the fonts the page carries (Regular and Bold)")
+set(TESSERA_WEB_FONTS "" CACHE PATH "Folder with the fonts the page carries (Andika, Noto Sans Arabic and SC; Regular and Bold)")
 if(NOT EXISTS "${TESSERA_WEB_DEPS}/.complete")
   message(FATAL_ERROR "TESSERA_WEB_DEPS must name a finished folder of scripts/web-deps.sh")
 endif()
@@ -48,12 +48,21 @@ add_compile_definitions(TESSERA_ASSETS_AT="/assets")
 # threads and pacing run as on the desktop (the page needs cross-origin
 # isolation for that: web/sw.js gives it). Its files are packed beside it.
 function(tessera_web_program target)
+  # Each font where the game's font finder looks for it on Debian.
   set(fonts)
+  set(font_files)
   foreach(face Regular Bold)
-    if(NOT EXISTS "${TESSERA_WEB_FONTS}/Andika-${face}.ttf")
-      message(FATAL_ERROR "TESSERA_WEB_FONTS must hold Andika-${face}.ttf")
-    endif()
-    list(APPEND fonts "SHELL:--preload-file ${TESSERA_WEB_FONTS}/Andika-${face}.ttf@/usr/share/fonts/truetype/andika/Andika-${face}.ttf")
+    foreach(font "Andika-${face}.ttf@truetype/andika" "NotoSansArabic-${face}.ttf@truetype/noto"
+                 "NotoSansSC-${face}.ttf@truetype/noto")
+      string(REPLACE "@" ";" font "${font}")
+      list(GET font 0 file)
+      list(GET font 1 folder)
+      if(NOT EXISTS "${TESSERA_WEB_FONTS}/${file}")
+        message(FATAL_ERROR "TESSERA_WEB_FONTS must hold ${file}")
+      endif()
+      list(APPEND font_files "${TESSERA_WEB_FONTS}/${file}")
+      list(APPEND fonts "SHELL:--preload-file ${TESSERA_WEB_FONTS}/${file}@/usr/share/fonts/${folder}/${file}")
+    endforeach()
   endforeach()
   # SDL's audio on the page's thread calls these; named in a file, as "$" does not survive the build tools.
   set(funcs "${CMAKE_BINARY_DIR}/web-library-functions.json")
@@ -64,6 +73,6 @@ function(tessera_web_program target)
     "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${funcs}" -Wno-pthreads-mem-growth
     -lidbfs.js "SHELL:--post-js ${CMAKE_SOURCE_DIR}/web/storage.js"
     "SHELL:--preload-file ${TESSERA_ASSETS_DIR}@/assets" "SHELL:--preload-file ${TESSERA_LOCALE_DIR}@/locale" ${fonts})
-  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS "${CMAKE_SOURCE_DIR}/web/storage.js")
+  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS "${CMAKE_SOURCE_DIR}/web/storage.js" ${font_files})
   set_target_properties(${target} PROPERTIES SUFFIX ".js")
 endfunction()

@@ -44,16 +44,25 @@ subset_fonts() {
   } > "$chars"
   local face
   for face in Regular Bold; do
-    local font="/usr/share/fonts/truetype/andika/Andika-$face.ttf"
-    if [ ! "$out/Andika-$face.ttf" -nt "$chars" ] || [ ! "$out/Andika-$face.ttf" -nt "$font" ]; then
-      /usr/bin/python3 -m fontTools.subset "$font" --text-file="$chars" --layout-features='*' --output-file="$out/Andika-$face.ttf"
-    fi
+    subset_font "/usr/share/fonts/truetype/andika/Andika-$face.ttf" 0 "$chars" "$out/Andika-$face.ttf"
+    # Arabic and Chinese only for their own catalogues' words (the Chinese face
+    # alone out of the collection, the third one), where the finder looks for them.
+    subset_font "/usr/share/fonts/truetype/noto/NotoSansArabic-$face.ttf" 0 po/ar.po "$out/NotoSansArabic-$face.ttf"
+    subset_font "/usr/share/fonts/opentype/noto/NotoSansCJK-$face.ttc" 2 po/zh_CN.po "$out/NotoSansSC-$face.ttf"
   done
   echo "$out"
 }
 
+# subset_font FONT FACE_NUMBER CHARACTERS_FILE OUT, redone only when an input is newer.
+subset_font() {
+  if [ ! "$4" -nt "$3" ] || [ ! "$4" -nt "$1" ]; then
+    /usr/bin/python3 -m fontTools.subset "$1" --font-number="$2" --text-file="$3" --layout-features='*' \
+      --output-file="$4" >&2
+  fi
+}
+
 build_site() {
-  install_packages emscripten cmake make dpkg-dev tcl gettext nlohmann-json3-dev fonts-sil-andika python3-fonttools
+  install_packages emscripten cmake make dpkg-dev tcl gettext nlohmann-json3-dev fonts-sil-andika fonts-noto-core fonts-noto-cjk python3-fonttools
   local start=$SECONDS deps fonts
   deps="$(bash scripts/web-deps.sh)"
   echo "web: libraries ready in $((SECONDS - start)) s ($deps)"

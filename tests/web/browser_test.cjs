@@ -187,6 +187,24 @@ async function storedFiles(page, writes) {
       expect(consoleLines.some((line) => /scenes: Loading MainMenu/.test(line)), 'no home screen in: ' + consoleLines.join(' | '));
     });
 
+    // The page carries the Arabic and Chinese fonts too: the home screen in
+    // those languages draws its words, and the game finds every letter.
+    for (const [language, picture] of [['ar', 'web-ar.png'], ['zh_CN', 'web-zh.png']]) {
+      await check(`the home screen draws in ${language}`, async () => {
+        consoleLines.length = 0;
+        await page.goto(base + play(['--language', language, '--check-text', '--frames', '900']));
+        await waitState(page, ['running'], 60);
+        await waitDrawn(page, 60);
+        await new Promise((r) => setTimeout(r, 5000));  // past the loading screen
+        await shot(page, picture);
+        await waitState(page, ['ended'], 60);
+        expect(await page.evaluate(() => window.tesseraExit) === 0, 'the run did not end well');
+        const told = consoleLines.filter((line) => /no installed font|is missing \(install|no font has/.test(line));
+        expect(told.length === 0, 'the game says: ' + told.join(' | '));
+        expect(consoleLines.some((line) => /scenes: Loading MainMenu/.test(line)), 'no home screen in: ' + consoleLines.join(' | '));
+      });
+    }
+
     await check('the canvas follows the window to 320 x 480 portrait', async () => {
       await page.goto(base + 'index.html');
       await waitState(page, ['running'], 60);
