@@ -2,7 +2,8 @@
 // puppeteer-core), served by a plain static server that sends no special
 // headers: the page must isolate itself through its service worker.
 //   node tests/web/browser_test.cjs build/web/site
-// TESSERA_WEB_SHOTS=DIR keeps screenshots of what the browser showed.
+// TESSERA_WEB_SHOTS=DIR keeps screenshots of what the browser showed;
+// TESSERA_WEB_ONLY=REGEX runs only the checks it matches (and the first visit).
 'use strict';
 const { spawn, execFileSync } = require('child_process');
 const fs = require('fs');
@@ -37,7 +38,9 @@ function serve() {
   });
 }
 
+const only = process.env.TESSERA_WEB_ONLY && new RegExp(process.env.TESSERA_WEB_ONLY);
 async function check(name, body) {
+  if (only && results.length && !only.test(name)) return;
   const start = Date.now();
   try {
     await body();
@@ -228,6 +231,30 @@ async function storedFiles(page, writes) {
       } finally {
         await page.setViewport({ width: 960, height: 540, deviceScaleFactor: 1, hasTouch: true });
       }
+    });
+
+    await check('the back key (Escape, and the browser\'s back) leaves the boards for home, and at home asks nothing', async () => {
+      consoleLines.length = 0;
+      await page.goto(base + play(['--frames', '1500']));
+      await waitState(page, ['running'], 60);
+      await waitDrawn(page, 60);
+      await new Promise((r) => setTimeout(r, 5000));  // past the loading screen
+      // A tap on the first mode's card opens its boards; the page adds the
+      // entry that catches the browser's back at that first touch.
+      await page.touchscreen.tap(300, 270);
+      expect(await page.evaluate(() => history.state && history.state.tessera), 'no back entry after a touch');
+      await new Promise((r) => setTimeout(r, 3000));
+      // The browser's back raises popstate on that entry; the game gets Escape
+      // (at home it does nothing: a page cannot quit, so the run goes on).
+      let state;
+      while ((state = await page.evaluate(() => window.tesseraState)) === 'running') {
+        await page.evaluate(() => dispatchEvent(new PopStateEvent('popstate', { state: null })));
+        await new Promise((r) => setTimeout(r, 1000));
+      }
+      expect(state === 'ended' && await page.evaluate(() => window.tesseraExit) === 0, 'the run ended as ' + state + ' ' + await page.evaluate(() => window.tesseraExit) + ': ' + consoleLines.slice(-4).join(' | '));
+      expect(await page.evaluate(() => history.state && history.state.tessera), 'the back entry was not put back');
+      expect(consoleLines.some((line) => /scenes: Loading MainMenu SelectBoard MainMenu$/.test(line)),
+             'not back home from the boards: ' + consoleLines.filter((line) => /scenes:/.test(line)).join(' | '));
     });
 
     await check('a second tab waits and says the game is open elsewhere', async () => {
