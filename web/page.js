@@ -28,7 +28,8 @@
   // elsewhere would look saved and be lost.
   function addressArgs() {
     const raw = new URLSearchParams(location.search).get('args') || '';
-    const words = raw.split(/\s+/).filter(Boolean).slice(0, 64);
+    // A word in double quotes keeps its spaces (a picture's name: "PICTURE 1").
+    const words = (raw.match(/"[^"]*"|[^\s"]+/g) || []).map((w) => w.replace(/^"(.*)"$/, '$1')).slice(0, 64);
     const args = [];
     for (let i = 0; i < words.length; i++) {
       if (words[i] === '--data-dir' || words[i].startsWith('--data-dir=')) {

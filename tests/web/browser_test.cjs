@@ -290,6 +290,37 @@ async function storedFiles(page, writes) {
       expect(/"CAT"/.test(stored[DATA + '/pictures_progress.json'] || ''), 'its stars were not stored: ' + Object.keys(stored).join(', '));
     });
 
+    await check('a picture painted by touch and saved is listed after a reload and plays', async () => {
+      await page.goto(base + play(['--pictures', '--data-dir', 'kept']));
+      await waitState(page, ['running'], 60);
+      await waitDrawn(page, 60);
+      await new Promise((r) => setTimeout(r, 4000));
+      const pause = (ms) => new Promise((r) => setTimeout(r, ms));
+      await page.touchscreen.tap(120, 170);  // My pictures' new picture
+      await pause(3000);
+      // The painter's 15 x 12 cells fill the frame from (165, 60) to (678, 470)
+      // at this window size: two rows of four, a picture two pieces cover.
+      const cell = (x, y) => [165 + 34.2 * (x + 0.5), 60 + 34.2 * (y + 0.5)];
+      for (const row of [2, 3]) {
+        await page.touchscreen.touchStart(...cell(2, row));
+        for (let x = 3; x <= 5; x++) { await pause(100); await page.touchscreen.touchMove(...cell(x, row)); }
+        await pause(100);
+        await page.touchscreen.touchEnd();
+        await pause(300);
+      }
+      await shot(page, 'web-painter.png');
+      await page.touchscreen.tap(840, 480);  // save
+      await pause(3000);
+      await page.goto(base + 'manifest.webmanifest');
+      const stored = await storedFiles(page, []);
+      const painted = stored[DATA + '/pictures/PICTURE 1.json'];
+      expect(painted, 'no painted picture stored: ' + Object.keys(stored).join(', '));
+      consoleLines.length = 0;
+      const code = await runToExit(page, base + play(['--picture', '"PICTURE 1"', '--mode', 'Normal', '--demo', '--real-mouse', '--data-dir', 'kept']), 180);
+      expect(code === 0, 'the picture ended with ' + code + ': ' + consoleLines.slice(-3).join(' | '));
+      expect(consoleLines.some((line) => /picture PICTURE 1 \(Normal\) completed/.test(line)), 'no completion announced');
+    });
+
     await check('unknown or hostile flags in the address stop the game with its message', async () => {
       const code = await runToExit(page, base + play(['--bogus', '<img src=x onerror=alert(1)>', '--data-dir', '/']), 60);
       expect(code === 2, 'the game ended with ' + code);
