@@ -62,7 +62,7 @@ subset_font() {
 }
 
 build_site() {
-  install_packages emscripten cmake make dpkg-dev tcl gettext nlohmann-json3-dev fonts-sil-andika fonts-noto-core fonts-noto-cjk python3-fonttools
+  install_packages emscripten cmake make dpkg-dev tcl gettext nlohmann-json3-dev fonts-sil-andika fonts-noto-core fonts-noto-cjk python3-fonttools librsvg2-bin
   local start=$SECONDS deps fonts
   deps="$(bash scripts/web-deps.sh)"
   echo "web: libraries ready in $((SECONDS - start)) s ($deps)"
@@ -76,6 +76,9 @@ build_site() {
   cp "$app/tessera.js" "$app/tessera.wasm" "$app/tessera.worker.js" "$app/tessera.data" "$SITE/"
   cp web/index.html web/page.js web/manifest.webmanifest "$SITE/"
   cp assets/sprites/icon.svg "$SITE/icon.svg"
+  # Tablets that install only PNG icons find these sizes, drawn from the same picture.
+  local px
+  for px in 192 512; do rsvg-convert -w "$px" -h "$px" -o "$SITE/icon-$px.png" assets/sprites/icon.svg; done
   # The service worker keeps exactly these files; its version changes with any of them.
   local files version list=""
   files=$(cd "$SITE" && ls | sort)

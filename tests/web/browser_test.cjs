@@ -329,6 +329,23 @@ async function storedFiles(page, writes) {
       expect(await page.evaluate(() => !document.querySelector('#message img')), 'the address put markup on the page');
     });
 
+    await check('the manifest names icons that load at their sizes, PNG ones among them', async () => {
+      await page.goto(base + 'index.html');
+      const icons = await page.evaluate(async () => {
+        const manifest = await (await fetch(document.querySelector('link[rel=manifest]').href)).json();
+        return Promise.all(manifest.icons.map((icon) => new Promise((resolve) => {
+          const image = new Image();
+          image.onload = () => resolve({ ...icon, drawn: `${image.naturalWidth}x${image.naturalHeight}` });
+          image.onerror = () => resolve({ ...icon, drawn: 'nothing' });
+          image.src = icon.src;
+        })));
+      });
+      for (const icon of icons)
+        expect(icon.drawn !== 'nothing' && (icon.sizes === 'any' || icon.sizes === icon.drawn), `${icon.src} (${icon.sizes}) draws ${icon.drawn}`);
+      for (const size of ['192x192', '512x512'])
+        expect(icons.some((icon) => icon.type === 'image/png' && icon.sizes === size), 'no PNG icon of ' + size);
+    });
+
     await check('offline after the first visit the game starts and plays', async () => {
       await page.setOfflineMode(true);
       try {
