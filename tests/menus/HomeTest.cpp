@@ -5,6 +5,7 @@
 #include "core/GrownUpRules.h"
 #include "core/PlayerPreferences.h"
 #include "engine/Application.h"
+#include "engine/Language.h"
 #include "engine/Prefs.h"
 #include "engine/ui/ScrollView.h"
 #include "services/CloudVariableNames.h"
@@ -506,6 +507,55 @@ TEST_F(HomeTest, PageButtonsAndArrowsAreIgnoredWhileTheStripMoves) {
     RunSeconds(0.5f);
     EXPECT_EQ(strip->pageIndex, 0);
     EXPECT_FLOAT_EQ(strip->ScrollRect()->HorizontalNormalizedPosition(), 0.0f);
+}
+
+// Read right to left the home screen runs from the right: the first card, the
+// first page dot and each card's first figure on the right, the way on (its
+// arrow pointing left) on the left; each number still starts beside its own
+// picture, on the side its text is aligned to.
+TEST_F(HomeTest, TheHomeScreenReadsTheLanguagesWay) {
+    engine::Language::SetFolder(TESSERA_LOCALE_DIR);
+    struct Case {
+        const char* language;
+        float way;  // +1: reading runs to the right
+    };
+    for (const Case c : {Case{"en", 1}, Case{"ar", -1}}) {
+        SCOPED_TRACE(c.language);
+        std::string why;
+        ASSERT_TRUE(engine::Language::Use(c.language, why)) << why;
+        HomeUI* home = LoadHome();
+        const auto centreX = [](engine::Component* part) {
+            return part->GetGameObject()->Rect()->ComputeScreenQuad().Center().x;
+        };
+        EXPECT_GT((centreX(home->levelHardButton) - centreX(home->levelNormalButton)) * c.way, 0);
+        EXPECT_GT((centreX(home->pageButtons[1]) - centreX(home->pageButtons[0])) * c.way, 0);
+        EXPECT_GT((centreX(home->scroller->nextButton) - centreX(home->scroller->prevButton)) * c.way, 0);
+
+        engine::GameObject* band = home->levelNormalButton->scoreText->GetGameObject()->Parent();
+        ASSERT_EQ(band->ChildCount(), 4);  // picture, number; picture, number
+        const auto bounds = [band](int i) { return band->Child(i)->Rect()->ComputeScreenQuad().Bounds(); };
+        EXPECT_GT((static_cast<float>(bounds(2).x) - static_cast<float>(bounds(0).x)) * c.way, 0)
+            << "the score comes first";
+        for (int figure : {0, 2}) {
+            const engine::RectI picture = bounds(figure), number = bounds(figure + 1);
+            auto* text = band->Child(figure + 1)->GetComponent<engine::Text>();
+            // The gap between the picture and the near edge of the number's box.
+            const int gap = c.way > 0 ? number.x - (picture.x + picture.width) : picture.x - (number.x + number.width);
+            EXPECT_GE(gap, 0) << figure;
+            EXPECT_LT(gap, 10) << figure;
+            EXPECT_EQ(text->Column(), c.way > 0 ? 0 : 2) << figure << ": aligned towards its picture";
+        }
+
+        // The way on glides the strip the way its arrow points.
+        const float before = centreX(home->levelNormalButton);
+        Tap(home->scroller->nextButton);
+        RunSeconds(0.5f);
+        EXPECT_EQ(home->scroller->pageIndex, 1);
+        EXPECT_LT((centreX(home->levelNormalButton) - before) * c.way, -100) << "the first page leaves against the reading way";
+        EXPECT_TRUE(home->pageButtons[1]->checkmark->ActiveSelf());
+    }
+    std::string why;
+    engine::Language::Use("en", why);
 }
 
 }  // namespace
