@@ -2,10 +2,10 @@
 // the save button, the back key and its exit question, the figures per mode,
 // the strip of pages and the leaderboards.
 #include "MenusFixture.h"
+#include "../ReadingWays.h"
 #include "core/GrownUpRules.h"
 #include "core/PlayerPreferences.h"
 #include "engine/Application.h"
-#include "engine/Language.h"
 #include "engine/Prefs.h"
 #include "engine/ui/ScrollView.h"
 #include "services/CloudVariableNames.h"
@@ -514,15 +514,7 @@ TEST_F(HomeTest, PageButtonsAndArrowsAreIgnoredWhileTheStripMoves) {
 // arrow pointing left) on the left; each number still starts beside its own
 // picture, on the side its text is aligned to.
 TEST_F(HomeTest, TheHomeScreenReadsTheLanguagesWay) {
-    engine::Language::SetFolder(TESSERA_LOCALE_DIR);
-    struct Case {
-        const char* language;
-        float way;  // +1: reading runs to the right
-    };
-    for (const Case c : {Case{"en", 1}, Case{"ar", -1}}) {
-        SCOPED_TRACE(c.language);
-        std::string why;
-        ASSERT_TRUE(engine::Language::Use(c.language, why)) << why;
+    tessera::test::ForEachReadingWay(TESSERA_LOCALE_DIR, [&](const tessera::test::ReadingWay& c) {
         HomeUI* home = LoadHome();
         const auto centreX = [](engine::Component* part) {
             return part->GetGameObject()->Rect()->ComputeScreenQuad().Center().x;
@@ -553,9 +545,7 @@ TEST_F(HomeTest, TheHomeScreenReadsTheLanguagesWay) {
         EXPECT_EQ(home->scroller->pageIndex, 1);
         EXPECT_LT((centreX(home->levelNormalButton) - before) * c.way, -100) << "the first page leaves against the reading way";
         EXPECT_TRUE(home->pageButtons[1]->checkmark->ActiveSelf());
-    }
-    std::string why;
-    engine::Language::Use("en", why);
+    });
 }
 
 }  // namespace

@@ -2,8 +2,8 @@
 // toggles, stars and locks, presses while a page loads, a board that cannot
 // be made, and the ways home and into a level.
 #include "MenusFixture.h"
+#include "../ReadingWays.h"
 #include "engine/Application.h"
-#include "engine/Language.h"
 #include "engine/Templates.h"
 #include "engine/ui/Toggle.h"
 #include "menus/BoardButton.h"
@@ -116,16 +116,7 @@ TEST_F(SelectBoardTest, StarRowsAndLocksFollowTheModesProgress) {
 // where reading starts, then the page dots; board 0, its first star and the
 // first dot on the right; the way on on the left, its arrow pointing there.
 TEST_F(SelectBoardTest, TheSelectionReadsTheLanguagesWay) {
-    engine::Language::SetFolder(TESSERA_LOCALE_DIR);
-    struct Case {
-        const char* language;
-        float way;  // +1: reading runs to the right
-        const char* nextArrow;
-    };
-    for (const Case c : {Case{"en", 1, "sprites/ui/next.svg"}, Case{"ar", -1, "sprites/ui/prev.svg"}}) {
-        SCOPED_TRACE(c.language);
-        std::string why;
-        ASSERT_TRUE(engine::Language::Use(c.language, why)) << why;
+    tessera::test::ForEachReadingWay(TESSERA_LOCALE_DIR, [&](const tessera::test::ReadingWay& c) {
         Progress().PassLevel(0, LevelMode::Normal);
         Progress().GetRecord(0, LevelMode::Normal)->Stars = tessera::services::SafeInt(1);
         SelectBoardUI* screen = LoadSelection(LevelMode::Normal, 0);
@@ -145,9 +136,7 @@ TEST_F(SelectBoardTest, TheSelectionReadsTheLanguagesWay) {
         const auto& stars = screen->starSets[0].stars;
         ASSERT_TRUE(stars[0]->ActiveSelf());
         EXPECT_TRUE(after(stars[0], stars[1])) << "the one star earned is the first read";
-    }
-    std::string why;
-    engine::Language::Use("en", why);
+    });
 }
 
 TEST_F(SelectBoardTest, PressesWhileAPageLoadsAreIgnored) {

@@ -4,10 +4,10 @@
 
 #include <memory>
 #include <string>
+#include "../ReadingWays.h"
 
 #include "core/FrameDispatcher.h"
 #include "engine/Engine.h"
-#include "engine/Language.h"
 #include "engine/Templates.h"
 #include "engine/headless/HeadlessPlatform.h"
 #include "engine/ui/Canvas.h"
@@ -55,16 +55,7 @@ TEST_F(ResultDialogsTest, StarsFillTheStripUpToTheirPlaceAndOtherCountsLeaveIt) 
 // Read right to left, the dialog is: the stars fill from the right, the
 // buttons run boards, again, next from the right, next pointing left.
 TEST_F(ResultDialogsTest, TheDialogReadsTheLanguagesWay) {
-    engine::Language::SetFolder(TESSERA_LOCALE_DIR);
-    struct Case {
-        const char* language;
-        float way;  // +1: reading runs to the right
-        const char* nextArrow;
-    };
-    for (const Case c : {Case{"en", 1, "sprites/ui/next.svg"}, Case{"ar", -1, "sprites/ui/prev.svg"}}) {
-        SCOPED_TRACE(c.language);
-        std::string why;
-        ASSERT_TRUE(engine::Language::Use(c.language, why)) << why;
+    tessera::test::ForEachReadingWay(TESSERA_LOCALE_DIR, [&](const tessera::test::ReadingWay& c) {
         ui::LevelCompletedDialog* dialog = Make();
         EXPECT_EQ(dialog->starsImage->fillFromRight, c.way < 0);
         const auto x = [](const engine::Handle<ui::Button>& part) { return part->GetGameObject()->Rect()->anchoredPosition.x; };
@@ -72,9 +63,7 @@ TEST_F(ResultDialogsTest, TheDialogReadsTheLanguagesWay) {
         EXPECT_GT((x(dialog->nextButton) - x(dialog->restartButton)) * c.way, 0);
         EXPECT_EQ(dialog->nextButton->GetGameObject()->Find("Icon")->GetComponent<engine::Image>()->sprite.path,
                   c.nextArrow);
-    }
-    std::string why;
-    engine::Language::Use("en", why);
+    });
 }
 
 TEST_F(ResultDialogsTest, OnlyAScoreAboveTheStoredBestIsANewBest) {
