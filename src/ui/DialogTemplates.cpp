@@ -89,9 +89,10 @@ engine::GameObject* BuildTip(const char* name, engine::GameObject* parent, bool 
     const engine::Vec2 size{withTurning ? 720.0f : 460.0f, 380};
     auto* dialog = AddDialogRoot<BaseDialog>(name, parent, size);
     engine::GameObject* root = dialog->GetGameObject();
-    const float dragX = withTurning ? -170.0f : 0.0f;
+    // Dragging is the first step, read first; the pictures themselves show the play as it is.
+    const float dragX = withTurning ? YesSide() * 170.0f : 0.0f;
     UiKit::AddIcon("DragPicture", root, {dragX, 45}, {260, 220}, "sprites/ui/tip_drag.svg");
-    if (withTurning) UiKit::AddIcon("TurnPicture", root, {170, 45}, {260, 220}, "sprites/ui/tip_turn.svg");
+    if (withTurning) UiKit::AddIcon("TurnPicture", root, {-dragX, 45}, {260, 220}, "sprites/ui/tip_turn.svg");
     dialog->closeButton = UiKit::AddButton("CloseButton", root, {0.5f, 0.5f}, {0, -125}, {200, 96}, UiKit::GREEN,
                                            "sprites/ui/check.svg");
     return root;
