@@ -40,8 +40,9 @@ set(SQLite3_LIBRARY "${_web_lib}/libsqlite3.a" CACHE FILEPATH "" FORCE)
 # The standard library here still keeps coroutines under experimental.
 add_compile_options(-pthread -fexceptions -Wno-deprecated-experimental-coroutine)
 add_link_options(-pthread -fexceptions)
-# The files the program reads from its assets folder; the data folder lives in the browser.
-add_compile_definitions(TESSERA_ASSETS_AT="/assets" TESSERA_LOCALE_AT="/locale")
+# The files the program reads from its assets folder (the catalogues lie beside it, in
+# /locale); the data folder lives in the browser.
+add_compile_definitions(TESSERA_ASSETS_AT="/assets")
 
 # The program: main() runs on a worker thread of its own, so the game's loop,
 # threads and pacing run as on the desktop (the page needs cross-origin

@@ -86,7 +86,9 @@ serve() {
 }
 
 browser_test() {
-  install_packages chromium nodejs npm python3
+  install_packages chromium python3
+  # Node and npm from Debian only where none is there (another packaging of Node brings its own npm).
+  if ! command -v node >/dev/null || ! command -v npm >/dev/null; then install_packages nodejs npm; fi
   local node="$CACHE_ROOT/node"
   if [ ! -d "$node/node_modules/puppeteer-core" ]; then
     mkdir -p "$node"

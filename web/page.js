@@ -60,8 +60,14 @@
     for (const type of ['keydown', 'keyup'])
       window.dispatchEvent(new KeyboardEvent(type, { key: 'Escape', code: 'Escape', keyCode: 27, which: 27, bubbles: true }));
   }
+  // Browsers skip an entry a page added before anyone touched it, so the entry
+  // that catches the back press is added at the first touch, click or key.
   function trapBack() {
-    history.pushState({ tessera: true }, '');
+    const arm = () => {
+      for (const type of ['pointerdown', 'touchstart', 'keydown']) removeEventListener(type, arm, true);
+      history.pushState({ tessera: true }, '');
+    };
+    for (const type of ['pointerdown', 'touchstart', 'keydown']) addEventListener(type, arm, true);
     addEventListener('popstate', () => {
       sendEscape();
       history.pushState({ tessera: true }, '');
@@ -80,7 +86,10 @@
       return true;
     }
     if (!(await worker)) return false;
-    await navigator.serviceWorker.ready;
+    // A worker that cannot keep the files (one missing, storage refused) never gets ready.
+    const ready = await Promise.race([navigator.serviceWorker.ready.then(() => true),
+                                      new Promise((r) => setTimeout(() => r(false), 60000))]);
+    if (!ready) return false;
     if (sessionStorage.getItem('tessera-isolating')) return false;  // it did not help: no loop
     sessionStorage.setItem('tessera-isolating', '1');
     location.reload();

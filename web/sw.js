@@ -31,10 +31,13 @@ self.addEventListener('activate', (event) => {
 self.addEventListener('fetch', (event) => {
   const request = event.request;
   if (request.method !== 'GET' || new URL(request.url).origin !== self.location.origin) return;
-  // The page's address carries the game's flags; it is the same file.
-  const key = request.mode === 'navigate' ? new URL('index.html', self.registration.scope).href : request;
+  // The page's address carries the game's flags (and the folder's own address
+  // means the page): the same file whatever follows it.
+  const url = new URL(request.url);
+  const page = request.mode === 'navigate' && (url.pathname.endsWith('/') || url.pathname.endsWith('/index.html'));
+  const key = page ? new URL('index.html', self.registration.scope).href : request;
   event.respondWith(caches.open(CACHE)
-    .then((cache) => cache.match(key, { ignoreSearch: request.mode === 'navigate' }))
+    .then((cache) => cache.match(key, { ignoreSearch: page }))
     .then((kept) => kept || fetch(request))
     .then(isolated));
 });

@@ -37,13 +37,7 @@ void EngineState::HandleEvents() {
     editKeys[0] = editKeys[1] = 0;
     hovered = controllerGone = false;
     const double now = platform->Now();
-    for (KeyState& k : keys) {
-        k.pressed = k.released = false;
-        if (k.down && now >= k.nextRepeat) {
-            k.pressed = true;
-            k.nextRepeat = now + Input::KEY_REPEAT_INTERVAL;
-        }
-    }
+    for (KeyState& k : keys) k.pressed = k.released = false;
     std::erase_if(fingers, [](const FingerState& f) { return f.endedThisFrame; });
     for (auto& f : fingers) {
         f.lastFramePosition = f.position;
@@ -145,7 +139,13 @@ void EngineState::HandleEvents() {
                 continue;
         }
     }
-
+    // Repeats after this frame's events: a key let go during a long frame
+    // was not held on, and must not move a piece a second time.
+    for (KeyState& k : keys)
+        if (k.down && !k.pressed && now >= k.nextRepeat) {
+            k.pressed = true;
+            k.nextRepeat = now + Input::KEY_REPEAT_INTERVAL;
+        }
 }
 
 void EngineState::PublishTouches() {

@@ -7,6 +7,7 @@
 
 #include "engine/Camera.h"
 #include "engine/Collider2D.h"
+#include "engine/Input.h"
 #include "engine/Time.h"
 #include "engine/Tween.h"
 #include "engine/ui/RectTransform.h"
@@ -180,17 +181,28 @@ std::optional<engine::Vec2> DemoPlayer::Destination() const {
     return from + (slot->Position() - cells.world[static_cast<size_t>(mine)]);
 }
 
-// Taps only: one lifts the piece, taps where it lies turn it, one where it belongs puts it down.
+bool DemoPlayer::PressArrived() {
+    if (engine::Input::TouchCount() > 0) return true;
+    if (engine::Time::Now() > lastAnswerAt + STALL_SECONDS)
+        GiveUp("a tap on piece " + std::to_string(piece->Id()) + " never reached the game");
+    return false;
+}
+
+// Taps only: one lifts the piece, taps where it lies turn it, one where it
+// belongs puts it down. A tap is let go once the game has its press, and the
+// next is chosen once the game has its release: through an X server a
+// press may take frames to arrive.
 void DemoPlayer::StepTaps() {
     const BlockHint* hint = HintOf(*game, *piece);
     switch (step) {
         case Step::LiftUp:
+            if (!PressArrived()) return;
             NoteAnswer();
             sink(engine::PointerPhase::Up, {});
             step = piece->Selected() ? Step::TapTurnOrPlace : Step::Settle;
             return;
         case Step::TapTurnOrPlace: {
-            if (piece->Rotating()) return;
+            if (piece->Rotating() || engine::Input::TouchCount() > 0) return;
             if (!piece->Selected() || !hint) {
                 step = Step::Settle;
                 return;
@@ -208,10 +220,12 @@ void DemoPlayer::StepTaps() {
             return;
         }
         case Step::TapTurnUp:
+            if (!PressArrived()) return;
             sink(engine::PointerPhase::Up, {});
             step = Step::TapTurnOrPlace;
             return;
         default:
+            if (!PressArrived()) return;
             sink(engine::PointerPhase::Up, {});
             step = Step::Settle;
             return;
@@ -221,20 +235,29 @@ void DemoPlayer::StepTaps() {
 void DemoPlayer::Key(engine::Key key) {
     keySink(key, true);
     keyDown = key;
-    step = Step::KeyUp;
+    step = Step::KeyDown;
 }
 
 // Keys only: Tab until the focus is on the piece, Enter, R until it is turned
-// right, the arrows a cell at a time, Enter.
+// right, the arrows a cell at a time, Enter. Each key is let go once the game
+// has seen it go down, and the next is chosen once it has seen it come up:
+// through an X server a key may take frames to arrive, and one chosen before
+// would answer a state the last key is still to change.
 void DemoPlayer::StepKeys() {
-    if (step == Step::KeyUp) {
-        keySink(keyDown, false);
-        step = Step::KeyPlay;
-        return;
-    }
     if (!keySink || !keys) return;
     if (engine::Time::Now() > lastAnswerAt + STALL_SECONDS) {
         GiveUp("the keys did not move piece " + std::to_string(piece->Id()) + " home");
+        return;
+    }
+    if (step == Step::KeyDown) {
+        if (!engine::Input::KeyPressed(keyDown) && !engine::Input::KeyHeld(keyDown)) return;
+        keySink(keyDown, false);
+        step = Step::KeyUp;
+        return;
+    }
+    if (step == Step::KeyUp) {
+        if (engine::Input::KeyHeld(keyDown)) return;
+        step = Step::KeyPlay;
         return;
     }
     const BlockHint* hint = HintOf(*game, *piece);
@@ -308,6 +331,7 @@ void DemoPlayer::OnUpdate() {
         case Step::PlaceUp:
             StepTaps();
             return;
+        case Step::KeyDown:
         case Step::KeyUp:
         case Step::KeyPlay:
             StepKeys();

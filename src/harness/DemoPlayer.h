@@ -65,7 +65,7 @@ public:
     bool GaveUp() const { return gaveUp; }
 
 private:
-    enum class Step { Choose, TapUp, Drag, DragUp, Settle, LiftUp, TapTurnOrPlace, TapTurnUp, PlaceUp, KeyUp, KeyPlay };
+    enum class Step { Choose, TapUp, Drag, DragUp, Settle, LiftUp, TapTurnOrPlace, TapTurnUp, PlaceUp, KeyDown, KeyUp, KeyPlay };
     // The first play's tip: a finger on its close button, then up.
     void CloseTip();
     bool tipPressed = false;
@@ -80,8 +80,10 @@ private:
     // Where the pressed point must go: the shape's lowest-left cell onto its hint's.
     std::optional<engine::Vec2> Destination() const;
     void StepTaps();
+    // Whether the game has a finger down (our press); gives up when none came for STALL_SECONDS.
+    bool PressArrived();
     void StepKeys();
-    void Key(engine::Key key);  // down now, up next frame
+    void Key(engine::Key key);  // down now, up once the game has seen it down
     engine::Key keyDown = engine::Key::Count;
 
     Step step = Step::Choose;

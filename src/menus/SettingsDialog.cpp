@@ -68,6 +68,8 @@ void SettingsDialog::Start() {
         // Set for this machine by a grown-up: shown as they are, not to be moved here.
         for (ui::SliderToggle* toggle : Toggles())
             if (toggle && toggle->slider) toggle->slider->interactable = false;
+        if (engine::GameObject* language = GetGameObject()->Find("LanguageButton"))
+            if (auto* button = language->GetComponent<ui::Button>()) button->interactable = false;
         engine::Text* note = ui::UiKit::AddLabel("LockedNote", GetGameObject(), {0, -226}, {700, 36}, 24,
                                                  engine::Tr("THESE SETTINGS ARE LOCKED ON THIS COMPUTER"));
         note->color = ui::UiKit::INK;

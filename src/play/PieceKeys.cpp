@@ -36,6 +36,14 @@ std::string MarkerSvg(engine::Vec2 size) {
     return svg;
 }
 
+// A cell of the board, whose centre shows where all the others lie.
+const Slot* AnyCell(const Board* board) {
+    if (!board) return nullptr;
+    for (const Slot* slot : board->Slots())
+        if (slot) return slot;  // null: a hole in the picture
+    return nullptr;
+}
+
 }  // namespace
 
 void PieceKeys::OnEnable() {
@@ -79,6 +87,9 @@ void PieceKeys::OnUpdate() {
     // A finger took over the piece: the keys let it go.
     if (lifted && (!lifted->Selected() || (game->inputController && game->inputController->Held() == lifted)))
         lifted = nullptr;
+    // A turn about the middle can leave the cells between the board's: onto them again.
+    if (lifted && turning && !lifted->Rotating()) MoveLifted({0, 0});
+    turning = lifted && lifted->Rotating();
     const bool anyKey = engine::Input::AnyKeyPressed();
     if (!focused && !anyKey) return;  // the focus shows once a key is used
     if (!focused) {
@@ -154,18 +165,38 @@ void PieceKeys::PutBack() {
     PutDown();
 }
 
+engine::Vec2 PieceKeys::OntoCells(engine::Vec2 point) const {
+    const Slot* cell = AnyCell(game->table->GetBoard());
+    if (!cell) return point;
+    const engine::Vec2 off = (point - cell->Position()) / CELL;
+    return cell->Position() + engine::Vec2{std::round(off.x), std::round(off.y)} * CELL;
+}
+
 void PieceKeys::MoveLifted(engine::Vec2 cells) {
     const engine::Vec3 at = lifted->GetTransform().Position();
-    const engine::Vec3 to{at.x + cells.x * CELL, at.y + cells.y * CELL, 0};
+    engine::Vec2 to{at.x + cells.x * CELL, at.y + cells.y * CELL};
+    // A piece lifted from the table lies anywhere, often between the board's
+    // rows: moved a whole cell it would stay between them, and a put-down
+    // half a cell from two rows lands on either. So each move ends with its
+    // cells on the board's cells, where Enter puts it.
+    const PieceCells mine = lifted->Cells();
+    if (mine.count > 0 && !lifted->Rotating()) {
+        const engine::Vec2 first = mine.world[0] + (to - at.xy());
+        to += OntoCells(first) - first;
+    }
     // It may go anywhere on the table, never off it.
-    lifted->MoveInHand(lifted->GetClampedPosition(to));
+    lifted->MoveInHand(lifted->GetClampedPosition({to.x, to.y, 0}));
 }
 
 // Tab with a piece lifted: one cell on over the board in reading order; past
 // the last cell back to the first, turned a quarter where the mode allows.
+// The piece goes by its cell nearest its middle, from board cell to board
+// cell, so all its cells lie on the board's (a piece two cells wide has no
+// cell at its middle).
 void PieceKeys::StepOverBoard() {
     const Board* board = game->table->GetBoard();
-    if (!board || board->Slots().empty()) return;
+    const PieceCells cells = lifted->Cells();
+    if (!board || board->Slots().empty() || cells.count == 0) return;
     engine::Vec2 low{std::numeric_limits<float>::max(), std::numeric_limits<float>::max()};
     engine::Vec2 high{std::numeric_limits<float>::lowest(), std::numeric_limits<float>::lowest()};
     for (const Slot* slot : board->Slots()) {
@@ -174,7 +205,12 @@ void PieceKeys::StepOverBoard() {
         low = {std::min(low.x, p.x), std::min(low.y, p.y)};
         high = {std::max(high.x, p.x), std::max(high.y, p.y)};
     }
-    const engine::Vec3 at = lifted->GetTransform().Position();
+    const engine::Vec2 middle = lifted->GetTransform().Position().xy();
+    engine::Vec2 at = cells.world[0];
+    for (int i = 1; i < cells.count; ++i)
+        if ((cells.world[static_cast<size_t>(i)] - middle).SqrMagnitude() < (at - middle).SqrMagnitude())
+            at = cells.world[static_cast<size_t>(i)];
+    const engine::Vec2 toMiddle = middle - at;
     const bool onBoard = at.x >= low.x - CELL * 0.5f && at.x <= high.x + CELL * 0.5f && at.y >= low.y - CELL * 0.5f &&
                          at.y <= high.y + CELL * 0.5f;
     engine::Vec2 next{at.x + CELL, at.y};
@@ -187,6 +223,7 @@ void PieceKeys::StepOverBoard() {
             lifted->TurnInHand();
         }
     }
+    next = OntoCells(next) + toMiddle;
     lifted->MoveInHand({next.x, next.y, 0});
 }
 

@@ -39,6 +39,9 @@ private:
     void PutDown();
     void PutBack();
     void MoveLifted(engine::Vec2 cells);
+    // The centre of the board's cell nearest to a world point, on the board or
+    // off it (the board's rows and columns go on over the table).
+    engine::Vec2 OntoCells(engine::Vec2 point) const;
     void StepOverBoard();
     void ShowMarker();
 
@@ -47,6 +50,7 @@ private:
     engine::Vec3 liftedFrom;
     engine::SpriteRenderer* marker = nullptr;
     engine::Vec2 markerSize;
+    bool turning = false;  // the lifted piece was turning last frame
     bool screenHasKeys = false;  // Tab went on from the pieces to the screen's buttons
 };
 

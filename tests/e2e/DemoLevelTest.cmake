@@ -4,9 +4,14 @@
 # the program must exit 0, announce the completion exactly once and leave a
 # real picture of the covered board.
 # With INPUT, the demo plays by that way alone (keyboard, gamepad, taps).
+# With SEED, it is the same level every run (an offscreen run steps a fixed
+# 1/60 s a frame), so a failure shows again when run again.
 set(way "")
 if(DEFINED INPUT)
   set(way --input ${INPUT})
+endif()
+if(DEFINED SEED)
+  list(APPEND way --seed ${SEED})
 endif()
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")

@@ -216,4 +216,45 @@ TEST_F(Touches, WorldPointsGoThroughTheMainCamera) {
     EXPECT_NEAR(Input::GetTouch(0).position.y, 220, 1e-3);
 }
 
+// A key repeats while held, at any frame rate; one let go during a frame
+// longer than the repeat delay (a machine under load) was pressed once.
+TEST(Keys, AKeyLetGoDuringALongFrameIsPressedOnceAndAHeldOneRepeats) {
+    struct Case {
+        const char* name;
+        double frameTime;
+        int heldFrames;  // frames between the key going down and coming up
+        int presses;     // at least this many; exactly this many for a tap
+        bool tap;
+    };
+    const Case cases[] = {
+        {"a tap at 60 frames a second", 1.0 / 60, 1, 1, true},
+        {"a tap in half-second frames", 0.5, 1, 1, true},
+        {"held 1 s at 60 frames a second", 1.0 / 60, 60, 3, false},
+        {"held 2 s in half-second frames", 0.5, 4, 3, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        HeadlessPlatform::Options options;
+        options.frameTime = c.frameTime;
+        auto platform = std::make_unique<HeadlessPlatform>(options);
+        HeadlessPlatform* keys = platform.get();
+        Engine engine(std::move(platform));
+        int presses = 0;
+        keys->KeyDown(Key::Right);
+        for (int i = 0; i < c.heldFrames; ++i) {
+            engine.RunFrame();
+            presses += Input::KeyPressed(Key::Right);
+        }
+        keys->KeyUp(Key::Right);
+        for (int i = 0; i < 3; ++i) {
+            engine.RunFrame();
+            presses += Input::KeyPressed(Key::Right);
+        }
+        if (c.tap)
+            EXPECT_EQ(presses, c.presses);
+        else
+            EXPECT_GE(presses, c.presses);
+    }
+}
+
 }  // namespace

@@ -7,6 +7,7 @@
 #include "SettingsFixture.h"
 #include "core/Constants.h"
 #include "core/GrownUpRules.h"
+#include "ui/Button.h"
 #include "core/PlayerPreferences.h"
 #include "engine/Prefs.h"
 #include "engine/Resources.h"
@@ -150,6 +151,9 @@ TEST_F(SettingsDialogTest, LockedSettingsShowTheirValuesAndCannotBeMoved) {
     ASSERT_NE(dialog, nullptr);
     EXPECT_TRUE(ShowsOn(dialog, &SettingsDialog::lessMotionToggle));
     EXPECT_TRUE(dialog->GetGameObject()->Find("LockedNote"));
+    engine::GameObject* language = dialog->GetGameObject()->Find("LanguageButton");
+    ASSERT_TRUE(language);
+    EXPECT_FALSE(language->GetComponent<ui::Button>()->interactable) << "the language is a setting too";
     for (const Switch& s : SWITCHES) {
         SCOPED_TRACE(s.key);
         const float before = ValueOf(dialog, s.toggle);

@@ -12,9 +12,14 @@
 #include "play/InputController.h"
 #include "play/GameUI.h"
 #include "play/PieceKeys.h"
+#include "play/BlockHint.h"
+#include "play/Slot.h"
 #include "ui/KeyFocus.h"
 
+#include <deque>
+#include <functional>
 #include <set>
+#include <utility>
 
 namespace {
 
@@ -24,20 +29,39 @@ using Way = harness::DemoPlayer::Way;
 
 class WaysInTest : public PlayTest {
 protected:
-    void PlayBy(Way way) {
+    // lateBy: frames each touch and key takes to reach the game, as through
+    // a busy X server.
+    void PlayBy(Way way, int lateBy = 0) {
         autoplay.reset();
+        late.clear();
         // Touches and keys come from one scripted source, as in the program.
         const auto input = harness::ScriptedInput::Install();
-        autoplay.emplace(input->Sink(), way, [this, press = input->KeySink()](engine::Key key, bool down) {
-            press(key, down);
-            ++keys;
-        });
+        const auto send = [this, lateBy](std::function<void()> event) {
+            late.push_back({engine::Time::FrameCount() + static_cast<uint64_t>(lateBy), std::move(event)});
+        };
+        autoplay.emplace(
+            [send, touch = input->Sink()](engine::PointerPhase phase, engine::Vec2 screen) {
+                send([touch, phase, screen] { touch(phase, screen); });
+            },
+            way,
+            [this, send, press = input->KeySink()](engine::Key key, bool down) {
+                send([press, key, down] { press(key, down); });
+                ++keys;
+            });
+    }
+    // The touches and keys whose time has come, before a frame.
+    void Deliver() {
+        while (!late.empty() && late.front().first <= engine::Time::FrameCount()) {
+            late.front().second();
+            late.pop_front();
+        }
     }
     // Runs until the board is covered, counting the touches that moved while down.
     bool Completes() {
         gaveUp.clear();
         auto token = harness::DemoPlayer::OnGaveUp.Subscribe([this](std::string why) { gaveUp = why; });
         eng->UpdateUntil(60 * 60 * 10, [&] {
+            Deliver();
             for (int i = 0; i < engine::Input::TouchCount(); ++i)
                 if (engine::Input::GetTouch(i).phase == engine::TouchPhase::Moved) ++drags;
             return game->GetGameState() != GameState::Running || !gaveUp.empty();
@@ -48,6 +72,7 @@ protected:
     int keys = 0, drags = 0;
     std::string gaveUp;  // why the player gave up, if it did
     std::optional<harness::Autoplay> autoplay;
+    std::deque<std::pair<uint64_t, std::function<void()>>> late;  // due frame, event
 };
 
 TEST_F(WaysInTest, AWholeTurningLevelIsFinishedByEachWayAlone) {
@@ -55,13 +80,16 @@ TEST_F(WaysInTest, AWholeTurningLevelIsFinishedByEachWayAlone) {
         const char* name;
         Way way;
         bool tapToPickUp;
+        int lateBy;  // frames
     };
     for (const int board : {3, 20}) {
-        for (const Case c : {Case{"taps", Way::Taps, true}, Case{"keys", Way::Keys, false}}) {
+        for (const Case c : {Case{"taps", Way::Taps, true, 0}, Case{"keys", Way::Keys, false, 0},
+                             Case{"taps arriving late", Way::Taps, true, 4},
+                             Case{"keys arriving late", Way::Keys, false, 4}}) {
             SCOPED_TRACE(std::string(c.name) + " on board " + std::to_string(board));
             keys = drags = 0;
             engine::Prefs::SetInt(core::PlayerPreferences::TAP_TO_PICK_UP, c.tapToPickUp ? 1 : 0);
-            PlayBy(c.way);
+            PlayBy(c.way, c.lateBy);
             ASSERT_NE(StartLevel(board, LevelMode::Hard), nullptr);
             EXPECT_TRUE(Completes()) << gaveUp;
             for (const play::Slot* slot : Table().GetBoard()->Slots())
@@ -92,6 +120,23 @@ protected:
         eng->RunFrame();
         fake->KeyUp(key);
         eng->RunFrame();
+    }
+    // How far a world point lies from the nearest centre of the board's cells, in cells.
+    float OffCells(engine::Vec2 p) const {
+        const engine::Vec2 d = (p - CellCentre(*Table().GetBoard(), 0, 0)) / play::PieceKeys::CELL;
+        return std::max(std::abs(d.x - std::round(d.x)), std::abs(d.y - std::round(d.y)));
+    }
+    // The board cells a piece lies on, and those of its home.
+    static std::set<std::pair<int, int>> On(const play::BlockPiece& p) {
+        std::set<std::pair<int, int>> cells;
+        for (const play::Slot* slot : p.OccupiedSlots()) cells.insert({slot->gridPosition.x, slot->gridPosition.y});
+        return cells;
+    }
+    std::set<std::pair<int, int>> Home(const play::BlockPiece& p) const {
+        std::set<std::pair<int, int>> cells;
+        for (const engine::Vec2i cell : Table().Hints[static_cast<size_t>(p.solutionIndex)]->GetGridPositions())
+            cells.insert({cell.x, cell.y});
+        return cells;
     }
     play::BlockPiece* piece = nullptr;
 };
@@ -145,7 +190,14 @@ TEST_F(LiftedPieceTest, KeysLiftMoveACellAtATimeAndAnUnpluggedControllerPutsTheP
     const float before = focused->GetTransform().Position().y;
     const bool above = before > 0;
     Key(above ? engine::Key::Down : engine::Key::Up);
-    EXPECT_NEAR(focused->GetTransform().Position().y, before + (above ? -1 : 1) * play::PieceKeys::CELL, 1e-4f);
+    // A cell that way, and onto the board's next row there: at most half a cell more or less.
+    const float moved = (focused->GetTransform().Position().y - before) * (above ? -1.0f : 1.0f);
+    EXPECT_NEAR(moved, play::PieceKeys::CELL, 0.5f * play::PieceKeys::CELL + 1e-4f);
+    EXPECT_LT(OffCells(focused->Cells().world[0]), 1e-3f);
+    const float row = focused->GetTransform().Position().y;
+    Key(above ? engine::Key::Down : engine::Key::Up);
+    EXPECT_NEAR(focused->GetTransform().Position().y, row + (above ? -1 : 1) * play::PieceKeys::CELL, 1e-4f)
+        << "from a row, exactly a cell";
     // A key held down repeats, but never faster than one cell per repeat interval.
     const float held = focused->GetTransform().Position().x;
     const bool right = held > 0;
@@ -166,6 +218,80 @@ TEST_F(LiftedPieceTest, KeysLiftMoveACellAtATimeAndAnUnpluggedControllerPutsTheP
     EXPECT_FALSE(focused->Selected());
     EXPECT_NEAR(focused->GetTransform().Position().x, start.x, 0.05f) << "back where it was";
     EXPECT_NEAR(focused->GetTransform().Position().y, start.y, 0.05f);
+}
+
+// A piece lifted from the table may lie anywhere, also exactly half a cell
+// from the board's rows, where a put-down could land on either. Moved by
+// the arrows it comes onto the board's cells, and Enter puts it just there:
+// from every start the arrows take it home.
+TEST_F(LiftedPieceTest, ArrowsBringALiftedPieceOntoTheBoardsCellsFromAnyStart) {
+    play::PieceKeys* keys = game->GetGameObject()->Find("PieceKeys")->GetComponent<play::PieceKeys>();
+    constexpr float CELL = play::PieceKeys::CELL;
+    // Where it starts, in cells from its home.
+    const engine::Vec2 starts[] = {{1, 1}, {1.25f, 0}, {0, 1.5f}, {1.5f, 1.5f}, {1.49f, -1.51f}, {-1.5f, 0.25f}, {0.5f, 0}};
+    Key(engine::Key::Next);
+    play::BlockPiece* focused = keys->Focused();
+    ASSERT_NE(focused, nullptr);
+    const play::BlockHint* hint = Table().Hints[static_cast<size_t>(focused->solutionIndex)];
+    for (const engine::Vec2 start : starts) {
+        SCOPED_TRACE("start " + std::to_string(start.x) + ", " + std::to_string(start.y) + " cells from home");
+        Key(engine::Key::Press);
+        ASSERT_EQ(keys->Lifted(), focused);
+        for (int i = 0; i < 4 && focused->ClampedAngleIndex() != hint->angleIndex; ++i) {
+            Key(engine::Key::Turn);
+            eng->RunFrames(20);
+        }
+        const engine::Vec3 at = focused->GetTransform().Position();
+        const engine::Vec2 home = at.xy() + HomeShift(*focused);
+        focused->MoveInHand({home.x + start.x * CELL, home.y + start.y * CELL, 0});
+        for (int i = 0; i < 8; ++i) {
+            const engine::Vec2 left = HomeShift(*focused) / CELL;
+            const float x = std::round(left.x), y = std::round(left.y);
+            if (x == 0 && y == 0) break;
+            const engine::Vec2 before = focused->GetTransform().Position().xy();
+            Key(x != 0 ? (x > 0 ? engine::Key::Right : engine::Key::Left) : (y > 0 ? engine::Key::Up : engine::Key::Down));
+            const engine::Vec2 moved = (focused->GetTransform().Position().xy() - before) / CELL;
+            EXPECT_LT(OffCells(focused->Cells().world[0]), 1e-3f) << "on the board's cells after a move";
+            EXPECT_LE(std::abs(x != 0 ? moved.x : moved.y), 1.5f + 1e-3f) << "a cell, and at most half of one more";
+            EXPECT_GE(std::abs(x != 0 ? moved.x : moved.y), 0.5f - 1e-3f);
+        }
+        const engine::Vec2 shown = focused->GetTransform().Position().xy();
+        Key(engine::Key::Press);
+        eng->RunFrames(30);
+        ASSERT_FALSE(focused->Selected());
+        EXPECT_LT((focused->GetTransform().Position().xy() - shown).Magnitude(), 0.45f * CELL)
+            << "put down on the cells it was shown over";
+        EXPECT_EQ(On(*focused), Home(*focused)) << "the arrows took it home";
+        eng->RunFrames(5);  // a pick-up right after a put-down is ignored
+    }
+}
+
+// Two switches: Tab alone walks a lifted piece over the board's cells, so
+// Enter puts every piece, two cells wide or three, home.
+TEST_F(LiftedPieceTest, TabAloneWalksEveryLiftedPieceOverTheBoardsCellsAndHome) {
+    play::PieceKeys* keys = game->GetGameObject()->Find("PieceKeys")->GetComponent<play::PieceKeys>();
+    const int cells = static_cast<int>(Table().GetBoard()->Slots().size());
+    Key(engine::Key::Next);
+    for (size_t n = 0; n < Pieces().size(); ++n) {
+        play::BlockPiece* walked = keys->Focused();
+        ASSERT_NE(walked, nullptr);
+        SCOPED_TRACE("piece " + std::to_string(walked->Id()));
+        const play::BlockHint* hint = Table().Hints[static_cast<size_t>(walked->solutionIndex)];
+        Key(engine::Key::Press);
+        ASSERT_EQ(keys->Lifted(), walked);
+        bool home = false;
+        for (int i = 0; i < 4 * (cells + 1) && !home; ++i) {
+            Key(engine::Key::Next);
+            eng->RunFrames(20);  // past the last cell it turns
+            EXPECT_LT(OffCells(walked->Cells().world[0]), 1e-3f) << "on the board's cells after Tab " << i;
+            home = walked->ClampedAngleIndex() == hint->angleIndex && HomeShift(*walked).Magnitude() < 1e-3f;
+        }
+        ASSERT_TRUE(home) << "Tab came by its home";
+        Key(engine::Key::Press);
+        eng->RunFrames(30);
+        EXPECT_EQ(On(*walked), Home(*walked));
+        Key(engine::Key::Next);  // on to the next piece
+    }
 }
 
 // Two switches reach everything: Tab walks the pieces, then the screen's

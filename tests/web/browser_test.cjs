@@ -101,6 +101,15 @@ function touchDriver(page) {
   let chain = Promise.resolve();
   page.on('console', (message) => {
     consoleLines.push(message.text());
+    const key = /^tessera-key (down|up) (\S+)$/.exec(message.text());
+    if (key) {
+      const names = key[2] === 'Shift+Tab' ? ['Shift', 'Tab'] : [key[2]];
+      chain = chain.then(async () => {
+        for (const name of key[1] === 'down' ? names : names.slice().reverse())
+          await (key[1] === 'down' ? page.keyboard.down(name) : page.keyboard.up(name));
+      }).catch((e) => console.log('key:', e.message));
+      return;
+    }
     const m = /^tessera-touch (down|move|up|cancel) (-?\d+) (-?\d+)$/.exec(message.text());
     if (!m) return;
     const [x, y] = [Number(m[2]), Number(m[3])];
@@ -119,6 +128,37 @@ async function runToExit(page, url, seconds) {
 }
 
 const play = (args) => 'index.html?args=' + encodeURIComponent(args.join(' '));
+
+// The browser's copy of the data folder, read and written as the page's
+// storage layer keeps it (one IndexedDB entry a file or folder), from a page
+// of the site where no game runs, so nothing syncs over it meanwhile.
+const STORE = '/home/web_user/.local/share/Tessera';
+const DATA = STORE + '/Tessera';
+async function storedFiles(page, writes) {
+  return page.evaluate((store, writes) => new Promise((resolve, reject) => {
+    const open = indexedDB.open(store, 21);
+    open.onupgradeneeded = () => open.result.createObjectStore('FILE_DATA').createIndex('timestamp', 'timestamp', { unique: false });
+    open.onerror = () => reject(open.error);
+    open.onsuccess = () => {
+      const tx = open.result.transaction(['FILE_DATA'], 'readwrite');
+      const files = tx.objectStore('FILE_DATA');
+      for (const [path, text] of writes) {
+        files.put(text === null ? { timestamp: new Date(), mode: 16877 }
+                                : { timestamp: new Date(), mode: 33188, contents: new TextEncoder().encode(text) }, path);
+      }
+      const all = {};
+      const cursor = files.openCursor();
+      cursor.onsuccess = () => {
+        const c = cursor.result;
+        if (!c) return;
+        all[c.key] = c.value.contents ? new TextDecoder().decode(c.value.contents) : null;
+        c.continue();
+      };
+      tx.oncomplete = () => { open.result.close(); resolve(all); };
+      tx.onerror = () => reject(tx.error);
+    };
+  }), STORE, writes);
+}
 
 (async () => {
   const { server, base } = await serve();
@@ -189,6 +229,20 @@ const play = (args) => 'index.html?args=' + encodeURIComponent(args.join(' '));
     await check('after a reload the progress is there: board 1 is open and played through the menus', async () => {
       const code = await runToExit(page, base + play(['--tour', '--mode', 'Normal', '--board', '1', '--real-mouse']), 240);
       expect(code === 0, 'the tour ended with ' + code);
+    });
+
+    await check('a picture kept in the browser plays after a reload, and its stars are saved there', async () => {
+      const picture = fs.readFileSync(path.join(__dirname, '..', 'e2e', 'pictures', 'CAT.json'), 'utf8');
+      await page.goto(base + 'manifest.webmanifest');
+      await storedFiles(page, [[STORE, null], [DATA, null], [DATA + '/pictures', null], [DATA + '/pictures/CAT.json', picture]]);
+      consoleLines.length = 0;
+      const code = await runToExit(page, base + play(['--picture', 'CAT', '--mode', 'Normal', '--demo', '--real-mouse', '--data-dir', 'kept']), 180);
+      expect(code === 0, 'the picture ended with ' + code + ': ' + consoleLines.slice(-3).join(' | '));
+      expect(consoleLines.some((line) => /picture CAT \(Normal\) completed/.test(line)), 'no completion announced');
+      await page.goto(base + 'manifest.webmanifest');
+      const stored = await storedFiles(page, []);
+      expect(stored[DATA + '/pictures/CAT.json'] === picture, 'the picture itself was not kept');
+      expect(/"CAT"/.test(stored[DATA + '/pictures_progress.json'] || ''), 'its stars were not stored: ' + Object.keys(stored).join(', '));
     });
 
     await check('unknown or hostile flags in the address stop the game with its message', async () => {
