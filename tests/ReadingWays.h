@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/Language.h"
+#include "engine/Math.h"
 
 namespace tessera::test {
 
@@ -15,6 +16,12 @@ struct ReadingWay {
     float way;              // +1: reading runs to the right, -1: to the left
     const char* nextArrow;  // the arrow of a way on: pointing the reading way
 };
+
+// The gap from a picture to the near edge of the box of the text read after
+// it (negative: they overlap, or the box lies before the picture).
+inline int GapAfter(const engine::RectI& picture, const engine::RectI& text, float way) {
+    return way > 0 ? text.x - (picture.x + picture.width) : picture.x - (text.x + text.width);
+}
 
 template <class Body>
 void ForEachReadingWay(const std::string& catalogues, Body body) {

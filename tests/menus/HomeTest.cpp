@@ -531,8 +531,7 @@ TEST_F(HomeTest, TheHomeScreenReadsTheLanguagesWay) {
         for (int figure : {0, 2}) {
             const engine::RectI picture = bounds(figure), number = bounds(figure + 1);
             auto* text = band->Child(figure + 1)->GetComponent<engine::Text>();
-            // The gap between the picture and the near edge of the number's box.
-            const int gap = c.way > 0 ? number.x - (picture.x + picture.width) : picture.x - (number.x + number.width);
+            const int gap = tessera::test::GapAfter(picture, number, c.way);
             EXPECT_GE(gap, 0) << figure;
             EXPECT_LT(gap, 10) << figure;
             EXPECT_EQ(text->Column(), c.way > 0 ? 0 : 2) << figure << ": aligned towards its picture";
