@@ -84,7 +84,8 @@ TEST_F(DialogTemplatesTest, TheFreeCoinsOfferShowsItsRewardByItself) {
 }
 
 // Read right to left, what is read first stands on the right: a question's
-// yes, and the tip's first step (dragging) before its second (turning).
+// yes, the coins before their number, and the tip's first step (dragging)
+// before its second (turning).
 TEST_F(DialogTemplatesTest, QuestionsAndTipsReadTheLanguagesWay) {
     tessera::test::ForEachReadingWay(TESSERA_LOCALE_DIR, [&](const tessera::test::ReadingWay& c) {
         const auto x = [](engine::GameObject* object) { return object->Rect()->anchoredPosition.x; };
@@ -94,6 +95,9 @@ TEST_F(DialogTemplatesTest, QuestionsAndTipsReadTheLanguagesWay) {
         engine::GameObject* tip = engine::Templates::Instantiate(ui::BaseUI::DialogPath("MoveRotateTipDialog"), canvas);
         ASSERT_NE(tip, nullptr);
         EXPECT_GT((x(tip->Find("TurnPicture")) - x(tip->Find("DragPicture"))) * c.way, 0);
+        auto* offer = engine::Templates::Instantiate<ui::FreeCoinsDialog>(ui::BaseUI::DialogPath("FreeCoinsDialog"), canvas);
+        ASSERT_NE(offer, nullptr);
+        EXPECT_GT((x(offer->coinsText->GetGameObject()) - x(offer->GetGameObject()->Find("Coins"))) * c.way, 0);
     });
 }
 
