@@ -121,10 +121,12 @@ struct UiPass {
             cmd.texture = tex.id;
         }
         const float fill = std::min(1.0f, image.fillAmount);
-        cmd.source = {0, 0, fill, 1};
+        const float from = image.fillFromRight ? 1 - fill : 0;
+        cmd.source = {from, 0, fill, 1};
         cmd.size = {size.x * fill, size.y};
-        // Filled from the left edge: the left side stays put.
-        cmd.center = quad.Center() + Rotate({-size.x * (1 - fill) * 0.5f, 0}, quad.angle);
+        // The edge it fills from stays put.
+        const float shift = size.x * (1 - fill) * 0.5f;
+        cmd.center = quad.Center() + Rotate({image.fillFromRight ? shift : -shift, 0}, quad.angle);
         cmd.angle = quad.angle;
         cmd.tint = image.color;
         cmd.clip = clipped;

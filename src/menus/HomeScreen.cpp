@@ -8,6 +8,7 @@
 #include "character/DynamicBoardPictureUI.h"
 #include "core/Constants.h"
 #include "core/GrownUpRules.h"
+#include "engine/Language.h"
 #include "engine/Resources.h"
 #include "engine/Tween.h"
 #include "engine/ui/RectTransform.h"
@@ -42,14 +43,16 @@ constexpr std::array<LevelMode, 4> MODES = {LevelMode::Normal, LevelMode::Hard, 
 engine::Color Darker(engine::Color c) { return {c.r * 0.75f, c.g * 0.75f, c.b * 0.75f, c.a}; }
 
 // A figure on the card's white band: its picture, then its number, room for
-// the most a mode can hold ("336000", "240/240").
+// the most a mode can hold ("336000", "240/240"). Read right to left, the
+// whole band is mirrored: each number still starts beside its own picture.
 engine::Text* AddFigure(engine::GameObject* band, float iconX, const std::string& picture) {
     constexpr float TEXT_WIDTH = 106;
-    ui::UiKit::AddIcon("Picture", band, {iconX, 0}, {36, 36}, picture);
-    engine::Text* label =
-        ui::UiKit::AddLabel("Figure", band, {iconX + 22 + TEXT_WIDTH * 0.5f, 0}, {TEXT_WIDTH, 44}, 26, "0");
+    const float side = engine::Language::RightToLeft() ? -1.0f : 1.0f;
+    ui::UiKit::AddIcon("Picture", band, {side * iconX, 0}, {36, 36}, picture);
+    engine::Text* label = ui::UiKit::AddLabel("Figure", band, {side * (iconX + 22 + TEXT_WIDTH * 0.5f), 0},
+                                              {TEXT_WIDTH, 44}, 26, "0");
     label->wrap = false;
-    label->alignment = engine::TextAlign::MiddleLeft;
+    label->alignment = engine::TextAlign::MiddleLeft;  // mirrored with the language: towards the picture
     return label;
 }
 
@@ -85,18 +88,23 @@ ScrollSnap* AddStrip(engine::GameObject* canvas, HomeUI* screen) {
         if (core::GrownUpRules::Offers(mode)) offered.push_back(mode);
     if (offered.empty()) offered.assign(std::begin(MODES), std::end(MODES));
     const int pageCount = static_cast<int>(offered.size() + 1) / 2;
+    // Read right to left, the pages run from the right: the first page, the
+    // first card of a page and the first dot on the right, the way on to the left.
+    const bool rtl = engine::Language::RightToLeft();
+    const float side = rtl ? -1.0f : 1.0f;
+    const auto place = [&](int page) { return static_cast<float>(rtl ? pageCount - 1 - page : page); };
     engine::GameObject* content = AddRect("Content", viewport, {0, 0.5f}, {0, 0},
                                           {PAGE_EXTENT.x * static_cast<float>(pageCount), PAGE_EXTENT.y});
     content->Rect()->pivot = {0, 0.5f};
     std::array<LevelModeButton*, 4> cards{};
     for (int page = 0; page < pageCount; ++page) {
         engine::GameObject* pageObject = AddRect("Page" + std::to_string(page), content, {0, 0.5f},
-                                                 {PAGE_EXTENT.x * (static_cast<float>(page) + 0.5f), 0}, PAGE_EXTENT);
+                                                 {PAGE_EXTENT.x * (place(page) + 0.5f), 0}, PAGE_EXTENT);
         const size_t first = static_cast<size_t>(page * 2), count = std::min<size_t>(2, offered.size() - first);
         for (size_t i = 0; i < count; ++i) {
             const LevelMode mode = offered[first + i];
             cards[static_cast<size_t>(mode)] =
-                AddModeCard(pageObject, count == 1 ? 0.0f : (i == 0 ? -178.0f : 178.0f), mode);
+                AddModeCard(pageObject, count == 1 ? 0.0f : side * (i == 0 ? -178.0f : 178.0f), mode);
         }
     }
     screen->levelNormalButton = cards[0];
@@ -109,15 +117,16 @@ ScrollSnap* AddStrip(engine::GameObject* canvas, HomeUI* screen) {
     scroll->content = content->Rect();
     auto* snap = viewport->AddComponent<ScrollSnap>();
     snap->pageCount = pageCount;
-    snap->prevButton = ui::UiKit::AddButton("PrevButton", canvas, {0.5f, 0.5f}, {-418, -5}, {80, 110},
-                                           ui::UiKit::BLUE, "sprites/ui/prev.svg");
-    snap->nextButton = ui::UiKit::AddButton("NextButton", canvas, {0.5f, 0.5f}, {418, -5}, {80, 110},
-                                           ui::UiKit::BLUE, "sprites/ui/next.svg");
+    snap->fromRight = rtl;
+    snap->prevButton = ui::UiKit::AddButton("PrevButton", canvas, {0.5f, 0.5f}, {side * -418, -5}, {80, 110},
+                                           ui::UiKit::BLUE, rtl ? "sprites/ui/next.svg" : "sprites/ui/prev.svg");
+    snap->nextButton = ui::UiKit::AddButton("NextButton", canvas, {0.5f, 0.5f}, {side * 418, -5}, {80, 110},
+                                           ui::UiKit::BLUE, rtl ? "sprites/ui/prev.svg" : "sprites/ui/next.svg");
     // One page needs no way to another.
     snap->prevButton->GetGameObject()->SetActive(pageCount > 1);
     snap->nextButton->GetGameObject()->SetActive(pageCount > 1);
     for (int page = 0; page < pageCount && pageCount > 1; ++page) {
-        const float x = (static_cast<float>(page) - static_cast<float>(pageCount - 1) * 0.5f) * 64;
+        const float x = (place(page) - static_cast<float>(pageCount - 1) * 0.5f) * 64;
         engine::GameObject* dot = AddRect("PageButton" + std::to_string(page), canvas, {0.5f, 0.5f}, {x, -150}, {64, 64});
         dot->AddComponent<engine::Image>()->color = {1, 1, 1, 0};  // a finger-sized target round a small dot
         auto* ring = AddRect("Ring", dot, {0.5f, 0.5f}, {}, {38, 38})->AddComponent<engine::Image>();

@@ -36,8 +36,12 @@ constexpr std::array<core::LevelMode, 4> MODES = {core::LevelMode::Normal, core:
 const engine::Color TILE_FACE{1.0f, 0.97f, 0.9f, 1};
 constexpr engine::Vec2 CARD_SIZE{760, 440};
 
+// +1, or -1 where the language reads right to left: the list and the way
+// home start on the right; the pictures themselves are not mirrored.
+float Side() { return engine::Language::RightToLeft() ? -1.0f : 1.0f; }
+
 engine::Vec2 TileAt(std::size_t slot) {
-    return {-360 + 124 * static_cast<float>(slot % COLUMNS), 100 - 112 * static_cast<float>(slot / COLUMNS)};
+    return {Side() * (-360 + 124 * static_cast<float>(slot % COLUMNS)), 100 - 112 * static_cast<float>(slot / COLUMNS)};
 }
 
 // The picture drawn from its own cells in its colour, with its features and
@@ -201,9 +205,9 @@ void MyPicturesUI::AskDelete() {
     engine::GameObject* ask = ui::UiKit::AddPanel("DeleteCard", card, {420, 240})->GetGameObject();
     ui::UiKit::AddIcon("Bin", ask, {0, 50}, {90, 90}, "sprites/ui/bin.svg")->color = ui::UiKit::RED;
     // A picture deleted is gone: only a grown-up's long hold does it.
-    ui::Button* yes = ui::UiKit::AddGrownUpButton("Yes", ask, {0.5f, 0.5f}, {-90, -60}, {130, 84}, ui::UiKit::GREEN,
+    ui::Button* yes = ui::UiKit::AddGrownUpButton("Yes", ask, {0.5f, 0.5f}, {Side() * -90, -60}, {130, 84}, ui::UiKit::GREEN,
                                                   "sprites/ui/check.svg");
-    ui::Button* no = ui::UiKit::AddButton("No", ask, {0.5f, 0.5f}, {90, -60}, {130, 84}, ui::UiKit::RED,
+    ui::Button* no = ui::UiKit::AddButton("No", ask, {0.5f, 0.5f}, {Side() * 90, -60}, {130, 84}, ui::UiKit::RED,
                                           "sprites/ui/close.svg");
     yes->onButtonPressed.Subscribe([this, yes] {
         ui::Utils::ButtonPressed(yes->Rect(), yes->clickAudio, core::Constants::BUTTON_SQUEEZE_SCALE, [this] { Delete(); });
@@ -309,8 +313,8 @@ void BuildMyPicturesScene() {
     engine::GameObject* canvas = play::StartScene();
     auto* screen = canvas->AddComponent<MyPicturesUI>();
     screen->canvas = canvas;
-    screen->homeButton = ui::UiKit::AddButton("HomeButton", canvas, {0, 1}, {70, -58}, {100, 84}, ui::UiKit::GREEN,
-                                              "sprites/ui/home.svg");
+    screen->homeButton = ui::UiKit::AddButton("HomeButton", canvas, {Side() > 0 ? 0.0f : 1.0f, 1}, {Side() * 70, -58},
+                                              {100, 84}, ui::UiKit::GREEN, "sprites/ui/home.svg");
     ui::UiKit::AddIcon("Brush", canvas, {0, 222}, {70, 70}, "sprites/ui/brush.svg")->color = ui::UiKit::BLUE;
 
     screen->entries = PictureFolder(MyPictures::DataDir()).List();

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/Constants.h"
+#include "engine/Language.h"
 #include "engine/Templates.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Toggle.h"
@@ -29,7 +30,8 @@ core::LevelMode CurrentMode() {
 engine::Vec2 Pager::PlacePosition(int place) {
     const int column = place % 3;
     const int row = place / 3;
-    return {static_cast<float>(column) * 300 - 300, row == 0 ? 130.0f : -120.0f};
+    const float side = engine::Language::RightToLeft() ? -1.0f : 1.0f;  // the first place where reading starts
+    return {side * (static_cast<float>(column) * 300 - 300), row == 0 ? 130.0f : -120.0f};
 }
 
 void Pager::Start() {

@@ -42,7 +42,8 @@ public:
 
     int ItemsPerPage() const { return ITEMS_PER_PAGE; }
     bool IsPageLoading() const { return loading; }
-    // Where place p (0 to 5) of a page lies: three columns, two rows.
+    // Where place p (0 to 5) of a page lies: three columns, two rows, the
+    // first column on the right in a language read right to left.
     static engine::Vec2 PlacePosition(int place);
 
     void Start() override;

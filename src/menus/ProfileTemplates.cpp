@@ -33,12 +33,16 @@ ui::Button* AddAvatarButton(const char* name, engine::GameObject* parent, engine
     return button;
 }
 
-// A picture with its value to the right of it.
+// +1, or -1 where the language reads right to left: the dialog is mirrored,
+// the avatar and the name read first.
+float Side() { return engine::Language::RightToLeft() ? -1.0f : 1.0f; }
+
+// A picture with its value after it, in the reading way.
 engine::Text* AddStat(engine::GameObject* root, const char* name, float y, const char* icon, int fontSize) {
-    engine::GameObject* row = AddRect(name, root, {0.5f, 0.5f}, {150, y}, {380, 84});
-    AddIcon("Icon", row, {-150, 0}, {70, 70}, icon);
-    engine::Text* value = AddLabel("Value", row, {40, 0}, {280, 80}, fontSize);
-    value->alignment = engine::TextAlign::MiddleLeft;
+    engine::GameObject* row = AddRect(name, root, {0.5f, 0.5f}, {Side() * 150, y}, {380, 84});
+    AddIcon("Icon", row, {Side() * -150, 0}, {70, 70}, icon);
+    engine::Text* value = AddLabel("Value", row, {Side() * 40, 0}, {280, 80}, fontSize);
+    value->alignment = engine::TextAlign::MiddleLeft;  // mirrored with the language: towards the picture
     return value;
 }
 
@@ -47,21 +51,22 @@ engine::GameObject* BuildProfileDialog(engine::GameObject* parent) {
     auto* dialog = root->AddComponent<ProfileDialog>();
     dialog->profileImages = Avatars();
 
-    ui::Button* avatar = AddAvatarButton("ProfileImage", root, {-225, 52}, AVATAR_SIZE, Avatars().front().sprite,
-                                         &dialog->profileImage);
+    const float side = Side();
+    ui::Button* avatar = AddAvatarButton("ProfileImage", root, {side * -225, 52}, AVATAR_SIZE,
+                                         Avatars().front().sprite, &dialog->profileImage);
     // A little badge says the picture can be changed.
     AddIcon("Change", avatar->GetGameObject(), {78, -78}, {64, 64}, "sprites/ui/avatar_change.svg");
     avatar->onButtonPressed.Subscribe([dialog, avatar] { dialog->OpenImagePickUpDialog(avatar); }, dialog);
     dialog->profileImageButton = avatar;
-    dialog->userNameText = AddLabel("UserName", root, {-225, -92}, {330, 56}, 34);
-    dialog->logOutButton = ui::UiKit::AddGrownUpButton("LogOutButton", root, {0.5f, 0.5f}, {-225, -172}, {256, 76}, ORANGE,
+    dialog->userNameText = AddLabel("UserName", root, {side * -225, -92}, {330, 56}, 34);
+    dialog->logOutButton = ui::UiKit::AddGrownUpButton("LogOutButton", root, {0.5f, 0.5f}, {side * -225, -172}, {256, 76}, ORANGE,
                                                        "sprites/ui/exit.svg", engine::Tr("LOG OUT"));
 
     // The status on its ribbon, then rank, score and stars.
-    engine::GameObject* ribbon = AddRect("Ribbon", root, {0.5f, 0.5f}, {128, 150}, {372, 98});
+    engine::GameObject* ribbon = AddRect("Ribbon", root, {0.5f, 0.5f}, {side * 128, 150}, {372, 98});
     dialog->ribbonImage = ribbon->AddComponent<engine::Image>();
     dialog->ribbonImage->raycastTarget = false;
-    dialog->titleText = AddLabel("Title", root, {128, 155}, {270, 60}, 34);
+    dialog->titleText = AddLabel("Title", root, {side * 128, 155}, {270, 60}, 34);
     dialog->noviceSprite.path = "sprites/ui/ribbon_novice.svg";
     dialog->expreiencedSprite.path = "sprites/ui/ribbon_experienced.svg";
     dialog->specialistSprite.path = "sprites/ui/ribbon_specialist.svg";

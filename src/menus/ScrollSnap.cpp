@@ -23,7 +23,7 @@ void ScrollSnap::Start() {
     if (scrollRect) {
         scrollRect->onValueChanged.Subscribe(this, &ScrollSnap::OnScrollChanged);
         scrollRect->SetHorizontalNormalizedPosition(0);
-        scrollRect->SetHorizontalNormalizedPosition(pageShift * static_cast<float>(pageIndex));
+        scrollRect->SetHorizontalNormalizedPosition(PositionOf(pageIndex));
     }
     ShowArrowsForPage();
     ShowCheckmarks();
@@ -43,7 +43,7 @@ void ScrollSnap::SetPage(int index) {
     ShowArrowsForPage();
     if (!scrollRect) return;
     const float from = scrollRect->HorizontalNormalizedPosition();
-    const float to = pageShift * static_cast<float>(pageIndex);
+    const float to = PositionOf(pageIndex);
     scrollRect->StopMovement();  // a flick still gliding would fight the page
     glide.Cancel();
     engine::Handle<engine::ScrollView> view = scrollRect;
@@ -60,9 +60,16 @@ void ScrollSnap::SetPage(int index) {
     moving = true;
 }
 
+float ScrollSnap::PositionOf(int page) const {
+    const float at = pageShift * static_cast<float>(page);
+    return fromRight ? 1 - at : at;
+}
+
 void ScrollSnap::OnScrollChanged(float horizontal) {
-    Show(prevButton, horizontal > EDGE);
-    Show(nextButton, horizontal < 1 - EDGE);
+    // How far along the reading way the strip lies.
+    const float along = fromRight ? 1 - horizontal : horizontal;
+    Show(prevButton, along > EDGE);
+    Show(nextButton, along < 1 - EDGE);
 }
 
 void ScrollSnap::ShowCheckmarks() {

@@ -26,6 +26,8 @@ public:
     std::vector<PageButton*> pageButtons;
     int pageCount = 3;
     int pageIndex = 0;
+    // The pages lie from right to left (a language read that way): page 0 at the strip's right end.
+    bool fromRight = false;
     ui::Button* prevButton = nullptr;
     ui::Button* nextButton = nullptr;
 
@@ -46,6 +48,8 @@ public:
 
 private:
     void ShowArrowsForPage();
+    // The strip's scroll position (0 left end .. 1 right end) of a page.
+    float PositionOf(int page) const;
 
     engine::ScrollView* scrollRect = nullptr;
     float pageShift = 1;

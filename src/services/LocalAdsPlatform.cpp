@@ -1,6 +1,7 @@
 #include "services/LocalAdsPlatform.h"
 
 #include <atomic>
+#include <condition_variable>
 
 namespace tessera::services {
 
@@ -13,6 +14,29 @@ struct LocalAdsPlatform::Shared {
     std::optional<AdRequest> lastRequest;
     CardPresenter presenter;
     std::vector<std::function<void()>> mainThreadActions;
+    int answering = 0;  // threads started that have not answered yet
+    std::condition_variable answered;
+
+    // Counts a thread from its start until it has answered (or was stopped).
+    class Answering {
+    public:
+        explicit Answering(std::shared_ptr<Shared> shared) : shared(std::move(shared)) {
+            std::lock_guard lock(this->shared->mutex);
+            ++this->shared->answering;
+        }
+        Answering(Answering&&) = default;
+        ~Answering() {
+            if (!shared) return;
+            {
+                std::lock_guard lock(shared->mutex);
+                --shared->answering;
+            }
+            shared->answered.notify_all();
+        }
+
+    private:
+        std::shared_ptr<Shared> shared;
+    };
 };
 
 namespace {
@@ -39,7 +63,9 @@ public:
             allowed = !shared->failLoads && IsAllowed(*shared, request);
             seconds = shared->settings.loadSeconds;
         }
-        loader = engine::StoppableThread([this, allowed, seconds](engine::StopToken stop) {
+        auto answering = std::make_shared<LocalAdsPlatform::Shared::Answering>(shared);
+        loader = engine::StoppableThread([this, allowed, seconds, answering](engine::StopToken stop) {
+            const auto done = std::move(*answering);
             stop.SleepFor(seconds);
             if (stop.StopRequested()) return;
             if (allowed) {
@@ -120,6 +146,11 @@ void LocalAdsPlatform::Update() {
     for (auto& action : actions) action();
 }
 
+void LocalAdsPlatform::WaitIdle() {
+    std::unique_lock lock(shared->mutex);
+    shared->answered.wait(lock, [&] { return shared->answering == 0; });
+}
+
 std::optional<RequestConfiguration> LocalAdsPlatform::Configuration() const {
     std::lock_guard lock(shared->mutex);
     return shared->configuration;
@@ -137,7 +168,9 @@ void LocalAdsPlatform::SetRequestConfiguration(const RequestConfiguration& confi
 
 void LocalAdsPlatform::Initialize(std::function<void()> onComplete) {
     // Answered from another thread, as a real platform does.
-    initializer = engine::StoppableThread([onComplete = std::move(onComplete)] {
+    auto answering = std::make_shared<Shared::Answering>(shared);
+    initializer = engine::StoppableThread([onComplete = std::move(onComplete), answering] {
+        const auto done = std::move(*answering);
         if (onComplete) onComplete();
     });
 }

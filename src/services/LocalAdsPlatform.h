@@ -36,6 +36,9 @@ public:
 
     // Once per frame on the main thread: runs what RunOnMainThread queued.
     void Update();
+    // Returns once the start and every load asked so far have answered from
+    // their threads, so a test steps frames instead of waiting on the clock.
+    void WaitIdle();
 
     std::optional<RequestConfiguration> Configuration() const;
     std::optional<AdRequest> LastRequest() const;

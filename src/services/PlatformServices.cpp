@@ -66,4 +66,9 @@ void PlatformServices::Update() {
     gameServices.Update();
 }
 
+void PlatformServices::WaitIdle() {
+    ads.WaitIdle();
+    gameServices.WaitForSaves();
+}
+
 }  // namespace tessera::services

@@ -46,6 +46,9 @@ public:
     void Start();
     // Both platforms' main-thread work; the persistent object calls it every frame.
     void Update();
+    // Returns once both platforms' threads have done what was asked so far:
+    // a test runs a frame after it and needs no clock.
+    void WaitIdle();
 
 private:
     PlatformServices(ServicesConfig config, const Options& options);

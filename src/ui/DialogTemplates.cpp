@@ -31,6 +31,11 @@ engine::GameObject* BuildMessageDialog(engine::GameObject* parent) {
     return root;
 }
 
+// What is read first (yes, a picture before its number) stands where the eye
+// starts: on the left, or on the right in a language read right to left.
+// -1 for left, 1 for right.
+float FirstSide() { return engine::Language::RightToLeft() ? 1.0f : -1.0f; }
+
 // The two coin offers look alike: a heap of coins, "+50" and a big green
 // button with a play sign that starts the advertisement.
 template <class T>
@@ -38,18 +43,14 @@ engine::GameObject* BuildCoinOffer(const char* name, engine::GameObject* parent,
     const engine::Vec2 size{520, 360};
     auto* dialog = AddDialogRoot<T>(name, parent, size);
     engine::GameObject* root = dialog->GetGameObject();
-    UiKit::AddIcon("Coins", root, {-110, 50}, {150, 150}, "sprites/ui/coins.svg");
-    dialog->coinsText = UiKit::AddLabel("CoinsText", root, {90, 50}, {220, 100}, 72);
+    UiKit::AddIcon("Coins", root, {FirstSide() * 110, 50}, {150, 150}, "sprites/ui/coins.svg");
+    dialog->coinsText = UiKit::AddLabel("CoinsText", root, {FirstSide() * -90, 50}, {220, 100}, 72);
     dialog->coinsText->color = {0.93f, 0.6f, 0.05f, 1};
     dialog->*button = UiKit::AddButton("WatchButton", root, {0.5f, 0.5f}, {0, -105}, {260, 100}, UiKit::GREEN,
                                        "sprites/ui/watch_ad.svg");
     dialog->closeButton = UiKit::AddCornerClose(root, size);
     return root;
 }
-
-// Yes comes first where the eye starts: on the left, or on the right in a
-// language read right to left. -1 for left, 1 for right.
-float YesSide() { return engine::Language::RightToLeft() ? 1.0f : -1.0f; }
 
 engine::GameObject* BuildExitDialog(engine::GameObject* parent) {
     const engine::Vec2 size{520, 340};
@@ -58,7 +59,7 @@ engine::GameObject* BuildExitDialog(engine::GameObject* parent) {
     UiKit::AddIcon("Door", root, {0, 70}, {140, 140}, "sprites/ui/exit.svg");
     // Yes and no as pictures: a child who cannot read yet still knows them.
     // Leaving is for grown-ups: the yes button wants a long hold.
-    const float side = YesSide();
+    const float side = FirstSide();
     dialog->confirmButton = UiKit::AddGrownUpButton("ConfirmButton", root, {0.5f, 0.5f}, {side * 110, -95}, {170, 100},
                                                     UiKit::GREEN, "sprites/ui/check.svg");
     dialog->closeButton = UiKit::AddButton("CloseButton", root, {0.5f, 0.5f}, {-side * 110, -95}, {170, 100}, UiKit::RED,
@@ -75,7 +76,7 @@ engine::GameObject* BuildTakeProgressDialog(engine::GameObject* parent) {
     UiKit::AddIcon("Star", root, {0, 118}, {76, 76}, "sprites/ui/star.svg");
     UiKit::AddLabel("Question", root, {0, 22}, {560, 110}, 28,
                     engine::Tr("KEEP PLAYING WITH THE STARS AND COINS WON BEFORE SIGNING IN?"));
-    const float side = YesSide();
+    const float side = FirstSide();
     dialog->confirmButton = UiKit::AddButton("ConfirmButton", root, {0.5f, 0.5f}, {side * 120, -105}, {170, 100},
                                              UiKit::GREEN, "sprites/ui/check.svg");
     dialog->closeButton = UiKit::AddButton("CloseButton", root, {0.5f, 0.5f}, {-side * 120, -105}, {170, 100}, UiKit::RED,
@@ -89,9 +90,10 @@ engine::GameObject* BuildTip(const char* name, engine::GameObject* parent, bool 
     const engine::Vec2 size{withTurning ? 720.0f : 460.0f, 380};
     auto* dialog = AddDialogRoot<BaseDialog>(name, parent, size);
     engine::GameObject* root = dialog->GetGameObject();
-    const float dragX = withTurning ? -170.0f : 0.0f;
+    // Dragging is the first step, read first; the pictures themselves show the play as it is.
+    const float dragX = withTurning ? FirstSide() * 170.0f : 0.0f;
     UiKit::AddIcon("DragPicture", root, {dragX, 45}, {260, 220}, "sprites/ui/tip_drag.svg");
-    if (withTurning) UiKit::AddIcon("TurnPicture", root, {170, 45}, {260, 220}, "sprites/ui/tip_turn.svg");
+    if (withTurning) UiKit::AddIcon("TurnPicture", root, {-dragX, 45}, {260, 220}, "sprites/ui/tip_turn.svg");
     dialog->closeButton = UiKit::AddButton("CloseButton", root, {0.5f, 0.5f}, {0, -125}, {200, 96}, UiKit::GREEN,
                                            "sprites/ui/check.svg");
     return root;

@@ -42,10 +42,13 @@ engine::GameObject* BuildLevelCompletedDialog(engine::GameObject* parent) {
     UiKit::AddIcon("StarsEmpty", root, {0, 140}, stripSize, "sprites/ui/stars_empty.svg");
     dialog->starsImage = UiKit::AddIcon("Stars", root, {0, 140}, stripSize, "sprites/ui/stars_full.svg");
     dialog->starsImage->fillAmount = 0;
+    dialog->starsImage->fillFromRight = engine::Language::RightToLeft();  // the first star where reading starts
     dialog->starsImage->GetGameObject()->AddComponent<WinStar>()->audioFx = {"sounds/stars.wav", 1};
 
-    // Read right to left, the columns start on the right: time, score, best.
-    const float side = engine::Language::RightToLeft() ? -1.0f : 1.0f;
+    // Read right to left, the columns start on the right: time, score, best;
+    // and the buttons: boards, again, next (its arrow pointing the reading way).
+    const bool rtl = engine::Language::RightToLeft();
+    const float side = rtl ? -1.0f : 1.0f;
     dialog->timeText = AddStat(root, "Time", side * -200, "sprites/ui/clock.svg");
     dialog->scoreText = AddStat(root, "Score", 0, "sprites/ui/score.svg");
     dialog->hiScore = UiKit::AddRect("HiScore", root, {0.5f, 0.5f}, {}, {0, 0});
@@ -58,9 +61,10 @@ engine::GameObject* BuildLevelCompletedDialog(engine::GameObject* parent) {
     engine::Tweens::Scale(dialog->newHiScore, {1.08f, 1.08f, 1}, 0.6f).SetEase(engine::Ease::ExpoInOut).SetPingPong(0);
     dialog->newHiScore->SetActive(false);
 
-    dialog->menuButton = AddResultButton("MenuButton", root, -190, -160, UiKit::BLUE, "sprites/ui/boards.svg");
+    dialog->menuButton = AddResultButton("MenuButton", root, side * -190, -160, UiKit::BLUE, "sprites/ui/boards.svg");
     dialog->restartButton = AddResultButton("RestartButton", root, 0, -160, ORANGE, "sprites/ui/restart.svg");
-    dialog->nextButton = AddResultButton("NextButton", root, 190, -160, UiKit::GREEN, "sprites/ui/next.svg");
+    dialog->nextButton = AddResultButton("NextButton", root, side * 190, -160, UiKit::GREEN,
+                                         rtl ? "sprites/ui/prev.svg" : "sprites/ui/next.svg");
     return root;
 }
 

@@ -221,6 +221,37 @@ TEST_F(Ui, UprightPlainRectanglesAreFilledRectanglesWithNoPicture) {
     EXPECT_EQ(fake->TexturesMade(), 1) << "only the turned one has a picture";
 }
 
+// A part-filled picture keeps the edge it fills from in place and shows that
+// edge's part of the picture: from the left, or from the right for a strip
+// read right to left.
+TEST_F(Ui, PartFilledPicturesKeepTheEdgeTheyFillFrom) {
+    struct Case {
+        bool fromRight;
+        float sourceX, shift;  // shift: of the centre, in widths of the whole
+    };
+    for (const Case c : {Case{false, 0.0f, -0.375f}, Case{true, 0.75f, 0.375f}}) {
+        SCOPED_TRACE(c.fromRight);
+        GameObject* whole = Panel(canvas, {0, 100}, {200, 40});
+        GameObject* part = Panel(canvas, {0, -100}, {200, 40});
+        for (GameObject* g : {whole, part}) g->GetComponent<Image>()->sprite.svgText = "<svg/>";
+        Image* image = part->GetComponent<Image>();
+        image->fillAmount = 0.25f;
+        image->fillFromRight = c.fromRight;
+        eng->RunFrame();
+        eng->RunFrame();
+        const auto& drawn = fake->LastFrame();
+        ASSERT_GE(drawn.size(), 2u);
+        const DrawCommand& full = drawn[drawn.size() - 2];
+        const DrawCommand& cut = drawn.back();
+        EXPECT_FLOAT_EQ(cut.source.x, c.sourceX);
+        EXPECT_FLOAT_EQ(cut.source.width, 0.25f);
+        EXPECT_FLOAT_EQ(cut.size.x, full.size.x * 0.25f);
+        EXPECT_NEAR(cut.center.x - full.center.x, c.shift * full.size.x, 0.01f);
+        engine::Destroy(whole);
+        engine::Destroy(part);
+    }
+}
+
 // Canvases are drawn by sorting order, those of equal order in the order they came.
 TEST_F(Ui, CanvasesDrawBySortingOrderAndTiesInCreationOrder) {
     Panel(canvas, {}, {10, 10})->GetComponent<Image>()->color = {0, 0, 0, 1};  // order 0, first

@@ -2,6 +2,7 @@
 // the save button, the back key and its exit question, the figures per mode,
 // the strip of pages and the leaderboards.
 #include "MenusFixture.h"
+#include "../ReadingWays.h"
 #include "core/GrownUpRules.h"
 #include "core/PlayerPreferences.h"
 #include "engine/Application.h"
@@ -506,6 +507,44 @@ TEST_F(HomeTest, PageButtonsAndArrowsAreIgnoredWhileTheStripMoves) {
     RunSeconds(0.5f);
     EXPECT_EQ(strip->pageIndex, 0);
     EXPECT_FLOAT_EQ(strip->ScrollRect()->HorizontalNormalizedPosition(), 0.0f);
+}
+
+// Read right to left the home screen runs from the right: the first card, the
+// first page dot and each card's first figure on the right, the way on (its
+// arrow pointing left) on the left; each number still starts beside its own
+// picture, on the side its text is aligned to.
+TEST_F(HomeTest, TheHomeScreenReadsTheLanguagesWay) {
+    tessera::test::ForEachReadingWay(TESSERA_LOCALE_DIR, [&](const tessera::test::ReadingWay& c) {
+        HomeUI* home = LoadHome();
+        const auto centreX = [](engine::Component* part) {
+            return part->GetGameObject()->Rect()->ComputeScreenQuad().Center().x;
+        };
+        EXPECT_GT((centreX(home->levelHardButton) - centreX(home->levelNormalButton)) * c.way, 0);
+        EXPECT_GT((centreX(home->pageButtons[1]) - centreX(home->pageButtons[0])) * c.way, 0);
+        EXPECT_GT((centreX(home->scroller->nextButton) - centreX(home->scroller->prevButton)) * c.way, 0);
+
+        engine::GameObject* band = home->levelNormalButton->scoreText->GetGameObject()->Parent();
+        ASSERT_EQ(band->ChildCount(), 4);  // picture, number; picture, number
+        const auto bounds = [band](int i) { return band->Child(i)->Rect()->ComputeScreenQuad().Bounds(); };
+        EXPECT_GT((static_cast<float>(bounds(2).x) - static_cast<float>(bounds(0).x)) * c.way, 0)
+            << "the score comes first";
+        for (int figure : {0, 2}) {
+            const engine::RectI picture = bounds(figure), number = bounds(figure + 1);
+            auto* text = band->Child(figure + 1)->GetComponent<engine::Text>();
+            const int gap = tessera::test::GapAfter(picture, number, c.way);
+            EXPECT_GE(gap, 0) << figure;
+            EXPECT_LT(gap, 10) << figure;
+            EXPECT_EQ(text->Column(), c.way > 0 ? 0 : 2) << figure << ": aligned towards its picture";
+        }
+
+        // The way on glides the strip the way its arrow points.
+        const float before = centreX(home->levelNormalButton);
+        Tap(home->scroller->nextButton);
+        RunSeconds(0.5f);
+        EXPECT_EQ(home->scroller->pageIndex, 1);
+        EXPECT_LT((centreX(home->levelNormalButton) - before) * c.way, -100) << "the first page leaves against the reading way";
+        EXPECT_TRUE(home->pageButtons[1]->checkmark->ActiveSelf());
+    });
 }
 
 }  // namespace

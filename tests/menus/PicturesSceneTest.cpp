@@ -8,6 +8,7 @@
 #include <fstream>
 #include <memory>
 
+#include "../ReadingWays.h"
 #include "core/PlayerPreferences.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
@@ -425,6 +426,24 @@ TEST_F(PicturesSceneTest, StrayFilesBeyondThePlacesNeitherFillTheFolderNorRunOff
     Press(list->newButton);
     eng->UpdateUntil(60, [] { return engine::Scenes::ActiveName() == MyPictures::PAINTER_SCENE; });
     EXPECT_EQ(engine::Scenes::ActiveName(), MyPictures::PAINTER_SCENE);
+}
+
+// Read right to left the list starts on the right: home, then the new
+// picture's place, then the pictures, row by row from the right.
+TEST_F(PicturesSceneTest, TheListReadsTheLanguagesWay) {
+    std::filesystem::create_directories(dir / "pictures");
+    for (int i = 0; i < 8; ++i) std::ofstream(dir / "pictures" / ("stray " + std::to_string(i) + ".json")) << "x";
+    tessera::test::ForEachReadingWay(TESSERA_LOCALE_DIR, [&](const tessera::test::ReadingWay& c) {
+        Load(MyPictures::SCENE);
+        MyPicturesUI* list = MyPicturesUI::Current();
+        ASSERT_TRUE(list);
+        ASSERT_GE(list->pictureButtons.size(), 7U);
+        const auto x = [](ui::Button* b) { return b->GetGameObject()->Rect()->ComputeScreenQuad().Center().x; };
+        EXPECT_GT((x(list->newButton) - x(list->homeButton)) * c.way, 0);
+        EXPECT_GT((x(list->pictureButtons[0]) - x(list->newButton)) * c.way, 0);
+        EXPECT_GT((x(list->pictureButtons[5]) - x(list->pictureButtons[4])) * c.way, 0);
+        EXPECT_NEAR(x(list->pictureButtons[6]), x(list->newButton), 1) << "the second row starts under the first";
+    });
 }
 
 TEST_F(PicturesSceneTest, ASavedPicturePlaysInEveryModeWithItsOwnStars) {

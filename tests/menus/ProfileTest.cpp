@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "../ReadingWays.h"
 #include "../services/TestSupport.h"
 #include "SettingsFixture.h"
 #include "generation/ScoreRules.h"
@@ -94,6 +95,29 @@ protected:
 
     ProfileButton* button = nullptr;
 };
+
+// Read right to left the profile is mirrored: the avatar and the name on the
+// right, each value on the left of its own picture, aligned towards it.
+TEST_F(ProfileTest, TheProfileReadsTheLanguagesWay) {
+    tessera::test::ForEachReadingWay(TESSERA_LOCALE_DIR, [&](const tessera::test::ReadingWay& c) {
+        ProfileDialog* dialog = OpenProfile();
+        ASSERT_NE(dialog, nullptr);
+        const auto bounds = [](engine::GameObject* o) { return o->Rect()->ComputeScreenQuad().Bounds(); };
+        const engine::RectI avatar = bounds(dialog->profileImageButton->GetGameObject());
+        for (engine::Text* value : {dialog->rankText, dialog->hiScoreText, dialog->starsText}) {
+            engine::GameObject* row = value->GetGameObject()->Parent();
+            SCOPED_TRACE(row->Name());
+            const engine::RectI picture = bounds(row->Find("Icon"));
+            EXPECT_GT(tessera::test::GapAfter(avatar, picture, c.way), 0) << "the avatar is read first";
+            const int gap = tessera::test::GapAfter(picture, bounds(value->GetGameObject()), c.way);
+            EXPECT_GE(gap, 0);
+            EXPECT_LT(gap, 30);
+            EXPECT_EQ(value->Column(), c.way > 0 ? 0 : 2);
+        }
+        dialog->closeButton->onButtonPressed.Invoke();
+        RunUntilTime(engine::Time::Now() + 1.0f);
+    });
+}
 
 TEST_F(ProfileTest, SignedOutShowsTheDefaultNameTheLocalTotalAndNoRank) {
     ProfileDialog* dialog = OpenProfile();

@@ -2,6 +2,7 @@
 // toggles, stars and locks, presses while a page loads, a board that cannot
 // be made, and the ways home and into a level.
 #include "MenusFixture.h"
+#include "../ReadingWays.h"
 #include "engine/Application.h"
 #include "engine/Templates.h"
 #include "engine/ui/Toggle.h"
@@ -109,6 +110,33 @@ TEST_F(SelectBoardTest, StarRowsAndLocksFollowTheModesProgress) {
     for (int board : {0, 3}) EXPECT_FALSE(ButtonOf(*screen->pager, board)->lockImage->ActiveSelf()) << board;
     EXPECT_TRUE(ButtonOf(*screen->pager, 4)->lockImage->ActiveSelf());
     EXPECT_EQ(screen->starsCountText->GetText(), "<size=56>8</size>/240");
+}
+
+// Read right to left the selection is mirrored: home and the mode's total
+// where reading starts, then the page dots; board 0, its first star and the
+// first dot on the right; the way on on the left, its arrow pointing there.
+TEST_F(SelectBoardTest, TheSelectionReadsTheLanguagesWay) {
+    tessera::test::ForEachReadingWay(TESSERA_LOCALE_DIR, [&](const tessera::test::ReadingWay& c) {
+        Progress().PassLevel(0, LevelMode::Normal);
+        Progress().GetRecord(0, LevelMode::Normal)->Stars = tessera::services::SafeInt(1);
+        SelectBoardUI* screen = LoadSelection(LevelMode::Normal, 0);
+        ASSERT_TRUE(PageSettled(screen));
+        const Pager& pager = *screen->pager;
+        const auto x = [](engine::GameObject* object) { return object->Rect()->ComputeScreenQuad().Center().x; };
+        const auto after = [&](engine::GameObject* first, engine::GameObject* then) {
+            return (x(then) - x(first)) * c.way > 0;
+        };
+        EXPECT_TRUE(after(screen->homeButton->GetGameObject(), screen->starsCountText->GetGameObject()));
+        EXPECT_TRUE(after(screen->starsCountText->GetGameObject(), pager.toggles[0]->GetGameObject()));
+        EXPECT_TRUE(after(pager.toggles[0]->GetGameObject(), pager.toggles[1]->GetGameObject()));
+        EXPECT_TRUE(after(ButtonOf(pager, 0)->GetGameObject(), ButtonOf(pager, 1)->GetGameObject()));
+        EXPECT_TRUE(after(pager.previousButton->GetGameObject(), pager.nextButton->GetGameObject()));
+        EXPECT_EQ(pager.nextButton->GetGameObject()->Find("Icon")->GetComponent<engine::Image>()->sprite.path,
+                  c.nextArrow);
+        const auto& stars = screen->starSets[0].stars;
+        ASSERT_TRUE(stars[0]->ActiveSelf());
+        EXPECT_TRUE(after(stars[0], stars[1])) << "the one star earned is the first read";
+    });
 }
 
 TEST_F(SelectBoardTest, PressesWhileAPageLoadsAreIgnored) {

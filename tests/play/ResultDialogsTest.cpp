@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include "../ReadingWays.h"
 
 #include "core/FrameDispatcher.h"
 #include "engine/Engine.h"
@@ -12,6 +13,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "ui/BaseUI.h"
+#include "ui/Button.h"
 #include "ui/LevelCompletedDialog.h"
 #include "ui/ResultDialogTemplates.h"
 
@@ -48,6 +50,20 @@ TEST_F(ResultDialogsTest, StarsFillTheStripUpToTheirPlaceAndOtherCountsLeaveIt) 
         dialog->Initialize(c.stars, 10, 100, 0);
         EXPECT_FLOAT_EQ(dialog->starsImage->fillAmount, c.fill) << c.stars << " stars";
     }
+}
+
+// Read right to left, the dialog is: the stars fill from the right, the
+// buttons run boards, again, next from the right, next pointing left.
+TEST_F(ResultDialogsTest, TheDialogReadsTheLanguagesWay) {
+    tessera::test::ForEachReadingWay(TESSERA_LOCALE_DIR, [&](const tessera::test::ReadingWay& c) {
+        ui::LevelCompletedDialog* dialog = Make();
+        EXPECT_EQ(dialog->starsImage->fillFromRight, c.way < 0);
+        const auto x = [](const engine::Handle<ui::Button>& part) { return part->GetGameObject()->Rect()->anchoredPosition.x; };
+        EXPECT_GT((x(dialog->restartButton) - x(dialog->menuButton)) * c.way, 0);
+        EXPECT_GT((x(dialog->nextButton) - x(dialog->restartButton)) * c.way, 0);
+        EXPECT_EQ(dialog->nextButton->GetGameObject()->Find("Icon")->GetComponent<engine::Image>()->sprite.path,
+                  c.nextArrow);
+    });
 }
 
 TEST_F(ResultDialogsTest, OnlyAScoreAboveTheStoredBestIsANewBest) {

@@ -686,12 +686,9 @@ TEST(SdlPictureWorker, PicturesNoLongerWantedNeverArriveAndTheRestDo) {
         for (int i = 0; i < 6; ++i) asked.push_back(platform.RequestImage({"", HALVES_SVG}, 400 + i, 200));
         platform.DropImage(asked[0]);  // most likely in the worker's hands by now
         platform.DropImage(asked[4]);  // most likely still waiting its turn
+        platform.WaitForImages();
         for (size_t i : {1u, 2u, 3u, 5u}) {
-            std::optional<engine::TextureInfo> made;
-            for (int tries = 0; tries < 5000 && !made; ++tries) {
-                made = platform.TakeImage(asked[i]);
-                if (!made) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-            }
+            const std::optional<engine::TextureInfo> made = platform.TakeImage(asked[i]);
             ASSERT_TRUE(made && made->Valid()) << "picture " << i;
             EXPECT_EQ(made->width, 400 + static_cast<int>(i));
         }

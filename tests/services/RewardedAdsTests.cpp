@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <thread>
 
 #include "services/LocalAdsPlatform.h"
@@ -172,10 +171,10 @@ TEST(LocalAdsPlatform, CardWatchedToTheEndPaysAndFailLoadsRetries) {
     ads.Start();
 
     const auto frameUntil = [&](auto done) {
-        for (int frame = 0; frame < 500 && !done(); ++frame) {
+        for (int frame = 0; frame < 20 && !done(); ++frame) {
+            platform.WaitIdle();
             platform.Update();
             ads.Update();
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
         }
         return done();
     };

@@ -2,7 +2,6 @@
 
 #include <fstream>
 #include <memory>
-#include <thread>
 #include <nlohmann/json.hpp>
 
 #include "TestSupport.h"
@@ -48,11 +47,12 @@ public:
         engine.reset();  // the components let go of the platforms first
     }
 
-    // The advertising platform answers from its own threads, in real time.
+    // The platforms answer from their own threads: each frame comes once
+    // they have answered what the last one asked, so no clock is waited on.
     bool FramesUntil(const std::function<bool()>& done) {
-        for (int frame = 0; frame < 2000 && !done(); ++frame) {
+        for (int frame = 0; frame < 50 && !done(); ++frame) {
+            services->WaitIdle();
             engine->RunFrame();
-            std::this_thread::sleep_for(std::chrono::microseconds(500));
         }
         return done();
     }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "../ReadingWays.h"
 #include "UiTestScene.h"
 #include "engine/Resources.h"
 #include "engine/Templates.h"
@@ -80,6 +81,24 @@ TEST_F(DialogTemplatesTest, TheFreeCoinsOfferShowsItsRewardByItself) {
     auto* offer = engine::Templates::Instantiate<ui::FreeCoinsDialog>(ui::BaseUI::DialogPath("FreeCoinsDialog"), canvas);
     ASSERT_NE(offer, nullptr);
     EXPECT_EQ(offer->coinsText->GetText(), "+50");
+}
+
+// Read right to left, what is read first stands on the right: a question's
+// yes, the coins before their number, and the tip's first step (dragging)
+// before its second (turning).
+TEST_F(DialogTemplatesTest, QuestionsAndTipsReadTheLanguagesWay) {
+    tessera::test::ForEachReadingWay(TESSERA_LOCALE_DIR, [&](const tessera::test::ReadingWay& c) {
+        const auto x = [](engine::GameObject* object) { return object->Rect()->anchoredPosition.x; };
+        auto* question = engine::Templates::Instantiate<ui::ConfirmDialog>(ui::BaseUI::DialogPath("ExitDialog"), canvas);
+        ASSERT_NE(question, nullptr);
+        EXPECT_GT((x(question->closeButton->GetGameObject()) - x(question->confirmButton->GetGameObject())) * c.way, 0);
+        engine::GameObject* tip = engine::Templates::Instantiate(ui::BaseUI::DialogPath("MoveRotateTipDialog"), canvas);
+        ASSERT_NE(tip, nullptr);
+        EXPECT_GT((x(tip->Find("TurnPicture")) - x(tip->Find("DragPicture"))) * c.way, 0);
+        auto* offer = engine::Templates::Instantiate<ui::FreeCoinsDialog>(ui::BaseUI::DialogPath("FreeCoinsDialog"), canvas);
+        ASSERT_NE(offer, nullptr);
+        EXPECT_GT((x(offer->coinsText->GetGameObject()) - x(offer->GetGameObject()->Find("Coins"))) * c.way, 0);
+    });
 }
 
 }  // namespace

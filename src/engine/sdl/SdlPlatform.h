@@ -82,6 +82,9 @@ public:
     std::optional<TextureInfo> TakeImage(uint64_t request) override;
     // Waiting or done, the pixels are freed; being rasterised, when they are done.
     void DropImage(uint64_t request) override;
+    // Returns once every picture asked so far has been made (or dropped), so
+    // a test takes them without polling the clock.
+    void WaitForImages() { images.WaitIdle(std::chrono::hours(1)); }
     TextureInfo RenderText(const std::string& utf8, int pixelSize, bool bold) override;
     Vec2i MeasureText(const std::string& utf8, int pixelSize, bool bold) override;
     void ReleaseTexture(TextureId id) override;

@@ -24,8 +24,10 @@ public:
 class Image : public Graphic {
 public:
     ImageSource sprite;  // empty: a plain rectangle of `color`
-    // Horizontal fill from the left edge, 0..1 (progress bars).
+    // Horizontal fill from the left edge (or the right, for a strip read
+    // right to left), 0..1 (progress bars).
     float fillAmount = 1;
+    bool fillFromRight = false;
     bool preserveAspect = false;
     // The picture's own width / height, used with preserveAspect (0: unknown).
     float spriteAspect = 0;
