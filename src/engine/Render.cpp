@@ -116,7 +116,12 @@ struct UiPass {
             cmd.kind = DrawCommand::Kind::Rectangle;
         } else {
             // Turned, it is a white picture of its own size (turned edges are smoothed as a picture's).
-            const TextureInfo tex = s.textures->Image(image.cached, plain ? WhiteImage() : image.sprite, PixelSize(size), s.frame);
+            // Shown smaller than at rest (its scale animated), the size it will rest at.
+            const Vec2 shrink{std::abs(quad.scale.x) / canvasScale, std::abs(quad.scale.y) / canvasScale};
+            const bool shrunk = shrink.x > 0.01f && shrink.y > 0.01f && shrink.x < 0.999f && shrink.y < 0.999f;
+            const Vec2i rest = shrunk ? PixelSize({size.x / shrink.x, size.y / shrink.y}) : Vec2i{};
+            const TextureInfo tex =
+                s.textures->Image(image.cached, plain ? WhiteImage() : image.sprite, PixelSize(size), s.frame, rest);
             if (!tex.Valid()) return;
             cmd.texture = tex.id;
         }

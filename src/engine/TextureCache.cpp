@@ -105,18 +105,29 @@ uint32_t TextureCache::Add(std::string key, const std::string& source, bool isTe
     return index;
 }
 
+std::optional<uint32_t> TextureCache::AtRest(const std::string& source, Vec2i rest, uint64_t frame,
+                                             const ImageSource& image) {
+    std::string key = KeyOf(false, false, rest, source);
+    if (auto it = lookup.find(key); it != lookup.end()) return it->second;
+    if (!pending.count(key)) {
+        if (!MayRasterise()) return std::nullopt;  // asked in a later frame
+        const double start = clock();
+        pending.emplace(key, Pending{platform.RequestImage(image, rest.x, rest.y), frame});
+        spent += clock() - start;
+        ++rasterised;
+    }
+    const std::optional<TextureInfo> made = Made(key, frame);
+    if (!made) return std::nullopt;
+    return Add(std::move(key), source, false, false, rest, *made);
+}
+
 TextureInfo TextureCache::Fetch(CachedImage& link, bool isText, const std::string& source, bool bold, Vec2i size,
-                                uint64_t frame, const ImageSource* image) {
+                                uint64_t frame, const ImageSource* image, Vec2i rest) {
     const Vec2i previous = link.lastSize;
     link.lastSize = size;
     link.changing = previous == size ? 0 : static_cast<uint8_t>(std::min(link.changing + 1, 2));
     Entry* linked = Linked(link, isText, source, bold);
     if (linked && linked->size == size) {
-        linked->lastUsed = frame;
-        return linked->texture;
-    }
-    // Still changing size (an animation): reuse the last picture, drawn scaled.
-    if (linked && !(previous == size)) {
         linked->lastUsed = frame;
         return linked->texture;
     }
@@ -128,6 +139,18 @@ TextureInfo TextureCache::Fetch(CachedImage& link, bool isText, const std::strin
         link.awaited = {};
         return e.texture;
     };
+    // Growing towards a bigger resting size (two changes in a row: a drawing
+    // merely shown smaller asks for nothing more): that picture, scaled down,
+    // as soon as it is made; the stand-in below until then.
+    const bool growing = image && link.changing >= 2 && rest.x >= size.x && rest.y >= size.y && !(rest == size);
+    if (growing && !(linked && linked->size == rest)) {
+        if (const std::optional<uint32_t> index = AtRest(source, rest, frame, *image)) return use(*index);
+    }
+    // Still changing size (an animation): reuse the last picture, drawn scaled.
+    if (linked && !(previous == size)) {
+        linked->lastUsed = frame;
+        return linked->texture;
+    }
     std::string key = KeyOf(isText, bold, size, source);
     auto it = lookup.find(key);
     if (it != lookup.end()) return use(it->second);
@@ -186,9 +209,12 @@ TextureInfo TextureCache::Fetch(CachedImage& link, bool isText, const std::strin
     return use(Add(std::move(key), source, isText, bold, size, *made));
 }
 
-TextureInfo TextureCache::Image(CachedImage& link, const ImageSource& source, Vec2i size, uint64_t frame) {
+TextureInfo TextureCache::Image(CachedImage& link, const ImageSource& source, Vec2i size, uint64_t frame, Vec2i rest) {
     if (size.x <= 0 || size.y <= 0) return {};
-    return Fetch(link, false, source.path.empty() ? source.svgText : source.path, false, size, frame, &source);
+    // A resting size past a few screens is no dialog growing in: not asked for.
+    const Vec2i screen = platform.ScreenSize();
+    if (int64_t{rest.x} * rest.y > int64_t{SCREENS_HELD} * screen.x * screen.y) rest = {};
+    return Fetch(link, false, source.path.empty() ? source.svgText : source.path, false, size, frame, &source, rest);
 }
 
 TextureInfo TextureCache::Text(CachedImage& link, const std::string& text, int pixelSize, bool bold, uint64_t frame) {

@@ -4,7 +4,11 @@
 // Key: source + pixel size. While a drawing's size changes from frame to frame
 // (an animation), the last texture is drawn scaled instead of rasterising every
 // frame; once the size holds still for a frame it is rasterised exactly (one
-// that grows before its first picture came shows that one, scaled). Textures
+// that grows before its first picture came shows that one, scaled). A drawing
+// shown smaller than its resting size while it grows (a dialog popping up)
+// asks for its picture at the resting size too, and draws that one scaled
+// down: the growth ends on a picture already made, and no small stand-in is
+// scaled up over the screen meanwhile. Textures
 // not drawn for RELEASE_AFTER_FRAMES frames are released.
 #include <cstdint>
 #include <optional>
@@ -51,7 +55,9 @@ public:
 
     // The texture to draw `source` at `size` pixels this frame (see above);
     // invalid when the picture cannot be loaded.
-    TextureInfo Image(CachedImage& link, const ImageSource& source, Vec2i size, uint64_t frame);
+    // `rest`: the size it is drawn at once its scale animation ends, when that
+    // is bigger than `size`; {} when unknown.
+    TextureInfo Image(CachedImage& link, const ImageSource& source, Vec2i size, uint64_t frame, Vec2i rest = {});
     // White text at pixelSize.
     TextureInfo Text(CachedImage& link, const std::string& text, int pixelSize, bool bold, uint64_t frame);
     // Starts a frame's rasterising budget; called before a frame is drawn.
@@ -88,7 +94,9 @@ private:
     std::optional<TextureInfo> Made(const std::string& key, uint64_t frame);
     uint32_t Add(std::string key, const std::string& source, bool isText, bool bold, Vec2i size, TextureInfo texture);
     TextureInfo Fetch(CachedImage& link, bool isText, const std::string& source, bool bold, Vec2i size,
-                      uint64_t frame, const ImageSource* image);
+                      uint64_t frame, const ImageSource* image, Vec2i rest = {});
+    // The picture at the resting size of a growing drawing, once it is made.
+    std::optional<uint32_t> AtRest(const std::string& source, Vec2i rest, uint64_t frame, const ImageSource& image);
 
     void Release(uint32_t index);
     bool MayRasterise() const;

@@ -191,6 +191,41 @@ TEST(TextureCache, AGrowingPictureShowsFromItsFirstRequestAndIsMadeExactlyOnceIt
     EXPECT_EQ(std::vector<int>(widths.end() - 4, widths.end()), (std::vector<int>{0, 0, 0, 250}));
 }
 
+TEST(TextureCache, AGrowingPictureAsksForItsRestingSizeEarlyAndDrawsThatScaledDown) {
+    // A dialog popping up knows the size it rests at: that picture is asked
+    // for as soon as it grows, drawn scaled down once made, and the growth
+    // ends on it with nothing more to make. One merely shown smaller (its
+    // size holds still) asks for no bigger picture.
+    struct Case {
+        const char* name;
+        bool grows;
+        std::vector<int> widths;  // drawn, per frame; 0: nothing
+        int requests;
+    };
+    const Case cases[] = {
+        {"growing", true, {0, 0, 110, 180, 180, 180, 180, 180, 180, 180}, 2},
+        {"shown smaller", false, {0, 0, 110, 110, 110, 110, 110, 110, 110, 110}, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SlowPictures platform;
+        TextureCache cache(platform);
+        CachedImage link;
+        std::vector<int> widths;
+        for (uint64_t frame = 1; frame <= 10; ++frame) {
+            const int size = c.grows ? 100 + 10 * static_cast<int>(std::min<uint64_t>(frame, 8)) : 110;
+            cache.BeginFrame();
+            widths.push_back(cache.Image(link, Picture(1), {size, size}, frame, {180, 180}).width);
+            cache.Sweep(frame);
+            platform.Tick();
+        }
+        EXPECT_EQ(widths, c.widths);
+        EXPECT_EQ(platform.requests, c.requests);
+        EXPECT_EQ(cache.Size(), 1) << "the stand-in let go once the resting picture was drawn";
+        EXPECT_EQ(platform.LiveTextures(), cache.Size());
+    }
+}
+
 TEST(TextureCache, APictureNoLongerDrawnIsLetGoWithoutBecomingATexture) {
     SlowPictures platform;
     TextureCache cache(platform);

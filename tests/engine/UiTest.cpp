@@ -221,6 +221,28 @@ TEST_F(Ui, UprightPlainRectanglesAreFilledRectanglesWithNoPicture) {
     EXPECT_EQ(fake->TexturesMade(), 1) << "only the turned one has a picture";
 }
 
+// A picture popping up (its parent's scale growing to 1) is drawn from its
+// picture at the size it rests at, scaled down, not from a small one scaled
+// up: the growth ends on a picture already made.
+TEST_F(Ui, APicturePoppingUpIsDrawnFromItsRestingSizeScaledDown) {
+    GameObject* dialog = Panel(canvas, {}, {400, 200});
+    GameObject* face = Panel(dialog, {}, {400, 200});
+    face->GetComponent<Image>()->sprite.svgText = "<svg/>";
+    std::vector<engine::Vec2i> pictures;  // the face's picture, per frame; {} nothing
+    for (float scale : {0.4f, 0.5f, 0.6f, 0.7f, 0.8f, 0.9f, 1.0f, 1.0f}) {
+        dialog->GetTransform().SetLocalScale({scale, scale, 1});
+        eng->RunFrame();
+        const auto& drawn = fake->LastFrame();
+        pictures.push_back(drawn.size() == 2 ? fake->TextureSize(drawn[1].texture) : engine::Vec2i{});
+        if (drawn.size() == 2) {
+            EXPECT_EQ(drawn[1].size, (Vec2{400 * scale, 200 * scale})) << "drawn at its size";
+        }
+    }
+    // From the second frame of its growth (when it is seen growing) on.
+    for (size_t i = 2; i < pictures.size(); ++i) EXPECT_EQ(pictures[i], (engine::Vec2i{400, 200})) << i;
+    EXPECT_EQ(fake->TexturesMade(), 2) << "the one first asked for at 0.4 and the resting one; none between";
+}
+
 // A part-filled picture keeps the edge it fills from in place and shows that
 // edge's part of the picture: from the left, or from the right for a strip
 // read right to left.
