@@ -144,6 +144,6 @@ case "${1:-build}" in
   build) build_site ;;
   serve) serve ;;
   test) build_site; browser_test ;;
-  profile) profile ;;
+  profile) out=$(mktemp); profile | tee "$out"; echo "== min/median/max over the runs: mode | table | phase | side | mean | p99 | worst | runs"; python3 scripts/profile-summary.py "$out"; rm -f "$out" ;;
   *) echo "usage: bash scripts/web.sh [build|serve|test|profile]" >&2; exit 2 ;;
 esac
