@@ -110,9 +110,40 @@ browser_test() {
   NODE_PATH="$node/node_modules" node tests/web/browser_test.cjs "$SITE"
 }
 
+# Speed figures: the same levels played by the automatic player with
+# --profile in headless Chromium and natively (a window on a private Xvfb,
+# and offscreen), both on the software renderer. RUNS=N repeats them.
+profile() {
+  install_packages xvfb
+  local native="${TESSERA_NATIVE:-$ROOT/build/dev/src/app/tessera}" runs="${RUNS:-1}" sets=() run set data
+  [ -x "$native" ] || { echo "web: no native game at $native (build the tessera target, or set TESSERA_NATIVE)" >&2; exit 1; }
+  sets=("--mode Normal --board 0 --demo --profile" "--mode Hard --board 0 --demo --profile")
+  exec 3< <(Xvfb -displayfd 1 -screen 0 1920x1080x24 -nolisten tcp 2>/dev/null)
+  local xpid=$! display
+  read -r display <&3
+  trap "kill $xpid 2>/dev/null" EXIT
+  for run in $(seq "$runs"); do
+    echo "== run $run of $runs"
+    browser_test_with_profile "$(IFS='|'; echo "${sets[*]}")"
+    for set in "${sets[@]}"; do
+      data=$(mktemp -d)
+      echo "native window $set"
+      # shellcheck disable=SC2086
+      DISPLAY=":$display" SDL_RENDER_DRIVER=software "$native" $set --data-dir "$data" | sed -n '/^renderer: /,$p'
+      echo "native offscreen $set"
+      # shellcheck disable=SC2086
+      "$native" --offscreen $set --data-dir "$data" | sed -n '/^renderer: /,$p'
+      rm -rf "$data"
+    done
+  done
+}
+
+browser_test_with_profile() { TESSERA_WEB_PROFILE="$1" browser_test; }
+
 case "${1:-build}" in
   build) build_site ;;
   serve) serve ;;
   test) build_site; browser_test ;;
-  *) echo "usage: bash scripts/web.sh [build|serve|test]" >&2; exit 2 ;;
+  profile) out=$(mktemp); profile | tee "$out"; echo "== min/median/max over the runs: mode | table | phase | side | mean | p99 | worst | runs"; python3 scripts/profile-summary.py "$out"; rm -f "$out" ;;
+  *) echo "usage: bash scripts/web.sh [build|serve|test|profile]" >&2; exit 2 ;;
 esac

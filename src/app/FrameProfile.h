@@ -46,6 +46,8 @@ private:
     struct Phase {
         std::string name;
         std::vector<double> milliseconds;
+        // The frame's own work (updates + drawing), without the wait for the next frame.
+        std::vector<double> workMilliseconds;
         uint64_t worstFrame = 0;
         Sample worst;
         double peakMegabytes = 0;

@@ -38,6 +38,8 @@ function serve() {
   });
 }
 
+// TESSERA_WEB_PROFILE='args|args': print the game's --profile table of each run instead of testing.
+const profileArgs = process.env.TESSERA_WEB_PROFILE && process.env.TESSERA_WEB_PROFILE.split('|');
 const only = process.env.TESSERA_WEB_ONLY && new RegExp(process.env.TESSERA_WEB_ONLY);
 async function check(name, body) {
   if (only && results.length && !only.test(name)) return;
@@ -176,6 +178,21 @@ async function storedFiles(page, writes) {
     page.on('pageerror', (e) => console.log('page error:', e.message));
     touchDriver(page);
 
+    if (profileArgs) {
+      // Speed figures only: after the isolating first visit, one profiled run
+      // per set of arguments; the game's table comes back from the console.
+      await page.setViewport({ width: 1280, height: 720, hasTouch: true });
+      await page.goto(base + 'index.html');
+      await waitState(page, ['running'], 90);
+      for (const args of profileArgs) {
+        consoleLines.length = 0;
+        const code = await runToExit(page, base + play(args.split(' ')), 180);
+        console.log(`profile ${args} (ended ${code})`);
+        const from = consoleLines.findIndex((line) => /^renderer: /.test(line));
+        for (const line of from < 0 ? consoleLines.slice(-20) : consoleLines.slice(from)) console.log(line);
+      }
+      return;
+    }
     await check('the first visit isolates the page and draws the home screen', async () => {
       await page.goto(base + 'index.html');
       await waitState(page, ['running'], 90);
