@@ -1,5 +1,6 @@
 // Where a released piece lands: the nearest free cell, the anchor cell, the
 // eight neighbours, occupied and missing cells, and the completion check.
+#include <ostream>
 #include <utility>
 
 #include "PlayFixture.h"
@@ -20,6 +21,23 @@ struct PutDownCase {
     engine::Vec2 shift;             // ... moved by this much
     std::vector<Cell> expected;     // landing cells in cell order; empty: refused
 };
+
+// A failing case names itself and what it asked, not the bytes of the struct.
+void PrintTo(const PutDownCase& c, std::ostream* out) {
+    auto cells = [out](const std::vector<Cell>& list) {
+        *out << "{";
+        for (const Cell& cell : list) *out << " (" << cell.x << "," << cell.y << ")";
+        *out << " }";
+    };
+    *out << "\"" << c.name << "\": mask";
+    for (const std::string& row : c.mask) *out << " " << row;
+    *out << ", occupied ";
+    cells(c.occupied);
+    *out << ", piece ";
+    cells(c.points);
+    *out << ", dropped at (" << c.at.x << "," << c.at.y << ") + (" << c.shift.x << "," << c.shift.y << "), lands on ";
+    cells(c.expected);
+}
 
 const std::vector<PutDownCase> CASES = {
     {"on its own cells", {"XXXXX", "XXXXX", "XXXXX", "XXXXX"}, {}, I_FLAT, {0, 0}, {0.1f, 0.1f},

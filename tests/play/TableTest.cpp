@@ -1,5 +1,7 @@
 // The table: clamping released pieces into its bounds and out of the screen
 // corners, and lowering the drawing orders before they run out.
+#include <ostream>
+
 #include "PlayFixture.h"
 
 namespace {
@@ -12,6 +14,13 @@ struct ClampCase {
     bool pauseButton;
     engine::Vec2 expected;
 };
+
+// A failing case names itself and what it asked, not the bytes of the struct.
+void PrintTo(const ClampCase& c, std::ostream* out) {
+    *out << "\"" << c.name << "\": a " << c.size.x << " x " << c.size.y << " piece at (" << c.position.x << ","
+         << c.position.y << ")" << (c.hud ? ", coins and hints shown" : "") << (c.pauseButton ? ", pause button" : "")
+         << ", rests at (" << c.expected.x << "," << c.expected.y << ")";
+}
 
 // A 16:9 view of half extents 9.6 x 5.4.
 constexpr engine::Vec2 BOUNDS{9.6f, 5.4f};
