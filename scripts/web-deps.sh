@@ -82,9 +82,9 @@ cmake_web() {
 
 # SDL reads the audio rate on the calling thread; the game's main runs on a
 # worker, where the page's audio context does not exist.
-sed -i 's/this->spec.freq = EM_ASM_INT_V({/this->spec.freq = MAIN_THREAD_EM_ASM_INT({/' \
+sed -i 's/\(this->[a-z]*\.freq\) = EM_ASM_INT_V({/\1 = MAIN_THREAD_EM_ASM_INT({/' \
   "$SDL/src/audio/emscripten/SDL_emscriptenaudio.c"
-grep -q 'spec.freq = MAIN_THREAD_EM_ASM_INT' "$SDL/src/audio/emscripten/SDL_emscriptenaudio.c"
+grep -q '\.freq = MAIN_THREAD_EM_ASM_INT' "$SDL/src/audio/emscripten/SDL_emscriptenaudio.c"
 # Its window pixels are made at the page's size in CSS pixels, a blur on any
 # screen denser than one pixel per point: make them at the canvas's real size.
 sed -i 's/SDL_GetWindowSize(window, &w, &h);/SDL_GetWindowSizeInPixels(window, \&w, \&h);/' \
